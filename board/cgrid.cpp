@@ -1,0 +1,170 @@
+#include "cgrid.h"
+
+#include "checked.h"
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+#include <stdexcept>
+#include <string>
+
+using fuse::Add16;
+using fuse::Mul16;
+using fuse::Sub16;
+
+int16_t cGrid::GetID(int16_t Row, int16_t Col) const {
+    return Sub16(Mul16(m_Cols, Row), Sub16(m_Cols, Col));
+}
+
+int32_t cGrid::PositionOfKey(int16_t ID) const {
+    if (ID > 0) {
+        if (static_cast<size_t>(ID) < m_positionById.size()) return m_positionById[ID];
+        return -1;
+    }
+    auto it = m_otherKeys.find(ID);
+    return it == m_otherKeys.end() ? -1 : it->second;
+}
+
+cCell& cGrid::Item(int16_t ID) {
+    return const_cast<cCell&>(static_cast<const cGrid*>(this)->Item(ID));
+}
+
+const cCell& cGrid::Item(int16_t ID) const {
+    const int32_t pos = PositionOfKey(ID);
+    if (pos < 0) throw std::invalid_argument("no tile with key " + std::to_string(ID));
+    return m_tiles[static_cast<size_t>(pos)];
+}
+
+int16_t cGrid::BombCount(int16_t ID) const {
+    auto at = [this](int16_t position) -> const cCell& {
+        if (position < 1 || position > Count())
+            throw std::out_of_range("no tile at position " + std::to_string(position));
+        return m_tiles[static_cast<size_t>(position - 1)];
+    };
+    int16_t count = 0;
+    for (int16_t link : at(ID).Neighbours()) {
+        if (link != 0 && fuse::IsSet(at(link).Bomb())) count = Add16(count, 1);
+    }
+    return count;
+}
+
+cCell& cGrid::Add(int16_t ID, int16_t Row, int16_t Col, int16_t N, int16_t NE, int16_t E,
+                  int16_t SE, int16_t S, int16_t SW, int16_t W, int16_t NW) {
+    if (PositionOfKey(ID) >= 0) throw std::invalid_argument("duplicate key " + std::to_string(ID));
+    const auto position = static_cast<int32_t>(m_tiles.size());
+    if (ID > 0) {
+        if (static_cast<size_t>(ID) >= m_positionById.size()) m_positionById.resize(ID + 1, -1);
+        m_positionById[ID] = position;
+    } else {
+        m_otherKeys[ID] = position;
+    }
+    cCell& cell = m_tiles.emplace_back();
+    cell.setQuestioned(fuse::kFalse);
+    cell.setFlagged(fuse::kFalse);
+    cell.setExposed(fuse::kFalse);
+    cell.setBomb(fuse::kFalse);
+    cell.setID(ID);
+    cell.setRow(Row);
+    cell.setCol(Col);
+    cell.setN(N);
+    cell.setNE(NE);
+    cell.setE(E);
+    cell.setSE(SE);
+    cell.setS(S);
+    cell.setSW(SW);
+    cell.setW(W);
+    cell.setNW(NW);
+    return cell;
+}
+
+// Floyd's sampling: a uniform choice of `bombs` distinct ids among 1 .. cells, in time
+// proportional to the number of bombs (the membership test is a bit per tile).
+std::vector<int16_t> cGrid::DrawBombs(int32_t cells, int32_t bombs, uint32_t seed) const {
+    std::mt19937 random(seed);
+    std::vector<bool> drawn(static_cast<size_t>(cells) + 1, false);
+    std::vector<int16_t> ids;
+    ids.reserve(static_cast<size_t>(bombs));
+    for (int32_t j = cells - bombs + 1; j <= cells; ++j) {
+        std::uniform_int_distribution<int32_t> pick(1, j);
+        int32_t id = pick(random);
+        if (drawn[static_cast<size_t>(id)]) id = j;
+        drawn[static_cast<size_t>(id)] = true;
+        ids.push_back(static_cast<int16_t>(id));
+    }
+    return ids;
+}
+
+void cGrid::Initialize(std::optional<int32_t> Rows, std::optional<int32_t> Cols,
+                       std::optional<int32_t> NoBomb) {
+    // Step 1: store what was given, each converted to 16 bits in turn. The bomb count is first
+    // brought into the range a board of this size can hold.
+    if (Rows) m_Rows = fuse::ToInt16(*Rows);
+    if (Cols) m_Cols = fuse::ToInt16(*Cols);
+    const long long wantedCells = static_cast<long long>(m_Rows) * m_Cols;
+    const long long most = std::clamp<long long>(wantedCells - 1, 1, 32766);
+    const long long requested = NoBomb ? *NoBomb : m_Bombs;
+    if (m_fixedBombs) {
+        m_Bombs = fuse::ToInt16(static_cast<long long>(m_fixedBombs->size()));
+    } else {
+        m_Bombs = fuse::ToInt16(std::clamp<long long>(requested, 1, most));
+    }
+
+    // Step 2: a new seed for every build.
+    const uint32_t seed =
+        m_seed ? *m_seed
+               : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count() ^
+                                       std::chrono::system_clock::now().time_since_epoch().count());
+
+    // Step 3: the previous tiles are released.
+    m_tiles.clear();
+    m_positionById.clear();
+    m_otherKeys.clear();
+
+    // Step 4: the number of tiles must be a 16-bit tile id.
+    const int16_t cells = Mul16(m_Rows, m_Cols);
+    if (cells < 2) throw std::out_of_range("a field needs at least two tiles");
+
+    // Step 5: the bomb ids.
+    std::vector<int16_t> bombIds;
+    if (m_fixedBombs) {
+        bombIds = *m_fixedBombs;
+        std::vector<bool> seen(static_cast<size_t>(cells) + 1, false);
+        for (int16_t id : bombIds) {
+            if (id < 1 || id > cells || seen[static_cast<size_t>(id)])
+                throw std::invalid_argument("fixed bomb id " + std::to_string(id) + " is not usable");
+            seen[static_cast<size_t>(id)] = true;
+        }
+    } else {
+        bombIds = DrawBombs(cells, m_Bombs, seed);
+    }
+
+    // Step 6: the tiles in ascending id order, linked to their neighbours.
+    m_tiles.reserve(static_cast<size_t>(cells));
+    m_positionById.assign(static_cast<size_t>(cells) + 1, -1);
+    const int16_t rows = m_Rows;
+    const int16_t cols = m_Cols;
+    for (int16_t row = 1; row <= rows; ++row) {
+        const bool top = row == 1;
+        const bool bottom = row == rows;
+        for (int16_t col = 1; col <= cols; ++col) {
+            const bool left = col == 1;
+            const bool right = col == cols;
+            const int16_t i = GetID(row, col);
+            const auto link = [](bool outside, int value) {
+                return outside ? int16_t{0} : static_cast<int16_t>(value);
+            };
+            Add(i, row, col,
+                link(top, i - cols),                      // N
+                link(top || right, i - cols + 1),         // NE
+                link(right, i + 1),                       // E
+                link(bottom || right, i + cols + 1),      // SE
+                link(bottom, i + cols),                   // S
+                link(bottom || left, i + cols - 1),       // SW
+                link(left, i - 1),                        // W
+                link(top || left, i - cols - 1));         // NW
+        }
+    }
+
+    // Step 7: the bombs.
+    for (int16_t id : bombIds) Item(id).setBomb(fuse::kTrue);
+}

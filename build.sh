@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# FuseField set-up: installs what is missing from Debian's packages, builds, and then either
+# starts the game (`./build.sh run`) or runs every test (`./build.sh test`).
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+          libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
+          xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream dpkg-dev file
+          fonts-dejavu-core)
+
+as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+
+install_missing() {
+    local missing=()
+    for p in "${PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "Installing: ${missing[*]}"
+        as_root apt-get update -qq
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    fi
+}
+
+build() {
+    local preset=$1
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" -j "$(nproc)"
+}
+
+run_tests() {
+    local started=$SECONDS
+    build release
+    ctest --preset release
+    build sanitize
+    ctest --preset sanitize
+    for step in scripts/checks/*.sh; do
+        [ -e "$step" ] || continue
+        echo "== $step"
+        bash "$step"
+    done
+    echo "All test stages passed in $((SECONDS - started)) s."
+}
+
+case "${1:-}" in
+    run)
+        install_missing
+        build release
+        exec ./build/release/app/fusefield
+        ;;
+    test)
+        install_missing
+        run_tests
+        ;;
+    *)
+        echo "usage: $0 run|test" >&2
+        exit 2
+        ;;
+esac

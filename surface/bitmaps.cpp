@@ -1,0 +1,48 @@
+#include "bitmaps.h"
+
+#include <QFile>
+#include <QHash>
+#include <QString>
+
+#include <string>
+
+namespace surface {
+
+UnknownPictureError::UnknownPictureError(int id)
+    : std::invalid_argument("no picture with id " + std::to_string(id)), m_id(id) {}
+
+namespace {
+
+QString PicturePath(int id) { return QStringLiteral(":/pictures/%1.xpm").arg(id); }
+
+QHash<int, QPixmap>& Cache() {
+    static QHash<int, QPixmap> cache;
+    return cache;
+}
+
+}  // namespace
+
+bool HasBitmap(int id) { return Cache().contains(id) || QFile::exists(PicturePath(id)); }
+
+const QPixmap& LoadBitmap(int id) {
+    auto& cache = Cache();
+    auto it = cache.find(id);
+    if (it != cache.end()) return *it;
+    const QString path = PicturePath(id);
+    QPixmap pixmap;
+    if (!QFile::exists(path) || !pixmap.load(path, "XPM")) throw UnknownPictureError(id);
+    return *cache.insert(id, pixmap);
+}
+
+QPixmap ProgramIconPixmap() {
+    QPixmap pixmap;
+    pixmap.load(QStringLiteral(":/pictures/icon.xpm"), "XPM");
+    return pixmap;
+}
+
+QIcon ProgramIcon() {
+    const QPixmap pixmap = ProgramIconPixmap();
+    return pixmap.isNull() ? QIcon() : QIcon(pixmap);
+}
+
+}  // namespace surface

@@ -1,0 +1,30 @@
+// Pictures of the artwork set, loaded by their numeric id from the program's resources.
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+#include <stdexcept>
+
+namespace surface {
+
+// Raised when no picture exists for an id.
+class UnknownPictureError : public std::invalid_argument {
+public:
+    explicit UnknownPictureError(int id);
+    int id() const { return m_id; }
+
+private:
+    int m_id;
+};
+
+// The picture with this id, read once from the resource ":/pictures/<id>.xpm" and kept for the
+// life of the program. Throws UnknownPictureError when the resources hold no such picture.
+const QPixmap& LoadBitmap(int id);
+bool HasBitmap(int id);
+
+// The program icon (":/pictures/icon.xpm"), with its transparency; an empty icon if missing.
+QIcon ProgramIcon();
+QPixmap ProgramIconPixmap();
+
+}  // namespace surface

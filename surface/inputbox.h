@@ -1,0 +1,21 @@
+// The input box: a prompt, a title and a default text; returns the text entered.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace surface {
+
+// Shows a modal input box over `owner` and returns the entered text, or an empty text when the
+// player cancels.
+QString InputBox(QWidget* owner, const QString& prompt, const QString& title, const QString& defaultText);
+
+// Replaces the box with a function, for tests and headless runs; an empty function restores the
+// real box.
+using InputBoxProvider = std::function<QString(const QString& prompt, const QString& title, const QString& defaultText)>;
+void SetInputBoxProvider(InputBoxProvider provider);
+
+}  // namespace surface

@@ -1,0 +1,180 @@
+#include "picturearray.h"
+
+#include "bitmaps.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWidget>
+
+#include <stdexcept>
+#include <string>
+
+namespace surface {
+
+namespace {
+
+int16_t ButtonMask(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+
+int16_t ShiftMask(Qt::KeyboardModifiers modifiers) {
+    int16_t mask = 0;
+    if (modifiers & Qt::ShiftModifier) mask |= 1;
+    if (modifiers & Qt::ControlModifier) mask |= 2;
+    if (modifiers & Qt::AltModifier) mask |= 4;
+    return mask;
+}
+
+}  // namespace
+
+PictureArray::PictureArray(QWidget* owner) : QObject(owner), m_owner(owner) {
+    m_elements.resize(1);
+    m_elements[0].exists = true;
+    owner->installEventFilter(this);
+}
+
+PictureArray::Element& PictureArray::At(int index) {
+    return const_cast<Element&>(static_cast<const PictureArray*>(this)->At(index));
+}
+
+const PictureArray::Element& PictureArray::At(int index) const {
+    if (index < 0 || index >= static_cast<int>(m_elements.size()) ||
+        !m_elements[static_cast<size_t>(index)].exists)
+        throw std::out_of_range("no picture element " + std::to_string(index));
+    return m_elements[static_cast<size_t>(index)];
+}
+
+bool PictureArray::Exists(int index) const {
+    return index >= 0 && index < static_cast<int>(m_elements.size()) &&
+           m_elements[static_cast<size_t>(index)].exists;
+}
+
+int PictureArray::UBound() const { return m_ubound; }
+
+void PictureArray::Load(int index) {
+    if (index <= 0) throw std::out_of_range("element 0 exists from the start");
+    if (Exists(index)) throw std::invalid_argument("picture element " + std::to_string(index) + " already exists");
+    if (index >= static_cast<int>(m_elements.size())) m_elements.resize(static_cast<size_t>(index) + 1);
+    Element copy = m_elements[0];
+    copy.visible = false;
+    m_elements[static_cast<size_t>(index)] = copy;
+    if (index > m_ubound) m_ubound = index;
+}
+
+void PictureArray::Unload(int index) {
+    if (index == 0) throw std::out_of_range("element 0 cannot be destroyed");
+    Element& element = At(index);
+    Repaint(element);
+    element = Element{};
+    if (m_capture == index) m_capture = -1;
+    if (m_leftPress == index) m_leftPress = -1;
+    while (m_ubound > 0 && !m_elements[static_cast<size_t>(m_ubound)].exists) --m_ubound;
+    if (m_ubound == 0) m_elements.resize(1);
+}
+
+void PictureArray::SetPicture(int index, int pictureId) {
+    Element& element = At(index);
+    const QPixmap* pixmap = pictureId == 0 ? nullptr : &LoadBitmap(pictureId);
+    if (element.picture == pictureId) return;
+    element.picture = pictureId;
+    element.pixmap = pixmap;
+    Repaint(element);
+}
+
+int PictureArray::Picture(int index) const { return At(index).picture; }
+
+void PictureArray::Move(int index, int left, int top) {
+    Element& element = At(index);
+    Move(index, left, top, element.rect.width(), element.rect.height());
+}
+
+void PictureArray::Move(int index, int left, int top, int width, int height) {
+    Element& element = At(index);
+    const QRect rect(left, top, width, height);
+    if (rect == element.rect) return;
+    Repaint(element);
+    element.rect = rect;
+    Repaint(element);
+}
+
+void PictureArray::SetVisible(int index, bool visible) {
+    Element& element = At(index);
+    if (element.visible == visible) return;
+    element.visible = visible;
+    if (index == 0) return;  // the template is never drawn
+    m_owner->update(element.rect);
+}
+
+bool PictureArray::Visible(int index) const { return At(index).visible; }
+
+QRect PictureArray::Geometry(int index) const { return At(index).rect; }
+
+void PictureArray::Repaint(const Element& element) {
+    if (element.visible && !element.rect.isEmpty()) m_owner->update(element.rect);
+}
+
+void PictureArray::Paint(QPainter& painter, const QRect& exposed) const {
+    // Element 0 is the template and is never drawn.
+    for (int i = 1; i <= m_ubound; ++i) {
+        const Element& element = m_elements[static_cast<size_t>(i)];
+        if (!element.exists || !element.visible || !element.pixmap) continue;
+        if (!element.rect.intersects(exposed)) continue;
+        painter.drawPixmap(element.rect, *element.pixmap);
+    }
+}
+
+int PictureArray::ElementAt(const QPoint& point) const {
+    for (int i = m_ubound; i >= 1; --i) {
+        const Element& element = m_elements[static_cast<size_t>(i)];
+        if (element.exists && element.visible && element.rect.contains(point)) return i;
+    }
+    return -1;
+}
+
+bool PictureArray::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_owner) return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const int16_t button = ButtonMask(mouse->button());
+        if (button == 0) return true;
+        const QPoint pos = mouse->position().toPoint();
+        // A press with no other button held starts a new capture.
+        if ((mouse->buttons() & ~mouse->button()) == Qt::NoButton || !Exists(m_capture))
+            m_capture = ElementAt(pos);
+        if (m_capture < 0) return true;
+        if (button == 1) m_leftPress = m_capture;
+        const QRect rect = Geometry(m_capture);
+        emit MouseDown(m_capture, button, ShiftMask(mouse->modifiers()),
+                       static_cast<float>(mouse->position().x() - rect.left()),
+                       static_cast<float>(mouse->position().y() - rect.top()));
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const int16_t button = ButtonMask(mouse->button());
+        const int target = m_capture;
+        if (mouse->buttons() == Qt::NoButton) m_capture = -1;
+        if (button == 0 || !Exists(target)) return true;
+        const QRect rect = Geometry(target);
+        const bool inside = rect.contains(mouse->position().toPoint());
+        const bool click = button == 1 && m_leftPress == target && inside;
+        if (button == 1) m_leftPress = -1;
+        emit MouseUp(target, button, ShiftMask(mouse->modifiers()),
+                     static_cast<float>(mouse->position().x() - rect.left()),
+                     static_cast<float>(mouse->position().y() - rect.top()));
+        if (click && Exists(target)) emit Click(target);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+}  // namespace surface

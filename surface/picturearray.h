@@ -1,0 +1,87 @@
+// Picture elements: an indexed array of (picture, rectangle, visible) entries owned and painted
+// by one widget, with press, release and click reports per element.
+#pragma once
+
+#include <QObject>
+#include <QRect>
+
+#include <cstdint>
+#include <vector>
+
+class QPainter;
+class QPixmap;
+class QWidget;
+
+namespace surface {
+
+// Element 0 exists from the start and serves as the template: element n is created as a copy of
+// element 0 (its picture and size, hidden) and destroyed by index. The owning widget calls
+// Paint from its paintEvent; the array repaints only the rectangles of elements that change.
+// There is no native widget per element, so a field of thousands of tiles is one widget.
+//
+// Mouse input reaching the owner is turned into reports carrying the element index, the button
+// that changed (1 left, 2 right, 4 middle), the shift mask (1 Shift, 2 Ctrl, 4 Alt) and the
+// position inside the element. While any button is held, every press and release goes to the
+// element that took the first press. A click follows a press and a release of the left button
+// on the same element with the pointer still inside it.
+class PictureArray : public QObject {
+    Q_OBJECT
+public:
+    explicit PictureArray(QWidget* owner);
+
+    // Creates element `index` as a copy of element 0; it starts hidden.
+    void Load(int index);
+    // Destroys element `index` (element 0 cannot be destroyed).
+    void Unload(int index);
+    bool Exists(int index) const;
+    // The highest index in use (0 when only the template exists).
+    int UBound() const;
+
+    // Shows the picture with this id (throws surface::UnknownPictureError for an unknown id,
+    // leaving the element unchanged). Id 0 clears the picture.
+    void SetPicture(int index, int pictureId);
+    int Picture(int index) const;
+
+    // Positions and sizes in pixels of the owning widget.
+    void Move(int index, int left, int top);
+    void Move(int index, int left, int top, int width, int height);
+    void SetVisible(int index, bool visible);
+    bool Visible(int index) const;
+    QRect Geometry(int index) const;
+    int Width(int index) const { return Geometry(index).width(); }
+    int Height(int index) const { return Geometry(index).height(); }
+
+    // Draws the visible elements that meet `exposed`, in index order.
+    void Paint(QPainter& painter, const QRect& exposed) const;
+
+    // The element under a point of the owner (the highest index wins), or -1.
+    int ElementAt(const QPoint& point) const;
+
+signals:
+    void MouseDown(int index, int16_t Button, int16_t Shift, float X, float Y);
+    void MouseUp(int index, int16_t Button, int16_t Shift, float X, float Y);
+    void Click(int index);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Element {
+        bool exists = false;
+        bool visible = false;
+        int picture = 0;
+        const QPixmap* pixmap = nullptr;
+        QRect rect;
+    };
+    Element& At(int index);
+    const Element& At(int index) const;
+    void Repaint(const Element& element);
+
+    QWidget* m_owner;
+    std::vector<Element> m_elements;
+    int m_ubound = 0;
+    int m_capture = -1;     // element that took the first press while buttons are held
+    int m_leftPress = -1;   // element that took the last left press, for the click
+};
+
+}  // namespace surface

@@ -1,0 +1,32 @@
+// Screen facts and the few global window-system operations the game uses: twips per pixel,
+// the mouse pointer shape, pausing and processing pending events.
+#pragma once
+
+#include <cstdint>
+
+namespace surface {
+
+// One twip is 1/1440 inch. These are 1440 divided by the screen's logical dots per inch,
+// across and down, rounded to whole numbers (15 on a 96-dpi screen).
+int32_t TwipsPerPixelX();
+int32_t TwipsPerPixelY();
+
+// A twip position or size handed to the window system becomes whole pixels by rounding to the
+// nearest pixel, halves up (5.5 pixels is 6).
+int PixelsFromTwips(double twips, int32_t twipsPerPixel);
+
+// The screen's mouse pointer: kBusyPointer (11) shows the busy shape over every window of the
+// program, kDefaultPointer (0) puts the normal shape back. It is one value, not a stack.
+inline constexpr int kDefaultPointer = 0;
+inline constexpr int kBusyPointer = 11;
+void SetMousePointer(int shape);
+int MousePointer();
+
+// Blocks the user-interface thread for the given time; nothing else runs meanwhile.
+void Pause(int milliseconds);
+
+// Runs the handlers of events already waiting. With userInput false, mouse and keyboard input
+// stays queued (paints and timers still run) and is handled after the caller returns.
+void ProcessPendingEvents(bool userInput = true);
+
+}  // namespace surface
