@@ -12,9 +12,7 @@ using fuse::Add16;
 using fuse::Mul16;
 using fuse::Sub16;
 
-int16_t cGrid::GetID(int16_t Row, int16_t Col) const {
-    return Sub16(Mul16(m_Cols, Row), Sub16(m_Cols, Col));
-}
+int16_t cGrid::GetID(int16_t Row, int16_t Col) const { return Sub16(Mul16(m_Cols, Row), Sub16(m_Cols, Col)); }
 
 int32_t cGrid::PositionOfKey(int16_t ID) const {
     if (ID > 0) {
@@ -25,9 +23,7 @@ int32_t cGrid::PositionOfKey(int16_t ID) const {
     return it == m_otherKeys.end() ? -1 : it->second;
 }
 
-cCell& cGrid::Item(int16_t ID) {
-    return const_cast<cCell&>(static_cast<const cGrid*>(this)->Item(ID));
-}
+cCell& cGrid::Item(int16_t ID) { return const_cast<cCell&>(static_cast<const cGrid*>(this)->Item(ID)); }
 
 const cCell& cGrid::Item(int16_t ID) const {
     const int32_t pos = PositionOfKey(ID);
@@ -48,8 +44,8 @@ int16_t cGrid::BombCount(int16_t ID) const {
     return count;
 }
 
-cCell& cGrid::Add(int16_t ID, int16_t Row, int16_t Col, int16_t N, int16_t NE, int16_t E,
-                  int16_t SE, int16_t S, int16_t SW, int16_t W, int16_t NW) {
+cCell& cGrid::Add(int16_t ID, int16_t Row, int16_t Col, int16_t N, int16_t NE, int16_t E, int16_t SE,
+                  int16_t S, int16_t SW, int16_t W, int16_t NW) {
     if (PositionOfKey(ID) >= 0) throw std::invalid_argument("duplicate key " + std::to_string(ID));
     const auto position = static_cast<int32_t>(m_tiles.size());
     if (ID > 0) {
@@ -153,15 +149,14 @@ void cGrid::Initialize(std::optional<int32_t> Rows, std::optional<int32_t> Cols,
             const auto link = [](bool outside, int value) {
                 return outside ? int16_t{0} : static_cast<int16_t>(value);
             };
-            Add(i, row, col,
-                link(top, i - cols),                      // N
-                link(top || right, i - cols + 1),         // NE
-                link(right, i + 1),                       // E
-                link(bottom || right, i + cols + 1),      // SE
-                link(bottom, i + cols),                   // S
-                link(bottom || left, i + cols - 1),       // SW
-                link(left, i - 1),                        // W
-                link(top || left, i - cols - 1));         // NW
+            Add(i, row, col, link(top, i - cols),     // N
+                link(top || right, i - cols + 1),     // NE
+                link(right, i + 1),                   // E
+                link(bottom || right, i + cols + 1),  // SE
+                link(bottom, i + cols),               // S
+                link(bottom || left, i + cols - 1),   // SW
+                link(left, i - 1),                    // W
+                link(top || left, i - cols - 1));     // NW
         }
     }
 

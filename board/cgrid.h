@@ -34,14 +34,13 @@ public:
     int16_t BombCount(int16_t ID) const;
 
     // Creates a tile with this identity and these links and appends it under the key ID.
-    cCell& Add(int16_t ID, int16_t Row, int16_t Col, int16_t N, int16_t NE, int16_t E, int16_t SE,
-               int16_t S, int16_t SW, int16_t W, int16_t NW);
+    cCell& Add(int16_t ID, int16_t Row, int16_t Col, int16_t N, int16_t NE, int16_t E, int16_t SE, int16_t S,
+               int16_t SW, int16_t W, int16_t NW);
 
     // Builds a new field. Each given argument is converted to 16 bits and stored first. The bomb
     // count is brought into 1 .. cells - 1 before that conversion, so every build can finish;
     // `Bombs` then reads the count actually placed. Bombs are drawn uniformly among all tiles.
-    void Initialize(std::optional<int32_t> Rows = std::nullopt,
-                    std::optional<int32_t> Cols = std::nullopt,
+    void Initialize(std::optional<int32_t> Rows = std::nullopt, std::optional<int32_t> Cols = std::nullopt,
                     std::optional<int32_t> NoBomb = std::nullopt);
 
     cCell& Item(int16_t ID);
@@ -67,8 +66,8 @@ private:
     std::vector<int16_t> DrawBombs(int32_t cells, int32_t bombs, uint32_t seed) const;
 
     std::vector<cCell> m_tiles;
-    std::vector<int32_t> m_positionById;      // key id -> position, for ids 1 .. 32767
-    std::map<int16_t, int32_t> m_otherKeys;   // keys 0 and below, which only `Add` can make
+    std::vector<int32_t> m_positionById;     // key id -> position, for ids 1 .. 32767
+    std::map<int16_t, int32_t> m_otherKeys;  // keys 0 and below, which only `Add` can make
     int16_t m_Rows = 8;
     int16_t m_Cols = 8;
     int16_t m_Bombs = 0;

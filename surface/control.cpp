@@ -16,9 +16,7 @@ CompositeControl::CompositeControl(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void CompositeControl::ClearSurface(QPainter& painter, const QRect& rect) {
-    painter.fillRect(rect, kSilver);
-}
+void CompositeControl::ClearSurface(QPainter& painter, const QRect& rect) { painter.fillRect(rect, kSilver); }
 
 void CompositeControl::Line(QPainter& painter, int x1, int y1, int x2, int y2, const QColor& color) {
     if (x1 == x2 && y1 == y2) return;

@@ -15,7 +15,8 @@ QString InputBox(QWidget* owner, const QString& prompt, const QString& title, co
 
 // Replaces the box with a function, for tests and headless runs; an empty function restores the
 // real box.
-using InputBoxProvider = std::function<QString(const QString& prompt, const QString& title, const QString& defaultText)>;
+using InputBoxProvider =
+    std::function<QString(const QString& prompt, const QString& title, const QString& defaultText)>;
 void SetInputBoxProvider(InputBoxProvider provider);
 
 }  // namespace surface

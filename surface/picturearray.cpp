@@ -15,10 +15,14 @@ namespace {
 
 int16_t ButtonMask(Qt::MouseButton button) {
     switch (button) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
+        case Qt::LeftButton:
+            return 1;
+        case Qt::RightButton:
+            return 2;
+        case Qt::MiddleButton:
+            return 4;
+        default:
+            return 0;
     }
 }
 
@@ -58,7 +62,8 @@ int PictureArray::UBound() const { return m_ubound; }
 
 void PictureArray::Load(int index) {
     if (index <= 0) throw std::out_of_range("element 0 exists from the start");
-    if (Exists(index)) throw std::invalid_argument("picture element " + std::to_string(index) + " already exists");
+    if (Exists(index))
+        throw std::invalid_argument("picture element " + std::to_string(index) + " already exists");
     if (index >= static_cast<int>(m_elements.size())) m_elements.resize(static_cast<size_t>(index) + 1);
     Element copy = m_elements[0];
     copy.visible = false;
@@ -139,41 +144,41 @@ int PictureArray::ElementAt(const QPoint& point) const {
 bool PictureArray::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_owner) return false;
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        const int16_t button = ButtonMask(mouse->button());
-        if (button == 0) return true;
-        const QPoint pos = mouse->position().toPoint();
-        // A press with no other button held starts a new capture.
-        if ((mouse->buttons() & ~mouse->button()) == Qt::NoButton || !Exists(m_capture))
-            m_capture = ElementAt(pos);
-        if (m_capture < 0) return true;
-        if (button == 1) m_leftPress = m_capture;
-        const QRect rect = Geometry(m_capture);
-        emit MouseDown(m_capture, button, ShiftMask(mouse->modifiers()),
-                       static_cast<float>(mouse->position().x() - rect.left()),
-                       static_cast<float>(mouse->position().y() - rect.top()));
-        return true;
-    }
-    case QEvent::MouseButtonRelease: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        const int16_t button = ButtonMask(mouse->button());
-        const int target = m_capture;
-        if (mouse->buttons() == Qt::NoButton) m_capture = -1;
-        if (button == 0 || !Exists(target)) return true;
-        const QRect rect = Geometry(target);
-        const bool inside = rect.contains(mouse->position().toPoint());
-        const bool click = button == 1 && m_leftPress == target && inside;
-        if (button == 1) m_leftPress = -1;
-        emit MouseUp(target, button, ShiftMask(mouse->modifiers()),
-                     static_cast<float>(mouse->position().x() - rect.left()),
-                     static_cast<float>(mouse->position().y() - rect.top()));
-        if (click && Exists(target)) emit Click(target);
-        return true;
-    }
-    default:
-        return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            const int16_t button = ButtonMask(mouse->button());
+            if (button == 0) return true;
+            const QPoint pos = mouse->position().toPoint();
+            // A press with no other button held starts a new capture.
+            if ((mouse->buttons() & ~mouse->button()) == Qt::NoButton || !Exists(m_capture))
+                m_capture = ElementAt(pos);
+            if (m_capture < 0) return true;
+            if (button == 1) m_leftPress = m_capture;
+            const QRect rect = Geometry(m_capture);
+            emit MouseDown(m_capture, button, ShiftMask(mouse->modifiers()),
+                           static_cast<float>(mouse->position().x() - rect.left()),
+                           static_cast<float>(mouse->position().y() - rect.top()));
+            return true;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            const int16_t button = ButtonMask(mouse->button());
+            const int target = m_capture;
+            if (mouse->buttons() == Qt::NoButton) m_capture = -1;
+            if (button == 0 || !Exists(target)) return true;
+            const QRect rect = Geometry(target);
+            const bool inside = rect.contains(mouse->position().toPoint());
+            const bool click = button == 1 && m_leftPress == target && inside;
+            if (button == 1) m_leftPress = -1;
+            emit MouseUp(target, button, ShiftMask(mouse->modifiers()),
+                         static_cast<float>(mouse->position().x() - rect.left()),
+                         static_cast<float>(mouse->position().y() - rect.top()));
+            if (click && Exists(target)) emit Click(target);
+            return true;
+        }
+        default:
+            return false;
     }
 }
 

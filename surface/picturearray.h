@@ -80,8 +80,8 @@ private:
     QWidget* m_owner;
     std::vector<Element> m_elements;
     int m_ubound = 0;
-    int m_capture = -1;     // element that took the first press while buttons are held
-    int m_leftPress = -1;   // element that took the last left press, for the click
+    int m_capture = -1;    // element that took the first press while buttons are held
+    int m_leftPress = -1;  // element that took the last left press, for the click
 };
 
 }  // namespace surface

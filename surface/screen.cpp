@@ -52,8 +52,7 @@ void Pause(int milliseconds) {
 }
 
 void ProcessPendingEvents(bool userInput) {
-    QCoreApplication::processEvents(userInput ? QEventLoop::AllEvents
-                                              : QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::processEvents(userInput ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
 }
 
 }  // namespace surface

@@ -60,12 +60,12 @@ TEST(Board, LinksOfCornerEdgeAndInnerTiles) {
         {8, 8, {57, 49, 50, 58, 0, 0, 0, 0, 0}},
         {8, 8, {64, 56, 0, 0, 0, 0, 0, 63, 55}},
         {8, 8, {10, 2, 3, 11, 19, 18, 17, 9, 1}},
-        {8, 8, {4, 0, 0, 5, 13, 12, 11, 3, 0}},       // top edge
+        {8, 8, {4, 0, 0, 5, 13, 12, 11, 3, 0}},  // top edge
         // a non-square board, 3 rows by 5 columns
         {3, 5, {5, 0, 0, 0, 0, 10, 9, 4, 0}},
         {3, 5, {11, 6, 7, 12, 0, 0, 0, 0, 0}},
         {3, 5, {8, 3, 4, 9, 14, 13, 12, 7, 2}},
-        {3, 5, {10, 5, 0, 0, 0, 15, 14, 9, 4}},       // right edge
+        {3, 5, {10, 5, 0, 0, 0, 15, 14, 9, 4}},  // right edge
     };
     for (const Case& c : cases) {
         cGrid grid;
@@ -122,8 +122,8 @@ TEST(Board, ClampsImpossibleCounts) {
     struct Case {
         int rows, cols, asked, placed;
     };
-    const Case cases[] = {{8, 8, 64, 63}, {8, 8, 1000, 63}, {8, 8, 0, 1}, {8, 8, -5, 1},
-                          {8, 8, 2147483647, 63}, {2, 2, 4, 3}};
+    const Case cases[] = {{8, 8, 64, 63}, {8, 8, 1000, 63},       {8, 8, 0, 1},
+                          {8, 8, -5, 1},  {8, 8, 2147483647, 63}, {2, 2, 4, 3}};
     for (const Case& c : cases) {
         cGrid grid;
         grid.Initialize(c.rows, c.cols, c.asked);
