@@ -1,0 +1,62 @@
+// A seeded batch of random games through the real game panel, bounded by time, each step
+// followed by the invariant check. The batch's size can be raised for a long run:
+//   FUSEFIELD_PROOF_SECONDS  time bound of the batch (default 50)
+//   FUSEFIELD_PROOF_STEPS    run at least this many steps instead, whatever the time (e.g. 1000000)
+//   FUSEFIELD_PROOF_SEED     run only the session of this seed (to reproduce a failure)
+#include "random_play.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+long long EnvNumber(const char* name, long long fallback) {
+    const char* text = std::getenv(name);
+    return text && *text ? std::atoll(text) : fallback;
+}
+
+constexpr uint64_t kFirstSeed = 20261224;
+
+}  // namespace
+
+TEST(RandomPlay, EveryInvariantHoldsInASeededBatch) {
+    const double seconds = static_cast<double>(EnvNumber("FUSEFIELD_PROOF_SECONDS", 50));
+    const long long steps = EnvNumber("FUSEFIELD_PROOF_STEPS", 0);
+    const long long onlySeed = EnvNumber("FUSEFIELD_PROOF_SEED", -1);
+
+    proof::Totals totals;
+    const auto start = std::chrono::steady_clock::now();
+    const auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    for (uint64_t seed = onlySeed >= 0 ? static_cast<uint64_t>(onlySeed) : kFirstSeed;; ++seed) {
+        proof::SessionResult result = proof::RunSession(seed, 5000, totals);
+        if (result.failure) {
+            const std::vector<proof::Step> shortest = proof::Shrink(result.steps, 60);
+            const auto again = proof::Replay(shortest);
+            FAIL() << "seed " << seed << " (FUSEFIELD_PROOF_SEED=" << seed << "): " << *result.failure << "\n"
+                   << "shortest step list (" << shortest.size() << " of " << result.steps.size()
+                   << " steps), failing with: " << again.value_or("(no longer fails)") << "\n"
+                   << "as a fusefield-scenario file:\n"
+                   << proof::ToScenario(shortest);
+        }
+        if (onlySeed >= 0) break;
+        if (steps > 0 ? totals.steps >= steps : elapsed() >= seconds) break;
+    }
+    const double took = elapsed();
+    std::printf(
+        "random play: %lld sessions, %lld games, %lld steps in %.1f s (%.0f steps/s); %lld won, %lld lost; "
+        "largest field %lld tiles\n",
+        static_cast<long long>(totals.sessions), static_cast<long long>(totals.games),
+        static_cast<long long>(totals.steps), took, totals.steps / took, static_cast<long long>(totals.wins),
+        static_cast<long long>(totals.losses), static_cast<long long>(totals.largest));
+    // A batch that never wins or never loses would leave half the invariants unexercised.
+    if (onlySeed < 0) {
+        EXPECT_GT(totals.wins, 0);
+        EXPECT_GT(totals.losses, 0);
+    }
+}
