@@ -33,6 +33,7 @@ constexpr int kExploded = 204;
 constexpr int kFlag = 205;
 constexpr int kWrongFlag = 206;
 constexpr int kQuestion = 207;
+constexpr int kPressedQuestion = 208;
 constexpr int kFaceWon = 404;
 constexpr int kFaceLost = 405;
 
@@ -142,7 +143,9 @@ private:
                 h.m_pressed = false;
                 h.m_placed = 0;
                 h.m_turned = 0;
-                h.m_staleLooks = false;
+                h.m_pressedNow.clear();
+                h.m_mayStayPressed.clear();
+                h.m_pressCutShort = false;
                 if (TileID != 0) Fail("code 0 with a tile");
                 break;
             case 1:
@@ -239,6 +242,8 @@ void Harness::Apply(const Step& step) {
 }
 
 std::optional<std::string> Harness::Run(const Step& step) {
+    const Grid& grid = *m_panel->Grid1();
+    const bool delivered = grid.Enabled() && step.tile >= 1 && step.tile <= grid.Board().Count();
     try {
         Apply(step);
     } catch (const std::exception& error) {
@@ -257,8 +262,24 @@ std::optional<std::string> Harness::Run(const Step& step) {
         if (m_panel->TopPart1()->TimerValue() != 0 || m_panel->TopPart1()->TimerEnabled())
             return std::string("a new field did not reset the timer");
     }
-    if (step.kind == Kind::Down && m_panel->Grid1()->Enabled()) m_held.insert(step.button);
-    if (step.kind == Kind::Up) m_held.erase(step.button);
+    if (step.kind == Kind::Down) {
+        if (delivered) {
+            if (!m_held.empty()) m_pressCutShort = true;
+            m_pressedNow.insert(step.tile);
+            for (int16_t link : m_panel->Grid1()->Board().Item(static_cast<int16_t>(step.tile)).Neighbours())
+                if (link != 0) m_pressedNow.insert(link);
+        }
+        m_held.insert(step.button);
+    }
+    if (step.kind == Kind::Up) {
+        if (!delivered) m_pressCutShort = true;
+        if (m_held.erase(step.button) && m_held.empty()) {
+            if (m_pressCutShort) m_mayStayPressed.insert(m_pressedNow.begin(), m_pressedNow.end());
+            m_pressedNow.clear();
+            m_pressCutShort = false;
+        }
+    }
+    if (step.kind == Kind::Hint && step.doHint && !m_held.empty()) m_pressCutShort = true;
     return Check();
 }
 
@@ -267,8 +288,6 @@ std::optional<std::string> Harness::Check() {
     const cGrid& board = grid.Board();
     const TopPart& top = *m_panel->TopPart1();
     const bool on = !m_lost && m_wins == 0;
-    if (!on && !m_held.empty()) m_staleLooks = true;
-    const bool looksSettled = m_held.empty() && !m_staleLooks;
 
     if (grid.Enabled() != on)
         return std::string(on ? "the field is disabled while the game is on"
@@ -303,7 +322,7 @@ std::optional<std::string> Harness::Check() {
             }
             continue;
         }
-        if (!looksSettled) continue;
+        if (!m_held.empty()) continue;  // pressed looks come and go while a button is held
         std::set<int> allowed;
         if (m_lost) {
             if (bomb)
@@ -316,6 +335,10 @@ std::optional<std::string> Harness::Check() {
                 allowed = {kCovered, kWrongFlag};
         } else {
             allowed = {flag ? kFlag : question ? kQuestion : kCovered};
+        }
+        if ((m_pressedNow.count(cell.ID()) || m_mayStayPressed.count(cell.ID())) && !flag) {
+            allowed.insert(kOpenEmpty);
+            if (question) allowed.insert(kPressedQuestion);
         }
         if (!allowed.count(shown)) return "a covered tile shows " + std::to_string(shown) + at;
     }

@@ -71,11 +71,18 @@ private:
     std::string m_eventError;  // an invariant broken inside an event handler
     bool m_lost = false;
     int m_wins = 0;
-    bool m_pressed = false;     // a press reached the enabled field since the last build
-    int64_t m_placed = 0;       // flags placed since the last build (code 2)
-    int64_t m_turned = 0;       // flags turned into question marks since the last build (code 3)
-    std::set<int16_t> m_held;   // buttons whose press reached the field and that are not yet released
-    bool m_staleLooks = false;  // the game ended while a button was held: pressed looks may stay
+    bool m_pressed = false;  // a press reached the enabled field since the last build
+    int64_t m_placed = 0;    // flags placed since the last build (code 2)
+    int64_t m_turned = 0;    // flags turned into question marks since the last build (code 3)
+    // Pressed looks. While a button is held, the tiles around the press may show the pressed
+    // look; the release that ends the press restores them. A second press while one is held, a
+    // hint that uncovers while one is held, or a release that the disabled field never receives
+    // ends the press without that restore, so those tiles may keep the pressed look until they
+    // change again.
+    std::set<int16_t> m_held;        // buttons pressed and not yet released
+    std::set<int> m_pressedNow;      // tiles around the presses of the current hold
+    std::set<int> m_mayStayPressed;  // tiles of earlier holds that ended without the restore
+    bool m_pressCutShort = false;
 
     friend class Watcher;
 };

@@ -5,6 +5,9 @@
 //   FUSEFIELD_PROOF_SEED     run only the session of this seed (to reproduce a failure)
 #include "random_play.h"
 
+#include <QString>
+#include <QtGlobal>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -21,6 +24,13 @@ long long EnvNumber(const char* name, long long fallback) {
 
 constexpr uint64_t kFirstSeed = 20261224;
 
+// The offscreen platform warns at every fixed-size window; thousands of fields would bury the
+// test's own report under that line.
+void QuietSizeHints(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (message.contains(QLatin1String("propagateSizeHints"))) return;
+    std::fprintf(stderr, "%s%s\n", type == QtWarningMsg ? "warning: " : "", qPrintable(message));
+}
+
 }  // namespace
 
 TEST(RandomPlay, EveryInvariantHoldsInASeededBatch) {
@@ -28,6 +38,7 @@ TEST(RandomPlay, EveryInvariantHoldsInASeededBatch) {
     const long long steps = EnvNumber("FUSEFIELD_PROOF_STEPS", 0);
     const long long onlySeed = EnvNumber("FUSEFIELD_PROOF_SEED", -1);
 
+    qInstallMessageHandler(QuietSizeHints);
     proof::Totals totals;
     const auto start = std::chrono::steady_clock::now();
     const auto elapsed = [&] {
