@@ -45,6 +45,32 @@ void BM_DrawAndPaint_24x30(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawAndPaint_24x30)->Unit(benchmark::kMicrosecond);
 
+// The two halves of the figure above, to show where its time goes.
+void BM_DrawGridOnly_24x30(benchmark::State& state) {
+    Grid grid;
+    grid.InitProperties();
+    grid.setRows(24);
+    grid.setCols(30);
+    grid.setBombs(144);
+    for (auto _ : state) grid.DrawGrid();
+}
+BENCHMARK(BM_DrawGridOnly_24x30)->Unit(benchmark::kMicrosecond);
+
+void BM_PaintOnly_24x30(benchmark::State& state) {
+    Grid grid;
+    grid.InitProperties();
+    grid.setRows(24);
+    grid.setCols(30);
+    grid.setBombs(144);
+    grid.DrawGrid();
+    QImage image(grid.size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        grid.render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_PaintOnly_24x30)->Unit(benchmark::kMicrosecond);
+
 void BM_Floor_Blit_24x30(benchmark::State& state) {
     Grid grid;
     grid.InitProperties();
@@ -249,6 +275,10 @@ int main(int argc, char** argv) {
     std::printf("\nFigures against their floors (real time):\n");
     PrintPair(reporter, "DrawGrid + paint, 24 x 30", "BM_DrawAndPaint_24x30", "BM_Floor_Blit_24x30",
               "within 3x");
+    PrintPair(reporter, "  of which DrawGrid", "BM_DrawGridOnly_24x30", "BM_Floor_Blit_24x30",
+              "(for comparison)");
+    PrintPair(reporter, "  of which the paint", "BM_PaintOnly_24x30", "BM_Floor_Blit_24x30",
+              "(for comparison)");
     PrintPair(reporter, "flood, 181 x 181 (game panel)", "BM_Flood_181x181", "BM_Floor_Flood_181x181",
               "within 5 ms and 20x");
     PrintPair(reporter, "flood, 181 x 181 (field only)", "BM_Flood_181x181_FieldOnly",
