@@ -1,0 +1,61 @@
+// The scenario runner's line parser on arbitrary text. Every line is either blank, an error with
+// a reason, or a command of the runner's set whose arguments fit that command; and a command,
+// written back as a line, parses to the same command again.
+#include "scenarioline.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+void Require(bool condition) {
+    if (!condition) std::abort();
+}
+
+const scenario::CommandSpec* SpecOf(const std::string& name) {
+    for (const scenario::CommandSpec& spec : scenario::GridCommands())
+        if (spec.name == name) return &spec;
+    return nullptr;
+}
+
+void CheckLine(std::string_view line) {
+    const scenario::ParsedLine parsed = scenario::ParseLine(line);
+    switch (parsed.kind) {
+    case scenario::ParsedLine::Kind::Blank: return;
+    case scenario::ParsedLine::Kind::Error: Require(!parsed.error.empty()); return;
+    case scenario::ParsedLine::Kind::Command: break;
+    }
+    const scenario::CommandSpec* spec = SpecOf(parsed.command.name);
+    Require(spec != nullptr);
+    const auto& args = parsed.command.args;
+    Require(args.size() >= spec->fixed.size());
+    for (size_t i = 0; i < spec->fixed.size(); ++i) Require(args[i] >= spec->fixed[i].lo && args[i] <= spec->fixed[i].hi);
+    if (spec->tail) {
+        Require(args.size() - spec->fixed.size() >= spec->minTail);
+        for (size_t i = spec->fixed.size(); i < args.size(); ++i)
+            Require(args[i] >= spec->tail->lo && args[i] <= spec->tail->hi);
+    } else {
+        Require(args.size() == spec->fixed.size());
+    }
+    std::string again = parsed.command.name;
+    for (int64_t arg : args) again += " " + std::to_string(arg);
+    const scenario::ParsedLine reparsed = scenario::ParseLine(again);
+    Require(reparsed.kind == scenario::ParsedLine::Kind::Command);
+    Require(reparsed.command.name == parsed.command.name && reparsed.command.args == args);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = text.find('\n', start);
+        CheckLine(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return 0;
+}
