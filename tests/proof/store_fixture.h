@@ -1,0 +1,33 @@
+// A private settings store for the proof tests, and a way to win one game in a main window.
+//
+// The store lives under a temporary XDG_CONFIG_HOME that is set before anything in the process
+// touches the settings (QSettings keeps the folder it found first for the life of the process),
+// so each test prepares the folder's contents rather than the variable.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+class frmFuseField;
+class MainPart;
+
+namespace proof {
+
+// $XDG_CONFIG_HOME of this process, and the program's folder and settings file inside it.
+QString ConfigHome();
+QString StoreFolder();
+QString StoreFile();
+
+// Removes everything stored, leaving an empty configuration folder.
+void ClearStore();
+
+// Wins the game on the panel's field: presses the first bomb-free tile, lets the timer tick
+// `seconds` times, then uncovers every other bomb-free tile. Returns whether the field reported
+// the win (the panel shows the sunglasses).
+bool WinGame(MainPart& panel, int seconds);
+
+// Whether the window's field can be played: enabled, of the size it says, with its bombs placed.
+bool Playable(const frmFuseField& window);
+
+}  // namespace proof

@@ -1,0 +1,180 @@
+// Stored states a player's machine can hold, each followed by a start of the program and one won
+// game: every case starts a playable field, no readable best time is lost, and a store that
+// cannot be written makes SaveSetting return false while the game goes on.
+#include "store_fixture.h"
+
+#include "besttimes.h"
+#include "cregsettings.h"
+#include "frmfusefield.h"
+#include "grid.h"
+#include "inputbox.h"
+#include "mainpart.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+void StoreLastGrid(const char* rows, const char* cols, const char* bombs, const char* type = nullptr) {
+    CRegSettings store;
+    if (rows) ASSERT_TRUE(store.SaveSetting("LastGrid", "Rows", rows));
+    if (cols) ASSERT_TRUE(store.SaveSetting("LastGrid", "Cols", cols));
+    if (bombs) ASSERT_TRUE(store.SaveSetting("LastGrid", "Bombs", bombs));
+    if (type) ASSERT_TRUE(store.SaveSetting("LastGrid", "Type", type));
+}
+
+void StoreBeginnerTable(const QString& table) {
+    ASSERT_TRUE(CRegSettings().SaveSetting(BestTimes::Section(8, 8, 10), BestTimes::kKey, table));
+}
+
+// An entry the recording can read: a "," after a time that is a 16-bit whole number.
+bool Readable(const QString& entry) {
+    if (!entry.contains(',')) return false;
+    bool number = false;
+    entry.section(',', 0, 0).trimmed().toShort(&number);
+    return number;
+}
+
+struct Case {
+    const char* name;
+    std::function<void()> prepare;
+    int rows, cols, bombs;  // the field the start must build
+    const char* checked;    // the level item that must be checked, or nullptr for none
+    bool writable;          // whether the store takes writes
+};
+
+QAction* CheckedLevel(const frmFuseField& window) {
+    for (QAction* item : {window.mnuGameBeginner(), window.mnuGameIntermediate(), window.mnuGameExpert(),
+                          window.mnuGameCustom()})
+        if (item->isChecked()) return item;
+    return nullptr;
+}
+
+const char* LevelName(const frmFuseField& window, QAction* item) {
+    if (!item) return nullptr;
+    if (item == window.mnuGameBeginner()) return "Beginner";
+    if (item == window.mnuGameIntermediate()) return "Intermediate";
+    if (item == window.mnuGameExpert()) return "Expert";
+    return "Custom";
+}
+
+class FaultMatrix : public ::testing::TestWithParam<Case> {
+protected:
+    void SetUp() override {
+        proof::ClearStore();
+        surface::SetInputBoxProvider(
+            [](const QString&, const QString&, const QString&) { return QString("Proof"); });
+    }
+    void TearDown() override {
+        surface::SetInputBoxProvider({});
+        proof::ClearStore();
+    }
+};
+
+TEST_P(FaultMatrix, StartsAPlayableFieldAndKeepsTheBestTimes) {
+    const Case& c = GetParam();
+    c.prepare();
+    const QStringList tableBefore = BestTimes::ReadTable(CRegSettings(), BestTimes::Section(8, 8, 10));
+
+    auto window = std::make_unique<frmFuseField>();
+    ASSERT_TRUE(proof::Playable(*window));
+    const Grid& grid = *window->MainPart1()->Grid1();
+    EXPECT_EQ(grid.Rows(), c.rows);
+    EXPECT_EQ(grid.Cols(), c.cols);
+    EXPECT_EQ(grid.Bombs(), c.bombs);
+    const char* checked = LevelName(*window, CheckedLevel(*window));
+    EXPECT_EQ(checked ? std::string(checked) : "none", c.checked ? std::string(c.checked) : "none");
+
+    EXPECT_EQ(CRegSettings().SaveSetting("ProofProbe", "Written", "yes"), c.writable);
+
+    ASSERT_TRUE(proof::WinGame(*window->MainPart1(), 7));
+    if (c.writable && grid.Rows() == 8 && grid.Cols() == 8 && grid.Bombs() == 10) {
+        // The win was recorded in the Beginner table: every readable entry of the old table is
+        // still there but the one the new time pushed out (the slowest after sorting).
+        const QStringList after = BestTimes::ReadTable(CRegSettings(), BestTimes::Section(8, 8, 10));
+        EXPECT_EQ(after.size(), tableBefore.size());
+        EXPECT_TRUE(after.contains(QString("  7,Proof"))) << after.join('~').toStdString();
+        QStringList readable;
+        for (const QString& entry : tableBefore)
+            if (Readable(entry)) readable << entry;
+        readable.sort(Qt::CaseSensitive);
+        if (!readable.isEmpty() && readable.size() == tableBefore.size()) readable.removeLast();
+        for (const QString& entry : readable)
+            EXPECT_TRUE(after.contains(entry))
+                << "lost " << entry.toStdString() << " from " << after.join('~').toStdString();
+    }
+    window->close();
+    window.reset();
+
+    // The next start builds the same field again (or, where nothing could be stored, the same
+    // field the broken store gives).
+    auto again = std::make_unique<frmFuseField>();
+    ASSERT_TRUE(proof::Playable(*again));
+    EXPECT_EQ(again->MainPart1()->Grid1()->Rows(), c.rows);
+    EXPECT_EQ(again->MainPart1()->Grid1()->Cols(), c.cols);
+}
+
+QByteArray Garbage() {
+    std::mt19937 random(7);
+    QByteArray bytes;
+    for (int i = 0; i < 4096; ++i) bytes.append(static_cast<char>(random()));
+    return bytes;
+}
+
+const QString kDefaultTable = BestTimes::kDefaultTable;
+
+const Case kCases[] = {
+    {"NoSettingsFile", [] {}, 8, 8, 10, "Beginner", true},
+    {"EmptyFile", [] { WriteFile(proof::StoreFile(), ""); }, 8, 8, 10, "Beginner", true},
+    {"TruncatedFile", [] { WriteFile(proof::StoreFile(), "[LastGrid]\nRows=16\nCols=30\nBomb"); }, 16, 30, 10,
+     "Beginner", true},
+    {"BinaryGarbage", [] { WriteFile(proof::StoreFile(), Garbage()); }, 8, 8, 10, "Beginner", true},
+    {"FileIsADirectory", [] { QDir().mkpath(proof::StoreFile()); }, 8, 8, 10, "Beginner", false},
+    {"ConfigurationFolderUnwritable", [] { WriteFile(proof::StoreFolder(), "not a folder"); }, 8, 8, 10,
+     "Beginner", false},
+    {"NonNumericRows", [] { StoreLastGrid("abc", "30", "99", "Expert"); }, 8, 8, 10, "Beginner", true},
+    {"NegativeSizes", [] { StoreLastGrid("-5", "-1", "-7", "Custom"); }, 8, 8, 1, "Custom", true},
+    {"ZeroSizes", [] { StoreLastGrid("0", "0", "0", "Custom"); }, 8, 8, 1, "Custom", true},
+    {"HugeRows", [] { StoreLastGrid("10000000000", "8", "10"); }, 8, 8, 10, "Beginner", true},
+    {"HugeBombs", [] { StoreLastGrid("16", "30", "10000000000", "Expert"); }, 8, 8, 10, "Beginner", true},
+    {"SixteenBitRows", [] { StoreLastGrid("32768", "8", "10"); }, 8, 8, 10, "Beginner", true},
+    {"SixteenBitCells", [] { StoreLastGrid("200", "200", "99", "Custom"); }, 8, 8, 10, "Beginner", true},
+    {"SixteenBitBombs", [] { StoreLastGrid("16", "30", "40000", "Expert"); }, 16, 30, 479, "Expert", true},
+    {"BombsAboveCells", [] { StoreLastGrid("8", "8", "100", "Custom"); }, 8, 8, 63, "Custom", true},
+    {"TypeInAnotherCase", [] { StoreLastGrid("16", "30", "99", "expert"); }, 16, 30, 99, nullptr, true},
+    {"TableWithoutComma", [] { StoreBeginnerTable("  9,Ann~nocomma~" + kDefaultTable.section('~', 2)); }, 8,
+     8, 10, "Beginner", true},
+    {"TableOfTwelve", [] { StoreBeginnerTable(kDefaultTable + "~  3,Eve~ 50,Max"); }, 8, 8, 10, "Beginner",
+     true},
+    {"TimeAbove999", [] { StoreBeginnerTable("1500,Slow~ 20,Ann~" + kDefaultTable.section('~', 2)); }, 8, 8,
+     10, "Beginner", true},
+    {"NonNumericTime", [] { StoreBeginnerTable("abc,Bob~ 20,Ann~" + kDefaultTable.section('~', 2)); }, 8, 8,
+     10, "Beginner", true},
+    {"TildeInAName", [] { StoreBeginnerTable(" 12,Al~ice~ 20,Ann~" + kDefaultTable.section('~', 3)); }, 8, 8,
+     10, "Beginner", true},
+    {"EmptyName", [] { StoreBeginnerTable(" 30,~ 20,Ann~" + kDefaultTable.section('~', 2)); }, 8, 8, 10,
+     "Beginner", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(StoredStates, FaultMatrix, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace

@@ -1,0 +1,128 @@
+// Two game windows sharing one settings store lose no best time: not when one records while the
+// other waits in its name box, and not when two programs write at the same moment.
+#include "store_fixture.h"
+
+#include "besttimes.h"
+#include "cregsettings.h"
+#include "frmfusefield.h"
+#include "inputbox.h"
+#include "mainpart.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <thread>
+
+namespace {
+
+QStringList BeginnerTable() { return BestTimes::ReadTable(CRegSettings(), BestTimes::Section(8, 8, 10)); }
+
+bool SortedByCode(const QStringList& table) {
+    return std::is_sorted(table.begin(), table.end(),
+                          [](const QString& a, const QString& b) { return QString::compare(a, b) < 0; });
+}
+
+class TwoWindows : public ::testing::Test {
+protected:
+    void SetUp() override { proof::ClearStore(); }
+    void TearDown() override {
+        surface::SetInputBoxProvider({});
+        proof::ClearStore();
+    }
+};
+
+TEST_F(TwoWindows, ATimeRecordedWhileTheOtherWaitsForItsNameIsKept) {
+    auto first = std::make_unique<frmFuseField>();
+    auto second = std::make_unique<frmFuseField>();
+    bool secondWon = false;
+    // The first window's name box is open when the second window wins and records its time.
+    surface::SetInputBoxProvider([&](const QString&, const QString&, const QString&) {
+        if (!secondWon) {
+            secondWon = true;
+            surface::SetInputBoxProvider(
+                [](const QString&, const QString&, const QString&) { return QString("Bea"); });
+            EXPECT_TRUE(proof::WinGame(*second->MainPart1(), 12));
+            EXPECT_TRUE(BeginnerTable().contains(" 12,Bea"));
+        }
+        return QString("Al");
+    });
+    ASSERT_TRUE(proof::WinGame(*first->MainPart1(), 30));
+    ASSERT_TRUE(secondWon);
+
+    const QStringList table = BeginnerTable();
+    EXPECT_TRUE(table.contains(" 12,Bea")) << table.join('~').toStdString();
+    EXPECT_TRUE(table.contains(" 30,Al")) << table.join('~').toStdString();
+    EXPECT_EQ(table.size(), 10);
+    EXPECT_TRUE(SortedByCode(table)) << table.join('~').toStdString();
+}
+
+// --- two programs at the same moment -------------------------------------------------------
+
+// The child's half: wins one game with the time and name it is given and records it the moment
+// the parent says go. Skipped unless the parent started this process for it.
+TEST(TwoWindowsChild, RecordsItsTimeOnTheSignal) {
+    const char* time = std::getenv("FUSEFIELD_PROOF_CHILD_TIME");
+    const char* name = std::getenv("FUSEFIELD_PROOF_CHILD_NAME");
+    const char* go = std::getenv("FUSEFIELD_PROOF_CHILD_GO");
+    if (!time || !name || !go) GTEST_SKIP() << "runs only as the child of the two-program test";
+    surface::SetInputBoxProvider(
+        [&](const QString&, const QString&, const QString&) { return QString(name); });
+    frmFuseField window;
+    QFile ready(QString(go) + "." + name);
+    ASSERT_TRUE(ready.open(QIODevice::WriteOnly));
+    ready.close();
+    while (!QFile::exists(go)) std::this_thread::yield();
+    ASSERT_TRUE(proof::WinGame(*window.MainPart1(), std::atoi(time)));
+    window.close();
+}
+
+TEST_F(TwoWindows, TwoProgramsRecordingAtTheSameMomentBothKeepTheirTimes) {
+    const QString go = proof::ConfigHome() + "/go";
+    for (int round = 0; round < 4; ++round) {
+        QFile::remove(go);
+        const int times[2] = {20 + round, 40 + round};
+        const QString names[2] = {QString("Cy%1").arg(round), QString("Di%1").arg(round)};
+        QProcess children[2];
+        for (int i = 0; i < 2; ++i) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("FUSEFIELD_PROOF_CHILD_TIME", QString::number(times[i]));
+            env.insert("FUSEFIELD_PROOF_CHILD_NAME", names[i]);
+            env.insert("FUSEFIELD_PROOF_CHILD_GO", go);
+            env.insert("XDG_CONFIG_HOME", proof::ConfigHome());
+            children[i].setProcessEnvironment(env);
+            children[i].setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            children[i].start(QCoreApplication::applicationFilePath(),
+                              {"--gtest_filter=TwoWindowsChild.RecordsItsTimeOnTheSignal"});
+            ASSERT_TRUE(children[i].waitForStarted());
+        }
+        // Both children wait, each with its window open and its store read, until both are ready.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!(QFile::exists(go + "." + names[0]) && QFile::exists(go + "." + names[1])) &&
+               std::chrono::steady_clock::now() < deadline)
+            QThread::msleep(1);
+        QFile signal(go);
+        ASSERT_TRUE(signal.open(QIODevice::WriteOnly));
+        signal.close();
+        for (QProcess& child : children) {
+            ASSERT_TRUE(child.waitForFinished(60000));
+            EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
+        }
+        const QStringList table = BeginnerTable();
+        for (int i = 0; i < 2; ++i)
+            EXPECT_TRUE(table.contains(BestTimes::TimeField(times[i]) + "," + names[i]))
+                << "round " << round << ": " << table.join('~').toStdString();
+        EXPECT_EQ(table.size(), 10);
+        EXPECT_TRUE(SortedByCode(table)) << table.join('~').toStdString();
+    }
+}
+
+}  // namespace
