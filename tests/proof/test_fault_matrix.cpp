@@ -21,6 +21,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -33,10 +34,13 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 
 void StoreLastGrid(const char* rows, const char* cols, const char* bombs, const char* type = nullptr) {
     CRegSettings store;
-    if (rows) ASSERT_TRUE(store.SaveSetting("LastGrid", "Rows", rows));
-    if (cols) ASSERT_TRUE(store.SaveSetting("LastGrid", "Cols", cols));
-    if (bombs) ASSERT_TRUE(store.SaveSetting("LastGrid", "Bombs", bombs));
-    if (type) ASSERT_TRUE(store.SaveSetting("LastGrid", "Type", type));
+    const std::pair<const char*, const char*> values[] = {
+        {"Rows", rows}, {"Cols", cols}, {"Bombs", bombs}, {"Type", type}};
+    for (const auto& [key, text] : values) {
+        if (text) {
+            ASSERT_TRUE(store.SaveSetting("LastGrid", key, text));
+        }
+    }
 }
 
 void StoreBeginnerTable(const QString& table) {
