@@ -148,7 +148,9 @@ const Case kCases[] = {
     {"EmptyFile", [] { WriteFile(proof::StoreFile(), ""); }, 8, 8, 10, "Beginner", true},
     {"TruncatedFile", [] { WriteFile(proof::StoreFile(), "[LastGrid]\nRows=16\nCols=30\nBomb"); }, 16, 30, 10,
      "Beginner", true},
-    {"BinaryGarbage", [] { WriteFile(proof::StoreFile(), Garbage()); }, 8, 8, 10, "Beginner", true},
+    // The store cannot parse the file, and will not overwrite what it cannot read: every write
+    // fails, and says so, until the file is removed.
+    {"BinaryGarbage", [] { WriteFile(proof::StoreFile(), Garbage()); }, 8, 8, 10, "Beginner", false},
     {"FileIsADirectory", [] { QDir().mkpath(proof::StoreFile()); }, 8, 8, 10, "Beginner", false},
     {"ConfigurationFolderUnwritable", [] { WriteFile(proof::StoreFolder(), "not a folder"); }, 8, 8, 10,
      "Beginner", false},

@@ -43,20 +43,18 @@ protected:
 TEST_F(TwoWindows, ATimeRecordedWhileTheOtherWaitsForItsNameIsKept) {
     auto first = std::make_unique<frmFuseField>();
     auto second = std::make_unique<frmFuseField>();
-    bool secondWon = false;
+    int asked = 0;
     // The first window's name box is open when the second window wins and records its time.
     surface::SetInputBoxProvider([&](const QString&, const QString&, const QString&) {
-        if (!secondWon) {
-            secondWon = true;
-            surface::SetInputBoxProvider(
-                [](const QString&, const QString&, const QString&) { return QString("Bea"); });
+        if (++asked == 1) {
             EXPECT_TRUE(proof::WinGame(*second->MainPart1(), 12));
             EXPECT_TRUE(BeginnerTable().contains(" 12,Bea"));
+            return QString("Al");
         }
-        return QString("Al");
+        return QString("Bea");
     });
     ASSERT_TRUE(proof::WinGame(*first->MainPart1(), 30));
-    ASSERT_TRUE(secondWon);
+    ASSERT_EQ(asked, 2);
 
     const QStringList table = BeginnerTable();
     EXPECT_TRUE(table.contains(" 12,Bea")) << table.join('~').toStdString();
