@@ -13,19 +13,27 @@
 #include <QTemporaryDir>
 
 #include <cstdlib>
+#include <memory>
 
 namespace proof {
 
 namespace {
 
-// Made before main(), so that the store's folder is fixed before the first settings access.
+// Made before main(), so that the store's folder is fixed before the first settings access. A
+// child process started by a test to share its parent's store (FUSEFIELD_PROOF_SHARED_CONFIG set)
+// keeps the folder it inherited.
 struct PrivateConfigHome {
-    PrivateConfigHome() : dir(QDir::tempPath() + "/fusefield-proof-XXXXXX") {
-        path = dir.path() + "/config";
+    PrivateConfigHome() {
+        if (std::getenv("FUSEFIELD_PROOF_SHARED_CONFIG") && std::getenv("XDG_CONFIG_HOME")) {
+            path = QString::fromLocal8Bit(std::getenv("XDG_CONFIG_HOME"));
+            return;
+        }
+        dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/fusefield-proof-XXXXXX");
+        path = dir->path() + "/config";
         QDir().mkpath(path);
         setenv("XDG_CONFIG_HOME", path.toLocal8Bit().constData(), 1);
     }
-    QTemporaryDir dir;
+    std::unique_ptr<QTemporaryDir> dir;
     QString path;
 };
 

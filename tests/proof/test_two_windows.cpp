@@ -96,6 +96,7 @@ TEST_F(TwoWindows, TwoProgramsRecordingAtTheSameMomentBothKeepTheirTimes) {
             env.insert("FUSEFIELD_PROOF_CHILD_NAME", names[i]);
             env.insert("FUSEFIELD_PROOF_CHILD_GO", go);
             env.insert("XDG_CONFIG_HOME", proof::ConfigHome());
+            env.insert("FUSEFIELD_PROOF_SHARED_CONFIG", "1");
             children[i].setProcessEnvironment(env);
             children[i].setProcessChannelMode(QProcess::ForwardedErrorChannel);
             children[i].start(QCoreApplication::applicationFilePath(),
