@@ -23,15 +23,20 @@ const scenario::CommandSpec* SpecOf(const std::string& name) {
 void CheckLine(std::string_view line) {
     const scenario::ParsedLine parsed = scenario::ParseLine(line);
     switch (parsed.kind) {
-    case scenario::ParsedLine::Kind::Blank: return;
-    case scenario::ParsedLine::Kind::Error: Require(!parsed.error.empty()); return;
-    case scenario::ParsedLine::Kind::Command: break;
+        case scenario::ParsedLine::Kind::Blank:
+            return;
+        case scenario::ParsedLine::Kind::Error:
+            Require(!parsed.error.empty());
+            return;
+        case scenario::ParsedLine::Kind::Command:
+            break;
     }
     const scenario::CommandSpec* spec = SpecOf(parsed.command.name);
     Require(spec != nullptr);
     const auto& args = parsed.command.args;
     Require(args.size() >= spec->fixed.size());
-    for (size_t i = 0; i < spec->fixed.size(); ++i) Require(args[i] >= spec->fixed[i].lo && args[i] <= spec->fixed[i].hi);
+    for (size_t i = 0; i < spec->fixed.size(); ++i)
+        Require(args[i] >= spec->fixed[i].lo && args[i] <= spec->fixed[i].hi);
     if (spec->tail) {
         Require(args.size() - spec->fixed.size() >= spec->minTail);
         for (size_t i = spec->fixed.size(); i < args.size(); ++i)
