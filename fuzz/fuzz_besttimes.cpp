@@ -51,13 +51,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Require(number);
     }
     // Stored as written by the game (every time three characters wide and not negative), the
-    // table comes back sorted; times of other widths order differently as text and as numbers.
+    // table comes back sorted by time; times of other widths order differently as text and as numbers.
     static const QRegularExpression gameTime(QStringLiteral("^[ 0-9]{2}[0-9],"));
     const bool asTheGameWrites = std::all_of(after.begin(), after.end(),
                                              [](const QString& e) { return gameTime.match(e).hasMatch(); });
     if (asTheGameWrites)
         Require(std::is_sorted(after.begin(), after.end(), [](const QString& a, const QString& b) {
-            return QString::compare(a, b, Qt::CaseSensitive) < 0;
+            return QString::compare(a.left(3), b.left(3)) < 0;  // equal times keep their order
         }));
     if (entered) {
         const QString field = BestTimes::TimeField(time) + ",";
