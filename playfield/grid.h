@@ -1,0 +1,111 @@
+// The playfield control: the visible field of tiles, its size, its events and its frame.
+#pragma once
+
+#include "control.h"
+#include "propertybag.h"
+
+#include <cstdint>
+#include <memory>
+
+class QPaintEvent;
+class QResizeEvent;
+class cGrid;
+
+namespace surface {
+class PictureArray;
+}
+
+namespace playfield {
+class TileRules;
+}
+
+// A thin widget over the tile rules (playfield::TileRules, plain C++): it shows one picture
+// element per tile (element n shows tile n, element 0 is the hidden template), turns the
+// picture elements' press, release and click reports into calls on the rules, and raises the
+// rules' news as signals. All game state lives in the rules and the board.
+//
+// Size: 16 x 16 pixels per tile inside a 3-pixel margin; only Rows and Cols change the size,
+// any other resize is undone. The owner calls InitProperties() (created new) or
+// ReadProperties() (from a saved layout) once after constructing it; either ends in DrawGrid.
+//
+// Enabled state: Grid::setEnabled is what everyone calls on a Grid (it hides the non-virtual
+// QWidget::setEnabled); it is the widget's real enabled state, so a disabled field receives
+// no mouse input from the window system.
+class Grid : public surface::CompositeControl {
+    Q_OBJECT
+public:
+    explicit Grid(QWidget* parent = nullptr);
+    ~Grid() override;
+
+    int32_t TilesFlagged() const;
+    int32_t TilesQuestioned() const;
+    int32_t TilesExposed() const;
+
+    // Rows and Cols are at least 8 (a smaller value stores 8); each resizes the control at once
+    // but leaves the tiles as they are until the next DrawGrid. Bombs is stored as given;
+    // DrawGrid replaces it with the number the board actually placed.
+    int32_t Rows() const;
+    void setRows(int32_t New_Rows);
+    int32_t Cols() const;
+    void setCols(int32_t New_Cols);
+    int32_t Bombs() const;
+    void setBombs(int32_t New_Bombs);
+
+    // Builds a new field of Rows x Cols covered tiles with Bombs bombs, enables the control and
+    // raises Resize, then GridEvent(0, 0). Errors of the board build reach the caller.
+    void DrawGrid();
+
+    bool Enabled() const;
+    void setEnabled(bool New_Enabled);
+
+    // Points out one covered tile without a bomb: DoHint false flashes it, DoHint true (-1)
+    // uncovers it as a left release would.
+    void Hint(int16_t DoHint);
+
+    // Handlers of the tile elements' reports; the window-system layer and the scenario runner
+    // call these (the index is the tile id). A report for a tile the field does not hold is
+    // ignored.
+    void imgCell_MouseDown(int Index, int16_t Button, int16_t Shift, float X, float Y);
+    void imgCell_MouseUp(int Index, int16_t Button, int16_t Shift, float X, float Y);
+    void imgCell_Click(int Index);
+
+    // The picture id tile TileID shows now (0 for a tile the field does not hold).
+    int ShownPicture(int TileID) const;
+    // The board of the current field, e.g. Board().setFixedBombs(...) before DrawGrid in tests.
+    cGrid& Board();
+    const cGrid& Board() const;
+    // The tile picture elements (element n is tile n), for tests and the runner.
+    const surface::PictureArray& Elements() const;
+
+    void InitProperties() override;
+    void ReadProperties(const surface::PropertyBag& bag) override;
+    void WriteProperties(surface::PropertyBag& bag) const override;
+
+signals:
+    void GridEvent(int32_t TileID, int32_t GridEvents);
+    void MouseDown(int32_t TileID, int16_t Button, int16_t Shift, float X, float Y);
+    void MouseUp(int32_t TileID, int16_t Button, int16_t Shift, float X, float Y);
+    void Resize();
+    void Click();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    class RulesOwner;
+
+    void ApplyRequiredSize();
+    void UpdateDescription();
+
+    int32_t m_twipsPerPixelX = 15;
+    int32_t m_twipsPerPixelY = 15;
+    int32_t m_requiredHeight = 0;
+    int32_t m_requiredWidth = 0;
+    std::unique_ptr<RulesOwner> m_owner;
+    std::unique_ptr<playfield::TileRules> m_rules;
+    surface::PictureArray* m_imgCell = nullptr;
+    int32_t m_Bombs = 10;
+    int32_t m_Rows = 8;
+    int32_t m_Cols = 8;
+};

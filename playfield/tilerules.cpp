@@ -1,0 +1,284 @@
+#include "tilerules.h"
+
+#include "checked.h"
+
+namespace playfield {
+
+namespace {
+
+constexpr int kBusyPointer = 11;
+constexpr int kDefaultPointer = 0;
+
+bool IsUncovered(const cCell& cell) { return fuse::IsSet(cell.Exposed()); }
+bool IsFlagged(const cCell& cell) { return fuse::IsSet(cell.Flagged()); }
+bool IsQuestioned(const cCell& cell) { return fuse::IsSet(cell.Questioned()); }
+bool HasBomb(const cCell& cell) { return fuse::IsSet(cell.Bomb()); }
+
+// A tile the solved test accepts: a bomb, or uncovered and not flagged.
+bool IsDone(const cCell& cell) { return HasBomb(cell) || (IsUncovered(cell) && !IsFlagged(cell)); }
+
+}  // namespace
+
+TileRules::TileRules(TileRulesOwner& owner) : m_owner(owner) { m_shown.assign(1, 0); }
+
+void TileRules::NewField(int32_t Rows, int32_t Cols, int32_t Bombs) {
+    ++m_generation;
+    m_TilesFlagged = 0;
+    m_TilesQuestioned = 0;
+    m_TilesExposed = 0;
+    try {
+        m_board.Initialize(Rows, Cols, Bombs);
+    } catch (...) {
+        // A refused size either left the earlier tiles untouched or left the board empty; the
+        // shown pictures must keep describing the tiles the board holds.
+        if (m_board.Count() == 0) m_shown.assign(1, 0);
+        m_safeLeft = 0;
+        for (const cCell& cell : m_board) m_safeLeft += IsDone(cell) ? 0 : 1;
+        throw;
+    }
+    m_shown.assign(static_cast<size_t>(m_board.Count()) + 1, look::kCovered);
+    m_shown[0] = 0;
+    m_safeLeft = m_board.Count() - m_board.Bombs();
+}
+
+int16_t TileRules::ShownPicture(int32_t TileID) const {
+    return HoldsTile(TileID) ? m_shown[static_cast<size_t>(TileID)] : int16_t{0};
+}
+
+void TileRules::Show(int16_t TileID, int16_t Picture) {
+    int16_t& shown = m_shown[static_cast<size_t>(TileID)];
+    if (shown == Picture) return;
+    shown = Picture;
+    m_owner.PictureChanged(TileID, Picture);
+}
+
+void TileRules::PressedLook(int16_t TileID) {
+    const cCell& cell = m_board.Item(TileID);
+    if (IsUncovered(cell) || IsFlagged(cell)) return;
+    Show(TileID, IsQuestioned(cell) ? look::kPressedQuestion : look::kOpen);
+}
+
+void TileRules::CoveredLook(int16_t TileID) {
+    const cCell& cell = m_board.Item(TileID);
+    if (IsUncovered(cell) || IsFlagged(cell)) return;
+    Show(TileID, IsQuestioned(cell) ? look::kQuestion : look::kCovered);
+}
+
+void TileRules::Expose(cCell& cell) {
+    const bool wasDone = IsDone(cell);
+    cell.setExposed(fuse::kTrue);
+    if (!wasDone && IsDone(cell)) --m_safeLeft;
+}
+
+void TileRules::SetFlagged(cCell& cell, int16_t fFlagged) {
+    const bool wasDone = IsDone(cell);
+    cell.setFlagged(fFlagged);
+    const bool done = IsDone(cell);
+    if (wasDone && !done) ++m_safeLeft;
+    if (!wasDone && done) --m_safeLeft;
+}
+
+void TileRules::MouseDown(int16_t TileID, int16_t Button, int16_t Shift, float X, float Y) {
+    if (!HoldsTile(TileID)) return;
+    m_lChordMode = 0;
+    if (Button == 1 && Shift == 0) m_fLeftDown = fuse::kTrue;
+    // The right button while the left is held, or the left button with Shift alone. The left
+    // button pressed while the right is held is no chord.
+    const bool chord = (Button == 2 && fuse::IsSet(m_fLeftDown)) || (Button == 1 && Shift == 1);
+    const cCell& cell = m_board.Item(TileID);
+    if (chord) {
+        m_lChordMode = IsUncovered(cell) ? 2 : 1;
+        for (int16_t link : cell.Neighbours()) {
+            if (link != 0) PressedLook(link);
+        }
+        PressedLook(TileID);
+    } else if (Button == 1 && !IsUncovered(cell) && !IsFlagged(cell)) {
+        Show(TileID, look::kOpen);
+    }
+    m_owner.RaiseMouseDown(TileID, Button, Shift, X, Y);
+}
+
+void TileRules::MouseUp(int16_t TileID, int16_t Button, int16_t Shift, float X, float Y) {
+    if (!HoldsTile(TileID)) return;
+    Release(TileID, Button, Shift, X, Y);
+}
+
+// A release may release further tiles (the chord its neighbours, the flood the safe covered
+// neighbours of an empty tile), each a complete release that may release more. Instead of
+// calling itself, a release pushes a frame per tile in progress; the frame on top walks its
+// neighbour links one at a time and ends (solved test of a flood, MouseUp, mouse state) when
+// its walk is done. This is the order of a depth-first recursion, with a call stack that
+// stays flat however large the region. Frames above `base` belong to this call, so a release
+// started by an event handler in the middle of another one finishes before it returns.
+void TileRules::Release(int16_t TileID, int16_t Button, int16_t Shift, float X, float Y) {
+    const size_t base = m_work.size();
+    const uint64_t generation = m_generation;
+    m_work.push_back(Frame{TileID, Button, Shift, X, Y});
+    BeginRelease(base);
+    while (m_work.size() > base) {
+        if (generation != m_generation) {
+            // A handler built a new field: the tiles of the rest of this release are gone.
+            m_work.resize(base);
+            return;
+        }
+        const size_t top = m_work.size() - 1;
+        Frame& frame = m_work[top];
+        if (frame.walk != Frame::Walk::None && frame.nextLink < 8) {
+            const int16_t link = m_board.Item(frame.TileID).Neighbours().id[frame.nextLink++];
+            bool release = false;
+            if (frame.walk == Frame::Walk::Chord) {
+                release = link != 0;
+            } else if (link > 0) {
+                // The flood opens a neighbour that is neither uncovered nor a bomb.
+                const cCell& next = m_board.Item(link);
+                release = !IsUncovered(next) && !HasBomb(next);
+            }
+            if (release) {
+                m_work.push_back(Frame{link, 1, 0, 0.0f, 0.0f});
+                BeginRelease(top + 1);
+            }
+            continue;
+        }
+        EndRelease(top);
+        m_work.resize(top);
+    }
+}
+
+void TileRules::BeginRelease(size_t index) {
+    const Frame frame = m_work[index];
+    const int16_t id = frame.TileID;
+    cCell& cell = m_board.Item(id);
+
+    // The chord's pressed looks end.
+    if (m_lChordMode != 0) {
+        for (int16_t link : cell.Neighbours()) {
+            if (link != 0) CoveredLook(link);
+        }
+        if (m_lChordMode == 1) CoveredLook(id);
+    }
+
+    // A chord over an uncovered tile releases every neighbour when the flags around match its
+    // number, whichever button ended it.
+    if (m_lChordMode == 2) {
+        int16_t flags = 0;
+        for (int16_t link : cell.Neighbours()) {
+            if (link != 0 && IsFlagged(m_board.Item(link))) flags = fuse::Add16(flags, 1);
+        }
+        if (flags == m_board.BombCount(id)) {
+            m_lChordMode = 0;
+            m_work[index].walk = Frame::Walk::Chord;
+        }
+        return;
+    }
+
+    if (frame.Button == 2 && fuse::IsSet(m_fLeftDown)) return;
+
+    if (frame.Button == 1) {
+        if (IsFlagged(cell)) return;
+        Expose(cell);
+        if (IsQuestioned(cell)) {
+            cell.setQuestioned(fuse::kFalse);
+            m_TilesQuestioned = fuse::Sub32(m_TilesQuestioned, 1);
+        }
+        if (!HasBomb(cell)) {
+            const int16_t count = m_board.BombCount(id);
+            Show(id, count == 0 ? look::kOpen : static_cast<int16_t>(look::kNumberBase + count));
+            if (count == 0)
+                m_work[index].walk = Frame::Walk::Flood;  // the solved test follows the flood
+            else
+                CheckSolved();
+        } else {
+            Show(id, look::kExploded);
+            ShowBombs();
+            m_owner.RaiseGridEvent(id, code::kLost);
+        }
+        return;
+    }
+
+    if (frame.Button == 2) {
+        if (IsUncovered(cell)) return;
+        if (IsQuestioned(cell)) {
+            m_TilesQuestioned = fuse::Sub32(m_TilesQuestioned, 1);
+            cell.setQuestioned(fuse::kFalse);
+            Show(id, look::kCovered);
+            m_owner.RaiseGridEvent(id, code::kUnmarked);
+        } else if (IsFlagged(cell)) {
+            m_TilesFlagged = fuse::Sub32(m_TilesFlagged, 1);
+            SetFlagged(cell, fuse::kFalse);
+            m_TilesQuestioned = fuse::Add32(m_TilesQuestioned, 1);
+            cell.setQuestioned(fuse::kTrue);
+            Show(id, look::kQuestion);
+            m_owner.RaiseGridEvent(id, code::kQuestioned);
+        } else {
+            m_TilesFlagged = fuse::Add32(m_TilesFlagged, 1);
+            SetFlagged(cell, fuse::kTrue);
+            Show(id, look::kFlag);
+            m_owner.RaiseGridEvent(id, code::kFlagged);
+        }
+    }
+    // Any other button changes nothing.
+}
+
+void TileRules::EndRelease(size_t index) {
+    const Frame frame = m_work[index];
+    const uint64_t generation = m_generation;
+    if (frame.walk == Frame::Walk::Flood) {
+        CheckSolved();
+        if (generation != m_generation) return;
+    }
+    m_owner.RaiseMouseUp(frame.TileID, frame.Button, frame.Shift, frame.X, frame.Y);
+    m_lChordMode = 0;
+    if (frame.Button == 1 && frame.Shift == 0) m_fLeftDown = fuse::kFalse;
+}
+
+void TileRules::ShowBombs() {
+    m_owner.SetPointer(kBusyPointer);
+    for (cCell& cell : m_board) {
+        if (IsUncovered(cell)) continue;
+        if (HasBomb(cell) && !IsFlagged(cell)) {
+            Show(cell.ID(), look::kBomb);
+        } else if (IsFlagged(cell) && !HasBomb(cell)) {
+            // The flag goes, but the count of flags stays: the bomb counter keeps its value.
+            Show(cell.ID(), look::kWrongFlag);
+            SetFlagged(cell, fuse::kFalse);
+        }
+    }
+    m_owner.SetEnabled(false);
+    m_owner.SetPointer(kDefaultPointer);
+}
+
+void TileRules::CheckSolved() {
+    if (!m_owner.IsEnabled()) return;
+    if (m_safeLeft != 0) return;
+    m_owner.SetEnabled(false);
+    m_owner.RaiseGridEvent(0, code::kSolved);
+}
+
+int16_t TileRules::HintTile() const {
+    int16_t any = 0;
+    for (const cCell& cell : m_board) {
+        if (IsUncovered(cell) || HasBomb(cell) || IsFlagged(cell)) continue;
+        if (m_board.BombCount(cell.ID()) == 0) return cell.ID();
+        if (any == 0) any = cell.ID();
+    }
+    return any;
+}
+
+void TileRules::Hint(int16_t DoHint) {
+    m_owner.SetPointer(kBusyPointer);
+    const int16_t id = HintTile();
+    if (id != 0) {
+        if (fuse::IsSet(DoHint)) {
+            Release(id, 1, 0, 0.0f, 0.0f);
+        } else {
+            const uint64_t generation = m_generation;
+            Show(id, look::kOpen);
+            m_owner.Flash(id);
+            if (generation == m_generation)
+                Show(id, IsQuestioned(m_board.Item(id)) ? look::kQuestion : look::kCovered);
+        }
+    }
+    m_owner.SetPointer(kDefaultPointer);
+}
+
+}  // namespace playfield

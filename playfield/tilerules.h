@@ -1,0 +1,138 @@
+// The rules of play: what presses and releases on tiles do to the board, to the picture each
+// tile shows and to the counters, and which events they raise. Plain C++, no window system.
+#pragma once
+
+#include "cgrid.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace playfield {
+
+// Picture ids of the tile looks.
+namespace look {
+inline constexpr int16_t kCovered = 201;
+inline constexpr int16_t kOpen = 202;  // uncovered with no bomb around; also the pressed look
+inline constexpr int16_t kBomb = 203;
+inline constexpr int16_t kExploded = 204;
+inline constexpr int16_t kFlag = 205;
+inline constexpr int16_t kWrongFlag = 206;
+inline constexpr int16_t kQuestion = 207;
+inline constexpr int16_t kPressedQuestion = 208;
+inline constexpr int16_t kNumberBase = 300;  // 301 .. 308: uncovered, showing 1 .. 8
+}  // namespace look
+
+// GridEvents codes.
+namespace code {
+inline constexpr int32_t kNewField = 0;
+inline constexpr int32_t kLost = 1;
+inline constexpr int32_t kFlagged = 2;
+inline constexpr int32_t kQuestioned = 3;
+inline constexpr int32_t kUnmarked = 4;
+inline constexpr int32_t kSolved = 6;
+}  // namespace code
+
+// What the rules need of the control that shows them. The rules call these synchronously, in
+// the order the events happen; a handler may look at the rules but should not start a new
+// field in the middle of a release (if it does, the rest of that release is dropped).
+class TileRulesOwner {
+public:
+    virtual ~TileRulesOwner() = default;
+    // Tile TileID now shows this picture (called only when the shown id changes).
+    virtual void PictureChanged(int16_t TileID, int16_t Picture) = 0;
+    virtual bool IsEnabled() const = 0;
+    virtual void SetEnabled(bool New_Enabled) = 0;
+    // The screen's mouse pointer: 11 busy, 0 default.
+    virtual void SetPointer(int Shape) = 0;
+    virtual void RaiseGridEvent(int32_t TileID, int32_t GridEvents) = 0;
+    virtual void RaiseMouseDown(int32_t TileID, int16_t Button, int16_t Shift, float X, float Y) = 0;
+    virtual void RaiseMouseUp(int32_t TileID, int16_t Button, int16_t Shift, float X, float Y) = 0;
+    // The hint's flash: let the open look be drawn (pending paints and timers only, no user
+    // input), then hold it for 200 milliseconds.
+    virtual void Flash(int16_t TileID) = 0;
+};
+
+// Press and release on a tile (button mask 1 left, 2 right, 4 middle; shift mask 1 Shift,
+// 2 Ctrl, 4 Alt, compared for equality), the chord, the right-button mark cycle, the flood,
+// the loss reveal, the solved test and the hint.
+//
+// The flood and the chord run on an explicit work list rather than by recursion, so a field of
+// any size opens from one click with a flat call stack; tiles are uncovered, their MouseUp
+// events raised and the solved test run in exactly the depth-first order a recursive
+// implementation gives. The solved test keeps a count of bomb-free tiles not yet uncovered
+// instead of walking the board for every uncovered tile.
+class TileRules {
+public:
+    explicit TileRules(TileRulesOwner& owner);
+
+    cGrid& Board() { return m_board; }
+    const cGrid& Board() const { return m_board; }
+
+    // Builds a new board with Initialize(Rows, Cols, Bombs), resets the counters and shows every
+    // tile covered (without PictureChanged calls: the owner lays out new elements). The mouse
+    // state (lChordMode, fLeftDown) is kept. Errors of the board build reach the caller.
+    void NewField(int32_t Rows, int32_t Cols, int32_t Bombs);
+
+    // The reports of a tile element. Reports for ids the board does not hold are ignored.
+    void MouseDown(int16_t TileID, int16_t Button, int16_t Shift, float X, float Y);
+    void MouseUp(int16_t TileID, int16_t Button, int16_t Shift, float X, float Y);
+
+    // DoHint false flashes, DoHint nonzero uncovers the first covered, unflagged, bomb-free
+    // tile with no neighbouring bomb, or failing that the first covered, unflagged, bomb-free
+    // tile; nothing if there is none.
+    void Hint(int16_t DoHint);
+    // The tile the hint would choose now, or 0.
+    int16_t HintTile() const;
+
+    // Picture shown on a tile, 0 for an id the board does not hold.
+    int16_t ShownPicture(int32_t TileID) const;
+    bool HoldsTile(int32_t TileID) const { return TileID >= 1 && TileID <= m_board.Count(); }
+
+    int32_t TilesFlagged() const { return m_TilesFlagged; }
+    int32_t TilesQuestioned() const { return m_TilesQuestioned; }
+    int32_t TilesExposed() const { return m_TilesExposed; }
+    int32_t lChordMode() const { return m_lChordMode; }
+    int16_t fLeftDown() const { return m_fLeftDown; }
+    // Bomb-free tiles that are still covered (or flagged): 0 means solved.
+    int32_t SafeTilesLeft() const { return m_safeLeft; }
+
+private:
+    // One release in progress: the tile, the report it came with, and where the walk over its
+    // neighbour links stands (a chord releases every neighbour, a flood the safe covered ones).
+    struct Frame {
+        enum class Walk : uint8_t { None, Chord, Flood };
+        int16_t TileID;
+        int16_t Button;
+        int16_t Shift;
+        float X;
+        float Y;
+        Walk walk = Walk::None;
+        uint8_t nextLink = 0;
+    };
+
+    void Show(int16_t TileID, int16_t Picture);
+    void PressedLook(int16_t TileID);
+    void CoveredLook(int16_t TileID);
+    void Release(int16_t TileID, int16_t Button, int16_t Shift, float X, float Y);
+    // The part of a release before its neighbour walk, and the part after it.
+    void BeginRelease(size_t frame);
+    void EndRelease(size_t frame);
+    void Expose(cCell& cell);
+    void SetFlagged(cCell& cell, int16_t fFlagged);
+    void ShowBombs();
+    void CheckSolved();
+
+    TileRulesOwner& m_owner;
+    cGrid m_board;
+    std::vector<int16_t> m_shown;  // index = tile id; index 0 unused
+    std::vector<Frame> m_work;     // releases in progress, innermost last
+    uint64_t m_generation = 0;     // advanced by every NewField
+    int32_t m_TilesFlagged = 0;
+    int32_t m_TilesQuestioned = 0;
+    int32_t m_TilesExposed = 0;
+    int32_t m_safeLeft = 0;
+    int32_t m_lChordMode = 0;
+    int16_t m_fLeftDown = 0;
+};
+
+}  // namespace playfield
