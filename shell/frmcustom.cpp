@@ -92,6 +92,13 @@ frmCustom::frmCustom(QWidget* parent) : QDialog(parent) {
     connect(m_cmdCancel, &QPushButton::clicked, this, &frmCustom::reject);
 }
 
+// Destroying a shown dialog hides it, and the box with the focus then loses it; by then this
+// object is only a QDialog, so the corrections must no longer run.
+frmCustom::~frmCustom() {
+    for (surface::TextBox* box : {m_txtRows, m_txtColumns, m_txtBombs})
+        disconnect(box, nullptr, this, nullptr);
+}
+
 std::optional<double> frmCustom::ReadNumber(const QString& text) {
     static const QRegularExpression number(
         QStringLiteral("^ *[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)? *$"));

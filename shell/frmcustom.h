@@ -25,6 +25,7 @@ class frmCustom : public QDialog {
     Q_OBJECT
 public:
     explicit frmCustom(QWidget* parent = nullptr);
+    ~frmCustom() override;
 
     // True when the dialog was left other than by OK; false for a fresh dialog and after OK.
     bool IsCancelled() const { return m_isCancelled; }

@@ -107,10 +107,10 @@ TEST_F(Custom, OkHandsOnUsableWholeSizes) {
 TEST_F(Custom, WhateverIsTypedOkGivesSizesTheGameCanBuild) {
     const QString texts[] = {"",     "x",  "-5",    "0",      "7.5", "8.5", "9",  "23.6",  "24.5",  "29.5",
                              "30.5", "99", "1e308", "-1e308", ".5",  "5.",  "64", "719.6", "720.4", "1e2"};
+    frmCustom fresh;
     for (const QString& r : texts)
         for (const QString& c : texts)
             for (const QString& b : texts) {
-                frmCustom fresh;
                 fresh.txtRows()->setText(r);
                 fresh.txtColumns()->setText(c);
                 fresh.txtBombs()->setText(b);
