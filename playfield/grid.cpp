@@ -86,24 +86,32 @@ Grid::Grid(QWidget* parent)
     // The template sits outside the visible area and fixes the tile size.
     m_imgCell->Move(0, kTemplateOffsetPixels, kTemplateOffsetPixels, kTilePixels, kTilePixels);
 
-    // A disabled field takes no mouse input; the reports are dropped here as well, since the
-    // element array watches the widget's events before the widget itself does.
-    connect(m_imgCell, &surface::PictureArray::MouseDown, this,
-            [this](int index, int16_t button, int16_t shift, float x, float y) {
-                if (isEnabled()) imgCell_MouseDown(index, button, shift, x, y);
-            });
-    connect(m_imgCell, &surface::PictureArray::MouseUp, this,
-            [this](int index, int16_t button, int16_t shift, float x, float y) {
-                if (isEnabled()) imgCell_MouseUp(index, button, shift, x, y);
-            });
-    connect(m_imgCell, &surface::PictureArray::Click, this, [this](int index) {
-        if (isEnabled()) imgCell_Click(index);
-    });
+    connect(m_imgCell, &surface::PictureArray::MouseDown, this, &Grid::imgCell_MouseDown);
+    connect(m_imgCell, &surface::PictureArray::MouseUp, this, &Grid::imgCell_MouseUp);
+    connect(m_imgCell, &surface::PictureArray::Click, this, &Grid::imgCell_Click);
+    // Watches the widget's own events ahead of the element array (the filter installed last
+    // runs first), so that mouse input reaching a disabled field is dropped before it becomes
+    // a report.
+    installEventFilter(this);
 
     setAccessibleName(tr("Playing field"));
 }
 
 Grid::~Grid() = default;
+
+bool Grid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == this && !isEnabled()) {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+                return true;
+            default:
+                break;
+        }
+    }
+    return surface::CompositeControl::eventFilter(watched, event);
+}
 
 int32_t Grid::TilesFlagged() const { return m_rules->TilesFlagged(); }
 int32_t Grid::TilesQuestioned() const { return m_rules->TilesQuestioned(); }

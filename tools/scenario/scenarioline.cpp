@@ -88,7 +88,7 @@ ParsedLine ParseLine(std::string_view line, std::span<const CommandSpec> specs) 
     if (given < least || (!spec->tail && given > fixed)) {
         std::string expected = std::to_string(fixed);
         if (spec->tail) expected = "at least " + std::to_string(least);
-        return refuse(std::string(spec->name) + " takes " + expected + " argument(s), not " +
+        return refuse(std::string(spec->name) + " takes " + expected + " arguments, not " +
                       std::to_string(given));
     }
 
