@@ -1,0 +1,174 @@
+#include "toppart.h"
+
+#include "bevel.h"
+#include "checked.h"
+#include "counter.h"
+#include "picturearray.h"
+#include "screen.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+const QString kReverseTimerKey = QStringLiteral("ReverseTimer");
+const QString kValueKey = QStringLiteral("Value");
+
+constexpr int kFaceElement = 1;  // element 0 of the array is the template, never drawn
+constexpr int kFaceSize = 26;
+constexpr int kMargin = 6;  // counters 6 pixels in from the edges, above the 2-pixel frame
+constexpr int kFrameRings = 2;
+constexpr int kStoredBombsValue = 10;
+
+QString FaceDescription(int32_t face) {
+    switch (face) {
+        case TopPart::kFaceSmile:
+            return QStringLiteral("Playing");
+        case TopPart::kFacePressed:
+            return QStringLiteral("Pressed");
+        case TopPart::kFaceSurprised:
+            return QStringLiteral("Uncovering");
+        case TopPart::kFaceWon:
+            return QStringLiteral("Won");
+        case TopPart::kFaceLost:
+            return QStringLiteral("Lost");
+        default:
+            return QString();
+    }
+}
+
+}  // namespace
+
+TopPart::TopPart(QWidget* parent)
+    : CompositeControl(parent),
+      m_cntBombs(new Counter(this)),
+      m_cntTimer(new Counter(this)),
+      m_imgSmily(new surface::PictureArray(this)),
+      m_faceAccessible(new QWidget(this)) {
+    // The bomb counter starts from a saved layout holding only "Value" = 10, copied in without
+    // redrawing; the owner sets the real count at once. The timer starts new.
+    m_cntBombs->setAccessibleFormat(QStringLiteral("Bombs left: %1"));
+    m_cntTimer->setAccessibleFormat(QStringLiteral("Time: %1 seconds"));
+    surface::PropertyBag bombsLayout;
+    bombsLayout.WriteProperty(kValueKey, kStoredBombsValue, 0);
+    m_cntBombs->ReadProperties(bombsLayout);
+    m_cntTimer->InitProperties();
+    m_cntBombs->ClearChangedProperties();
+    m_cntTimer->ClearChangedProperties();
+
+    m_faceAccessible->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_faceAccessible->setFocusPolicy(Qt::NoFocus);
+    m_faceAccessible->setAccessibleName(QStringLiteral("New game"));
+
+    connect(m_cntTimer, &Counter::TimerEvent, this, &TopPart::TimerEvent);
+    connect(m_imgSmily, &surface::PictureArray::MouseDown, this,
+            [this](int, int16_t Button, int16_t Shift, float X, float Y) {
+                imgSmily_MouseDown(Button, Shift, X, Y);
+            });
+    connect(m_imgSmily, &surface::PictureArray::MouseUp, this,
+            [this](int, int16_t Button, int16_t Shift, float X, float Y) {
+                imgSmily_MouseUp(Button, Shift, X, Y);
+            });
+    connect(m_imgSmily, &surface::PictureArray::Click, this, [this](int) { imgSmily_Click(); });
+
+    ReadTwipsPerPixel();
+    m_imgSmily->Move(0, 0, 0, kFaceSize, kFaceSize);
+    m_imgSmily->Load(kFaceElement);
+    m_imgSmily->SetVisible(kFaceElement, true);
+    setSmilyFace(kFaceSmile);
+    m_cntBombs->move(kMargin, kMargin);
+    setFixedHeight(m_cntBombs->height() + 2 * kMargin);
+    LayOut();
+    ClearChangedProperties();
+}
+
+int32_t TopPart::BombCount() const { return m_cntBombs->Value(); }
+void TopPart::setBombCount(int32_t New_BombCount) { m_cntBombs->setValue(fuse::ToInt16(New_BombCount)); }
+
+int32_t TopPart::TimerValue() const { return m_cntTimer->Value(); }
+void TopPart::setTimerValue(int32_t New_TimerValue) { m_cntTimer->setValue(fuse::ToInt16(New_TimerValue)); }
+
+bool TopPart::TimerEnabled() const { return m_cntTimer->TimerEnabled(); }
+void TopPart::setTimerEnabled(bool New_TimerEnabled) { m_cntTimer->setTimerEnabled(New_TimerEnabled); }
+
+bool TopPart::ReverseTimer() const { return m_cntTimer->ReverseTimer(); }
+void TopPart::setReverseTimer(bool New_ReverseTimer) {
+    m_cntTimer->setReverseTimer(New_ReverseTimer);
+    PropertyChanged(kReverseTimerKey);
+}
+
+void TopPart::setSmilyFace(int32_t New_SmilyFace) {
+    m_imgSmily->SetPicture(kFaceElement, New_SmilyFace);
+    m_faceAccessible->setAccessibleDescription(FaceDescription(New_SmilyFace));
+}
+
+int32_t TopPart::ShownFace() const { return m_imgSmily->Picture(kFaceElement); }
+
+void TopPart::StartTimer() { m_cntTimer->setTimerEnabled(true); }
+void TopPart::PauseTimer() { m_cntTimer->setTimerEnabled(false); }
+void TopPart::ResetTimer() { m_cntTimer->setValue(0); }
+
+void TopPart::IncrementTimer(int32_t IncrementBy) {
+    const long long sum = static_cast<long long>(m_cntTimer->Value()) + IncrementBy;
+    const long long held =
+        std::clamp<long long>(sum, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max());
+    m_cntTimer->setValue(static_cast<int16_t>(held));
+}
+
+QRect TopPart::FaceGeometry() const { return m_imgSmily->Geometry(kFaceElement); }
+
+void TopPart::imgSmily_MouseDown(int16_t, int16_t, float, float) { setSmilyFace(kFacePressed); }
+void TopPart::imgSmily_MouseUp(int16_t, int16_t, float, float) { setSmilyFace(kFaceSmile); }
+void TopPart::imgSmily_Click() { emit Click(); }
+
+void TopPart::InitProperties() {}
+
+void TopPart::ReadProperties(const surface::PropertyBag& bag) {
+    m_cntTimer->setReverseTimer(bag.ReadProperty(kReverseTimerKey, false).toBool());
+}
+
+void TopPart::WriteProperties(surface::PropertyBag& bag) const {
+    bag.WriteProperty(kReverseTimerKey, m_cntTimer->ReverseTimer(), false);
+}
+
+void TopPart::ReadTwipsPerPixel() {
+    m_twipsPerPixelY = surface::TwipsPerPixelY();
+    m_twipsPerPixelX = surface::TwipsPerPixelX();
+}
+
+// Counters 6 pixels in from the left and right edges; the face centred, its position worked
+// out in twips as a fractional value and rounded to whole pixels, halves up (a 37-pixel strip
+// puts it at y 5.5, shown at 6).
+void TopPart::LayOut() {
+    const int w = width();
+    const int h = height();
+    m_cntBombs->move(kMargin, kMargin);
+    m_cntTimer->move(w - kMargin - m_cntTimer->width(), kMargin);
+
+    const QRect face = m_imgSmily->Geometry(kFaceElement);
+    const double leftTwips =
+        double(w) * m_twipsPerPixelX / 2.0 - double(face.width()) * m_twipsPerPixelX / 2.0;
+    const double topTwips =
+        double(h) * m_twipsPerPixelY / 2.0 - double(face.height()) * m_twipsPerPixelY / 2.0;
+    const int left = surface::PixelsFromTwips(leftTwips, m_twipsPerPixelX);
+    const int top = surface::PixelsFromTwips(topTwips, m_twipsPerPixelY);
+    m_imgSmily->Move(kFaceElement, left, top);
+    m_faceAccessible->setGeometry(m_imgSmily->Geometry(kFaceElement));
+}
+
+void TopPart::resizeEvent(QResizeEvent* event) {
+    CompositeControl::resizeEvent(event);
+    LayOut();
+}
+
+void TopPart::paintEvent(QPaintEvent* event) {
+    ReadTwipsPerPixel();
+    QPainter painter(this);
+    ClearSurface(painter, rect());
+    panels::PaintBevel(painter, width(), height(), panels::Sunken(kFrameRings));
+    m_imgSmily->Paint(painter, event->rect());
+}

@@ -1,0 +1,20 @@
+// The ids of the artwork set and the size of each picture.
+#pragma once
+
+#include <QSize>
+
+#include <vector>
+
+namespace artwork {
+
+// Every picture id of the set in ascending order: the counter glyphs 101-111, the tile states
+// 201-208, the neighbour numbers 301-308 and the faces 401-405.
+const std::vector<int>& PictureIds();
+
+// The size in pixels of the picture with this id, or an empty size when the set has no such id.
+QSize PictureSize(int id);
+
+// The size of the program icon.
+inline constexpr int kIconSize = 32;
+
+}  // namespace artwork
