@@ -78,11 +78,11 @@ private:
 
 Grid::Grid(QWidget* parent)
     : surface::CompositeControl(parent),
-      m_twipsPerPixelX(surface::TwipsPerPixelX()),
-      m_twipsPerPixelY(surface::TwipsPerPixelY()),
       m_owner(std::make_unique<RulesOwner>(*this)),
       m_rules(std::make_unique<playfield::TileRules>(*m_owner)),
       m_imgCell(new surface::PictureArray(this)) {
+    m_twipsPerPixelY = surface::TwipsPerPixelY();
+    m_twipsPerPixelX = surface::TwipsPerPixelX();
     // The template sits outside the visible area and fixes the tile size.
     m_imgCell->Move(0, kTemplateOffsetPixels, kTemplateOffsetPixels, kTilePixels, kTilePixels);
 
@@ -192,8 +192,7 @@ void Grid::DrawGrid() {
     setUpdatesEnabled(updates);
     if (updates) update();
 
-    setEnabled(true);
-    UpdateDescription();
+    setEnabled(true);  // also describes the new field to assistive tools
     emit Resize();
     emit GridEvent(0, playfield::code::kNewField);
 }
@@ -237,8 +236,8 @@ const cGrid& Grid::Board() const { return m_rules->Board(); }
 const surface::PictureArray& Grid::Elements() const { return *m_imgCell; }
 
 void Grid::InitProperties() {
-    m_twipsPerPixelX = surface::TwipsPerPixelX();
     m_twipsPerPixelY = surface::TwipsPerPixelY();
+    m_twipsPerPixelX = surface::TwipsPerPixelX();
     setRows(kDefaultRows);
     setCols(kDefaultCols);
     setBombs(kDefaultBombs);
@@ -263,8 +262,8 @@ void Grid::WriteProperties(surface::PropertyBag& bag) const {
 }
 
 void Grid::paintEvent(QPaintEvent* event) {
-    m_twipsPerPixelX = surface::TwipsPerPixelX();
     m_twipsPerPixelY = surface::TwipsPerPixelY();
+    m_twipsPerPixelX = surface::TwipsPerPixelX();
     const int w = width();
     const int h = height();
     QPainter painter(this);

@@ -304,6 +304,35 @@ TEST(Grid, RepaintsOnlyTheTilesThatChange) {
     EXPECT_EQ(recorder.painted, QRegion(3, 3, 32, 16) + QRegion(3, 19, 16, 16));
 }
 
+// The flash is drawn: the open look is painted under the busy pointer before the pause, and the
+// covered look comes back after it.
+TEST(Grid, TheHintsFlashIsPaintedBeforeTheTileIsCoveredAgain) {
+    auto grid = MakeGrid(8, 8, {64});
+    grid->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
+    QApplication::processEvents();
+
+    struct PaintRecorder : QObject {
+        explicit PaintRecorder(Grid& g) : grid(g) {}
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint &&
+                static_cast<QPaintEvent*>(event)->region().intersects(grid.Elements().Geometry(1)))
+                seen.push_back(std::to_string(grid.Elements().Picture(1)) + " pointer " +
+                               std::to_string(surface::MousePointer()));
+            return false;
+        }
+        Grid& grid;
+        std::vector<std::string> seen;
+    } recorder(*grid);
+    grid->installEventFilter(&recorder);
+
+    grid->Hint(fuse::kFalse);
+    EXPECT_EQ(recorder.seen, (std::vector<std::string>{"202 pointer 11"}));
+    EXPECT_EQ(grid->ShownPicture(1), 201);
+    EXPECT_EQ(grid->Elements().Picture(1), 201);
+    EXPECT_EQ(surface::MousePointer(), surface::kDefaultPointer);
+}
+
 // An almost empty field of 181 x 181 tiles opens from one click: every bomb-free tile is
 // uncovered, one MouseUp per tile with the clicked tile's last, the win is raised once, and
 // the call stack stays flat throughout (a recursive flood would nest 32 758 releases deep).
