@@ -4,6 +4,7 @@
 #include "bitmaps.h"
 #include "picturearray.h"
 
+#include <QIcon>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
@@ -131,7 +132,10 @@ TEST(ArtworkSet, IconIs32SquareInSixteenColoursWithTransparency) {
     EXPECT_EQ(qAlpha(image.pixel(31, 31)), 0);
     EXPECT_EQ(qAlpha(image.pixel(16, 16)), 255);
     for (QRgb shade : {kBlack, kGrey, kSilver, kWhite}) EXPECT_FALSE(PixelsOf(image, shade).isEmpty());
-    EXPECT_FALSE(surface::ProgramIcon().isNull());
+    const QIcon icon = surface::ProgramIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(16, 16)));
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
 }
 
 // ---- fixed points ----------------------------------------------------------------------------
