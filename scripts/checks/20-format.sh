@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Every tracked C++ source follows the repository's .clang-format.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+mapfile -t files < <(git ls-files -- '*.cpp' '*.cc' '*.h' '*.hpp')
+if [ ${#files[@]} -eq 0 ]; then
+    echo "format: no C++ files tracked" >&2
+    exit 1
+fi
+if ! clang-format --dry-run --Werror "${files[@]}"; then
+    echo "format: the files above differ from .clang-format; run clang-format -i on them" >&2
+    exit 1
+fi
+echo "format: ${#files[@]} files follow .clang-format"
+
+# Tools that read compile_commands.json (clangd, clang-tidy) see every source the release build
+# compiles; the fuzz targets are built only by their own preset.
+db=build/release/compile_commands.json
+[ -f "$db" ] || { echo "format: no $db (the release preset exports it)" >&2; exit 1; }
+missing=0
+for file in "${files[@]}"; do
+    case $file in
+        *.cpp | *.cc) ;;
+        *) continue ;;
+    esac
+    case $file in fuzz/*) continue ;; esac
+    if ! grep -q "\"file\": \"$PWD/$file\"" "$db"; then
+        echo "format: $file is not in $db" >&2
+        missing=$((missing + 1))
+    fi
+done
+[ "$missing" -eq 0 ] || exit 1
+echo "format: every compiled source is listed in $db"

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Builds the .deb, installs it on this machine, starts the installed program on a virtual display
+# with a fresh per-user configuration, ends it with Ctrl+X, checks that it stored its last field,
+# and purges the package again, so the machine is left as it was found.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+source scripts/lib/x11.sh
+
+# Until the main window lands there is no program to check. (Temporary.)
+if [ ! -x build/release/app/fusefield ]; then echo "$(basename "$0"): no program built yet, nothing to check"; exit 0; fi
+
+build=build/release
+package=fusefield
+
+if [ "$(id -u)" -eq 0 ]; then
+    as_root() { "$@"; }
+elif sudo -n true 2>/dev/null; then
+    as_root() { sudo -n "$@"; }
+else
+    echo "deb round trip: skipped, installing a package needs root (or sudo without a password)"
+    exit 0
+fi
+
+fail() {
+    echo "deb round trip: $*" >&2
+    exit 1
+}
+
+installed() { dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; }
+
+# A round trip that was cut short (a killed run) may have left the package behind.
+if installed; then
+    echo "deb round trip: removing a $package package left installed before this check"
+    as_root dpkg --purge "$package" >/dev/null
+fi
+
+work=$(mktemp -d)
+cleanup() {
+    x11_cleanup
+    if installed; then as_root dpkg --purge "$package" >/dev/null || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+rm -rf "$build/packages"
+cmake --build "$build" --target package >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+deb=$(ls "$build"/packages/${package}_*.deb)
+depends=$(dpkg-deb -f "$deb" Depends)
+[ -n "$depends" ] || fail "the package declares no dependencies"
+echo "deb round trip: $(basename "$deb") depends on: $depends"
+
+as_root dpkg -i "$deb" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log" >&2; fail "dpkg -i failed"; }
+installed || fail "the package is not installed after dpkg -i"
+for path in /usr/bin/fusefield /usr/share/applications/fusefield.desktop \
+            /usr/share/icons/hicolor/32x32/apps/fusefield.png /usr/share/icons/hicolor/scalable/apps/fusefield.svg; do
+    dpkg -L "$package" | grep -qx "$path" || fail "the package does not hold $path"
+done
+dpkg -L "$package" | grep -q "^/usr/share/metainfo/.*\.metainfo\.xml$" || fail "the package holds no metainfo"
+
+# The installed program, started as from the menu (by its name on PATH), with no settings at all.
+x11_start
+x11_launch "$work/run" fusefield
+window=$(x11_wait_window Fusefield 30) || { cat "$work/run/app.log" >&2; fail "the window did not appear"; }
+x11_key "$window" ctrl+x
+status=$(x11_wait_exit 15) || fail "Ctrl+X did not end the program"
+[ "$status" = 0 ] || fail "the program ended with status $status"
+
+conf=$work/run/config/FuseField/FuseField.conf
+[ -f "$conf" ] || fail "no settings file at \$XDG_CONFIG_HOME/FuseField/FuseField.conf"
+group=$(sed -n '/^\[LastGrid\]$/,/^\[/p' "$conf")
+for key in Rows Cols Bombs Type; do
+    printf '%s\n' "$group" | grep -q "^$key=." || { cat "$conf" >&2; fail "[LastGrid] holds no $key"; }
+done
+[ -z "$(find "$work/run/home" -mindepth 1 -print -quit)" ] || fail "the program wrote into HOME: $(find "$work/run/home" -mindepth 1)"
+
+as_root dpkg --purge "$package" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log" >&2; fail "dpkg --purge failed"; }
+installed && fail "the package is still installed after the purge"
+[ ! -e /usr/bin/fusefield ] || fail "/usr/bin/fusefield is left after the purge"
+echo "deb round trip: installed, ran, stored [LastGrid] ($(printf '%s' "$group" | grep -c '=') values) and purged"

@@ -1,0 +1,110 @@
+# Helpers for running the game on a virtual X display; sourced by the desktop checks and the
+# screenshot script. Each caller installs its own EXIT trap that calls x11_cleanup.
+
+X11_DISPLAY=""
+X11_XVFB_PID=""
+X11_APP_PID=""
+
+# Starts Xvfb on the first free display from :90 to :99 and exports DISPLAY.
+# Arguments: the screen geometry (default 1024x768x24).
+x11_start() {
+    local geometry=${1:-1024x768x24} n log
+    log=$(mktemp)
+    for n in 90 91 92 93 94 95 96 97 98 99; do
+        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+        Xvfb ":$n" -screen 0 "$geometry" -nolisten tcp -noreset >"$log" 2>&1 &
+        X11_XVFB_PID=$!
+        local tries=0
+        while [ $tries -lt 100 ]; do
+            if ! kill -0 "$X11_XVFB_PID" 2>/dev/null; then break; fi
+            if xdpyinfo -display ":$n" >/dev/null 2>&1; then
+                X11_DISPLAY=":$n"
+                export DISPLAY=$X11_DISPLAY
+                rm -f "$log"
+                return 0
+            fi
+            sleep 0.1
+            tries=$((tries + 1))
+        done
+        # Lost a race for this display number, or the server did not come up: try the next one.
+        kill "$X11_XVFB_PID" 2>/dev/null || true
+        { wait "$X11_XVFB_PID"; } 2>/dev/null || true
+        X11_XVFB_PID=""
+    done
+    echo "x11: could not start Xvfb on any display from :90 to :99" >&2
+    cat "$log" >&2
+    rm -f "$log"
+    return 1
+}
+
+# Stops the program (if it still runs) and the X server started above.
+x11_cleanup() {
+    if [ -n "$X11_APP_PID" ] && kill -0 "$X11_APP_PID" 2>/dev/null; then
+        kill "$X11_APP_PID" 2>/dev/null || true
+        { wait "$X11_APP_PID"; } 2>/dev/null || true
+    fi
+    X11_APP_PID=""
+    if [ -n "$X11_XVFB_PID" ]; then
+        kill "$X11_XVFB_PID" 2>/dev/null || true
+        { wait "$X11_XVFB_PID"; } 2>/dev/null || true
+    fi
+    X11_XVFB_PID=""
+}
+
+# Starts a program on the display with a fresh per-user configuration below DIR:
+# x11_launch DIR PROGRAM [ARGS...]. HOME and XDG_CONFIG_HOME point into DIR, so the run neither
+# reads nor changes the settings of whoever runs the check.
+x11_launch() {
+    local dir=$1
+    shift
+    mkdir -p "$dir/home" "$dir/config" "$dir/runtime"
+    chmod 700 "$dir/runtime"
+    env -u SESSION_MANAGER -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR \
+        HOME="$dir/home" XDG_CONFIG_HOME="$dir/config" XDG_RUNTIME_DIR="$dir/runtime" \
+        DISPLAY="$X11_DISPLAY" QT_QPA_PLATFORM=xcb "$@" >"$dir/app.log" 2>&1 &
+    X11_APP_PID=$!
+}
+
+# Prints the id of the visible window with exactly this title, waiting up to SECONDS for it.
+x11_wait_window() {
+    local title=$1 seconds=${2:-20} waited=0 id
+    while [ "$waited" -lt $((seconds * 10)) ]; do
+        id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        if [ -n "$X11_APP_PID" ] && ! kill -0 "$X11_APP_PID" 2>/dev/null; then
+            echo "x11: the program ended before showing a window titled \"$title\"" >&2
+            return 1
+        fi
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    echo "x11: no window titled \"$title\" within $seconds s" >&2
+    return 1
+}
+
+# Waits up to SECONDS for the launched program to end; prints its exit status.
+x11_wait_exit() {
+    local seconds=${1:-10} waited=0 status
+    while kill -0 "$X11_APP_PID" 2>/dev/null; do
+        if [ "$waited" -ge $((seconds * 10)) ]; then
+            echo "x11: the program still runs after $seconds s" >&2
+            return 1
+        fi
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    status=0
+    wait "$X11_APP_PID" || status=$?
+    X11_APP_PID=""
+    echo "$status"
+}
+
+# Gives the window the keyboard focus (there is no window manager) and types a key combination.
+x11_key() {
+    local window=$1 keys=$2
+    xdotool windowfocus --sync "$window"
+    xdotool key --clearmodifiers "$keys"
+}

@@ -1,0 +1,38 @@
+// Helpers shared by the panel tests: reading a counter's display as text, rendering a widget.
+#pragma once
+
+#include "counter.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <string>
+
+namespace paneltest {
+
+// The three places of a counter as text: digits as themselves, the minus sign as '-', a place
+// without a digit picture as '?'.
+inline std::string Shown(const Counter& counter) {
+    std::string text;
+    for (int position = 0; position < 3; ++position) {
+        const int picture = counter.DigitPicture(position);
+        if (picture >= 101 && picture <= 110)
+            text += static_cast<char>('0' + picture - 101);
+        else if (picture == 111)
+            text += '-';
+        else
+            text += '?';
+    }
+    return text;
+}
+
+// The widget with everything it paints, at scale 1, over a ground of the given colour (anything
+// the widget leaves unpainted keeps it).
+inline QImage Render(QWidget& widget, const QColor& ground = Qt::magenta) {
+    QImage image(widget.size(), QImage::Format_RGB32);
+    image.fill(ground);
+    widget.render(&image);
+    return image;
+}
+
+}  // namespace paneltest

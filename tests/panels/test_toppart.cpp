@@ -1,0 +1,219 @@
+#include "bitmaps.h"
+#include "checked.h"
+#include "counter.h"
+#include "panel_test_support.h"
+#include "picturearray.h"
+#include "ticktimer.h"
+#include "toppart.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using paneltest::Shown;
+
+namespace {
+
+// A strip shown on the offscreen screen, so that resizes reach it at once.
+class TopPartTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        top.resize(200, 37);
+        top.show();
+    }
+    QPoint FaceCentre() const { return top.FaceGeometry().center(); }
+
+    TopPart top;
+};
+
+TEST_F(TopPartTest, StartsWithTheSmileAndTheBombCounterRestoredTo10) {
+    EXPECT_EQ(top.ShownFace(), 401);
+    EXPECT_EQ(top.BombCount(), 10);
+    EXPECT_EQ(Shown(*top.cntBombs()), "000");  // restored without redrawing
+    EXPECT_EQ(top.TimerValue(), 0);
+    EXPECT_FALSE(top.TimerEnabled());
+    EXPECT_FALSE(top.ReverseTimer());
+    EXPECT_EQ(top.FaceGeometry().size(), QSize(26, 26));
+}
+
+TEST_F(TopPartTest, FacePressReleaseAndClick) {
+    QSignalSpy clicks(&top, &TopPart::Click);
+    QTest::mousePress(&top, Qt::LeftButton, {}, FaceCentre());
+    EXPECT_EQ(top.ShownFace(), 402);
+    EXPECT_EQ(clicks.count(), 0);
+    QTest::mouseRelease(&top, Qt::LeftButton, {}, FaceCentre());
+    EXPECT_EQ(top.ShownFace(), 401);
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST_F(TopPartTest, ReleaseAwayFromTheFaceIsNoClick) {
+    QSignalSpy clicks(&top, &TopPart::Click);
+    QTest::mousePress(&top, Qt::LeftButton, {}, FaceCentre());
+    QTest::mouseRelease(&top, Qt::LeftButton, {}, QPoint(190, 30));
+    EXPECT_EQ(top.ShownFace(), 401);
+    EXPECT_EQ(clicks.count(), 0);
+}
+
+TEST_F(TopPartTest, OtherButtonsPressTheFaceButDoNotClick) {
+    QSignalSpy clicks(&top, &TopPart::Click);
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        QTest::mousePress(&top, button, {}, FaceCentre());
+        EXPECT_EQ(top.ShownFace(), 402);
+        QTest::mouseRelease(&top, button, {}, FaceCentre());
+        EXPECT_EQ(top.ShownFace(), 401);
+    }
+    EXPECT_EQ(clicks.count(), 0);
+}
+
+TEST_F(TopPartTest, ClickForgetsTheFaceShownBefore) {
+    top.setSmilyFace(405);
+    QTest::mouseClick(&top, Qt::LeftButton, {}, FaceCentre());
+    EXPECT_EQ(top.ShownFace(), 401);
+}
+
+TEST_F(TopPartTest, PressesOutsideTheFaceLeaveItAlone) {
+    QSignalSpy clicks(&top, &TopPart::Click);
+    QTest::mouseClick(&top, Qt::LeftButton, {}, QPoint(100, 2));
+    EXPECT_EQ(top.ShownFace(), 401);
+    EXPECT_EQ(clicks.count(), 0);
+}
+
+struct LayoutCase {
+    int width;
+    int timerX;
+    int faceX;
+};
+
+class TopPartLayout : public ::testing::TestWithParam<LayoutCase> {};
+
+// The face position is worked out in twips and rounded to whole pixels, halves up: y 5.5 is 6.
+TEST_P(TopPartLayout, PlacesTheTimerAndTheFaceForTheWidth) {
+    TopPart top;
+    top.show();
+    top.resize(GetParam().width, 80);
+    EXPECT_EQ(top.size(), QSize(GetParam().width, 37));
+    EXPECT_EQ(top.cntBombs()->pos(), QPoint(6, 6));
+    EXPECT_EQ(top.cntTimer()->pos(), QPoint(GetParam().timerX, 6));
+    EXPECT_EQ(top.FaceGeometry(), QRect(GetParam().faceX, 6, 26, 26));
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, TopPartLayout,
+                         ::testing::Values(LayoutCase{200, 153, 87}, LayoutCase{201, 154, 88},
+                                           LayoutCase{134, 87, 54}, LayoutCase{150, 103, 62},
+                                           LayoutCase{486, 439, 230}));
+
+TEST_F(TopPartTest, CountersShowWhatIsSet) {
+    top.setBombCount(-3);
+    EXPECT_EQ(Shown(*top.cntBombs()), "-03");
+    top.setTimerValue(41);
+    top.IncrementTimer(1);
+    EXPECT_EQ(Shown(*top.cntTimer()), "042");
+    EXPECT_FALSE(top.TimerEnabled());
+    top.StartTimer();
+    top.IncrementTimer(1);
+    EXPECT_EQ(top.TimerValue(), 43);
+    EXPECT_TRUE(top.TimerEnabled());
+}
+
+TEST_F(TopPartTest, ValuesOutside16BitsAreRefusedAndTheCounterKept) {
+    top.setBombCount(7);
+    top.setTimerValue(8);
+    EXPECT_THROW(top.setBombCount(32768), fuse::OverflowError);
+    EXPECT_THROW(top.setTimerValue(-32769), fuse::OverflowError);
+    EXPECT_EQ(top.BombCount(), 7);
+    EXPECT_EQ(top.TimerValue(), 8);
+}
+
+TEST_F(TopPartTest, IncrementTimerNeverEndsARunAndHoldsAtTheLimit) {
+    QSignalSpy events(&top, &TopPart::TimerEvent);
+    top.setTimerValue(998);
+    top.StartTimer();
+    top.IncrementTimer(1);
+    top.IncrementTimer(1);
+    EXPECT_EQ(top.TimerValue(), 1000);
+    EXPECT_EQ(Shown(*top.cntTimer()), "999");
+    EXPECT_TRUE(top.TimerEnabled());
+    EXPECT_EQ(events.count(), 0);
+
+    top.setTimerValue(32767);
+    EXPECT_NO_THROW(top.IncrementTimer(1));
+    EXPECT_EQ(top.TimerValue(), 32767);
+    top.setTimerValue(-32768);
+    EXPECT_NO_THROW(top.IncrementTimer(-2147483647 - 1));
+    EXPECT_EQ(top.TimerValue(), -32768);
+}
+
+TEST_F(TopPartTest, ResetWhileRunningCountsOnFromZero) {
+    top.setTimerValue(15);
+    top.StartTimer();
+    top.ResetTimer();
+    EXPECT_EQ(Shown(*top.cntTimer()), "000");
+    top.cntTimer()->Timer1()->Fire();
+    EXPECT_EQ(Shown(*top.cntTimer()), "001");
+    top.PauseTimer();
+    top.cntTimer()->Timer1()->Fire();
+    EXPECT_EQ(top.TimerValue(), 1);
+}
+
+TEST_F(TopPartTest, ForwardsTheTimersEndOfRun) {
+    QSignalSpy events(&top, &TopPart::TimerEvent);
+    top.setTimerValue(998);
+    top.StartTimer();
+    top.cntTimer()->Timer1()->Fire();
+    ASSERT_EQ(events.count(), 1);
+    EXPECT_EQ(events.at(0).at(0).toInt(), 1);
+
+    top.setReverseTimer(true);
+    top.setTimerValue(1);
+    top.StartTimer();
+    top.cntTimer()->Timer1()->Fire();
+    ASSERT_EQ(events.count(), 2);
+    EXPECT_EQ(events.at(1).at(0).toInt(), 0);
+}
+
+TEST_F(TopPartTest, AnUnknownFaceIsAnErrorAndKeepsTheFace) {
+    top.setSmilyFace(404);
+    EXPECT_THROW(top.setSmilyFace(499), surface::UnknownPictureError);
+    EXPECT_EQ(top.ShownFace(), 404);
+}
+
+TEST_F(TopPartTest, PersistsOnlyReverseTimer) {
+    surface::PropertyBag fresh;
+    top.WriteProperties(fresh);
+    EXPECT_TRUE(fresh.IsEmpty());
+
+    top.setReverseTimer(true);
+    top.setTimerValue(55);
+    EXPECT_TRUE(top.IsPropertyChanged("ReverseTimer"));
+    surface::PropertyBag bag;
+    top.WriteProperties(bag);
+    EXPECT_TRUE(bag.Contains("ReverseTimer"));
+    EXPECT_FALSE(bag.Contains("TimerValue"));
+
+    TopPart restored;
+    restored.ReadProperties(bag);
+    EXPECT_TRUE(restored.ReverseTimer());
+    EXPECT_EQ(restored.TimerValue(), 0);
+}
+
+TEST_F(TopPartTest, FaceAndCountersAreNamedForAssistiveTools) {
+    const QWidget* face = nullptr;
+    for (const QWidget* child : top.findChildren<QWidget*>())
+        if (child->accessibleName() == "New game") face = child;
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->geometry(), top.FaceGeometry());
+    EXPECT_EQ(face->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(face->accessibleDescription(), "Playing");
+    top.setSmilyFace(404);
+    EXPECT_EQ(face->accessibleDescription(), "Won");
+    top.setSmilyFace(405);
+    EXPECT_EQ(face->accessibleDescription(), "Lost");
+
+    top.setBombCount(7);
+    EXPECT_EQ(top.cntBombs()->accessibleName(), "Bombs left: 7");
+    top.setTimerValue(42);
+    EXPECT_EQ(top.cntTimer()->accessibleName(), "Time: 42 seconds");
+}
+
+}  // namespace
