@@ -1,0 +1,43 @@
+#include "frmbesttimes.h"
+
+#include "listbox.h"
+#include "screen.h"
+
+#include <QPushButton>
+
+#include <iterator>
+
+namespace {
+
+QRect Twips(int left, int top, int width, int height) {
+    const int32_t x = surface::TwipsPerPixelX();
+    const int32_t y = surface::TwipsPerPixelY();
+    return QRect(surface::PixelsFromTwips(left, x), surface::PixelsFromTwips(top, y),
+                 surface::PixelsFromTwips(width, x), surface::PixelsFromTwips(height, y));
+}
+
+}  // namespace
+
+frmBestTimes::frmBestTimes(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Best Times"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setFixedSize(Twips(0, 0, 3150, 2805).size());
+
+    m_cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    m_cmdOK->setGeometry(Twips(1890, 2250, 1245, 525));
+    m_cmdOK->setDefault(true);
+    m_list1 = new surface::ListBox(this);
+    m_list1->setObjectName(QStringLiteral("List1"));
+    m_list1->setGeometry(Twips(0, 0, 3135, 2205));
+    setTabOrder(m_cmdOK, m_list1);
+    m_cmdOK->setFocus();
+
+    m_list1->SetTabStops({});  // back to the default stops, then the three columns
+    m_list1->SetTabStops(std::vector<int>(std::begin(kTabStops), std::end(kTabStops)));
+    m_list1->Refresh();
+
+    connect(m_cmdOK, &QPushButton::clicked, this, &QDialog::close);
+}
+
+std::vector<int> frmBestTimes::ColumnStarts(const QString& line) const { return m_list1->ColumnStarts(line); }
