@@ -97,7 +97,7 @@ frmFuseField::frmFuseField(QWidget* parent) : QMainWindow(parent) {
 frmFuseField::~frmFuseField() { Unload(); }
 
 void frmFuseField::CreateMenus() {
-    auto item = [this](QMenu* menu, const char* name, const char* caption) {
+    auto item = [](QMenu* menu, const char* name, const char* caption) {
         QAction* action = menu->addAction(Text(caption));
         action->setObjectName(Text(name));
         return action;

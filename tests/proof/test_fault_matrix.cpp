@@ -148,9 +148,8 @@ const Case kCases[] = {
     {"EmptyFile", [] { WriteFile(proof::StoreFile(), ""); }, 8, 8, 10, "Beginner", true},
     {"TruncatedFile", [] { WriteFile(proof::StoreFile(), "[LastGrid]\nRows=16\nCols=30\nBomb"); }, 16, 30, 10,
      "Beginner", true},
-    // The store cannot parse the file, and will not overwrite what it cannot read: every write
-    // fails, and says so, until the file is removed.
-    {"BinaryGarbage", [] { WriteFile(proof::StoreFile(), Garbage()); }, 8, 8, 10, "Beginner", false},
+    // A file the store cannot parse is replaced by the first write: the game stores again.
+    {"BinaryGarbage", [] { WriteFile(proof::StoreFile(), Garbage()); }, 8, 8, 10, "Beginner", true},
     {"FileIsADirectory", [] { QDir().mkpath(proof::StoreFile()); }, 8, 8, 10, "Beginner", false},
     {"ConfigurationFolderUnwritable", [] { WriteFile(proof::StoreFolder(), "not a folder"); }, 8, 8, 10,
      "Beginner", false},
