@@ -19,6 +19,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -232,6 +234,8 @@ BENCHMARK(BM_Floor_Press_Expert)->Unit(benchmark::kMicrosecond);
 // microseconds, as the console table is printed.
 class PairReporter : public benchmark::ConsoleReporter {
 public:
+    // Colours only on a terminal, so that a saved report reads cleanly.
+    PairReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_None) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.error_occurred) continue;
