@@ -1,7 +1,6 @@
 #include "mainpart.h"
 
 #include "bevel.h"
-#include "bitmaps.h"
 #include "checked.h"
 #include "grid.h"
 #include "screen.h"
@@ -242,7 +241,8 @@ void MainPart::ReadProperties(const surface::PropertyBag& bag) {
     m_TopPart1->setTimerValue(Saturate16(bag.ReadProperty(kTimerValueKey, 0).toInt()));
     m_TopPart1->setTimerEnabled(bag.ReadProperty(kTimerEnabledKey, false).toBool());
     const int32_t face = bag.ReadProperty(kSmilyFaceKey, TopPart::kFaceSmile).toInt();
-    m_TopPart1->setSmilyFace(surface::HasBitmap(face) ? face : TopPart::kFaceSmile);
+    const bool isFace = face >= TopPart::kFaceSmile && face <= TopPart::kFaceLost;
+    m_TopPart1->setSmilyFace(isFace ? face : TopPart::kFaceSmile);
 }
 
 // The face cannot be read back, so the smile is saved, which equals its default: a restored

@@ -78,32 +78,40 @@ private:
 
 Grid::Grid(QWidget* parent)
     : surface::CompositeControl(parent),
-      m_twipsPerPixelX(surface::TwipsPerPixelX()),
-      m_twipsPerPixelY(surface::TwipsPerPixelY()),
       m_owner(std::make_unique<RulesOwner>(*this)),
       m_rules(std::make_unique<playfield::TileRules>(*m_owner)),
       m_imgCell(new surface::PictureArray(this)) {
+    m_twipsPerPixelY = surface::TwipsPerPixelY();
+    m_twipsPerPixelX = surface::TwipsPerPixelX();
     // The template sits outside the visible area and fixes the tile size.
     m_imgCell->Move(0, kTemplateOffsetPixels, kTemplateOffsetPixels, kTilePixels, kTilePixels);
 
-    // A disabled field takes no mouse input; the reports are dropped here as well, since the
-    // element array watches the widget's events before the widget itself does.
-    connect(m_imgCell, &surface::PictureArray::MouseDown, this,
-            [this](int index, int16_t button, int16_t shift, float x, float y) {
-                if (isEnabled()) imgCell_MouseDown(index, button, shift, x, y);
-            });
-    connect(m_imgCell, &surface::PictureArray::MouseUp, this,
-            [this](int index, int16_t button, int16_t shift, float x, float y) {
-                if (isEnabled()) imgCell_MouseUp(index, button, shift, x, y);
-            });
-    connect(m_imgCell, &surface::PictureArray::Click, this, [this](int index) {
-        if (isEnabled()) imgCell_Click(index);
-    });
+    connect(m_imgCell, &surface::PictureArray::MouseDown, this, &Grid::imgCell_MouseDown);
+    connect(m_imgCell, &surface::PictureArray::MouseUp, this, &Grid::imgCell_MouseUp);
+    connect(m_imgCell, &surface::PictureArray::Click, this, &Grid::imgCell_Click);
+    // Watches the widget's own events ahead of the element array (the filter installed last
+    // runs first), so that mouse input reaching a disabled field is dropped before it becomes
+    // a report.
+    installEventFilter(this);
 
     setAccessibleName(tr("Playing field"));
 }
 
 Grid::~Grid() = default;
+
+bool Grid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == this && !isEnabled()) {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+                return true;
+            default:
+                break;
+        }
+    }
+    return surface::CompositeControl::eventFilter(watched, event);
+}
 
 int32_t Grid::TilesFlagged() const { return m_rules->TilesFlagged(); }
 int32_t Grid::TilesQuestioned() const { return m_rules->TilesQuestioned(); }
@@ -184,8 +192,7 @@ void Grid::DrawGrid() {
     setUpdatesEnabled(updates);
     if (updates) update();
 
-    setEnabled(true);
-    UpdateDescription();
+    setEnabled(true);  // also describes the new field to assistive tools
     emit Resize();
     emit GridEvent(0, playfield::code::kNewField);
 }
@@ -229,8 +236,8 @@ const cGrid& Grid::Board() const { return m_rules->Board(); }
 const surface::PictureArray& Grid::Elements() const { return *m_imgCell; }
 
 void Grid::InitProperties() {
-    m_twipsPerPixelX = surface::TwipsPerPixelX();
     m_twipsPerPixelY = surface::TwipsPerPixelY();
+    m_twipsPerPixelX = surface::TwipsPerPixelX();
     setRows(kDefaultRows);
     setCols(kDefaultCols);
     setBombs(kDefaultBombs);
@@ -255,8 +262,8 @@ void Grid::WriteProperties(surface::PropertyBag& bag) const {
 }
 
 void Grid::paintEvent(QPaintEvent* event) {
-    m_twipsPerPixelX = surface::TwipsPerPixelX();
     m_twipsPerPixelY = surface::TwipsPerPixelY();
+    m_twipsPerPixelX = surface::TwipsPerPixelX();
     const int w = width();
     const int h = height();
     QPainter painter(this);

@@ -124,7 +124,7 @@ void TileRules::Release(int16_t TileID, int16_t Button, int16_t Shift, float X, 
         const size_t top = m_work.size() - 1;
         Frame& frame = m_work[top];
         if (frame.walk != Frame::Walk::None && frame.nextLink < 8) {
-            const int16_t link = m_board.Item(frame.TileID).Neighbours().id[frame.nextLink++];
+            const int16_t link = frame.links.id[frame.nextLink++];
             bool release = false;
             if (frame.walk == Frame::Walk::Chord) {
                 release = link != 0;
@@ -167,6 +167,7 @@ void TileRules::BeginRelease(size_t index) {
         if (flags == m_board.BombCount(id)) {
             m_lChordMode = 0;
             m_work[index].walk = Frame::Walk::Chord;
+            m_work[index].links = cell.Neighbours();
         }
         return;
     }
@@ -183,10 +184,12 @@ void TileRules::BeginRelease(size_t index) {
         if (!HasBomb(cell)) {
             const int16_t count = m_board.BombCount(id);
             Show(id, count == 0 ? look::kOpen : static_cast<int16_t>(look::kNumberBase + count));
-            if (count == 0)
+            if (count == 0) {
                 m_work[index].walk = Frame::Walk::Flood;  // the solved test follows the flood
-            else
+                m_work[index].links = cell.Neighbours();
+            } else {
                 CheckSolved();
+            }
         } else {
             Show(id, look::kExploded);
             ShowBombs();

@@ -108,6 +108,7 @@ private:
         float Y;
         Walk walk = Walk::None;
         uint8_t nextLink = 0;
+        cCell::Links links{};  // the tile's neighbour links, read once when its walk starts
     };
 
     void Show(int16_t TileID, int16_t Picture);

@@ -42,7 +42,12 @@ QPixmap ProgramIconPixmap() {
 
 QIcon ProgramIcon() {
     const QPixmap pixmap = ProgramIconPixmap();
-    return pixmap.isNull() ? QIcon() : QIcon(pixmap);
+    if (pixmap.isNull()) return QIcon();
+    QIcon icon(pixmap);
+    // The same design redrawn for 16 x 16, so that title bars and task lists stay crisp.
+    QPixmap small;
+    if (small.load(QStringLiteral(":/pictures/icon16.xpm"), "XPM")) icon.addPixmap(small);
+    return icon;
 }
 
 }  // namespace surface

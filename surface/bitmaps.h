@@ -23,7 +23,8 @@ private:
 const QPixmap& LoadBitmap(int id);
 bool HasBitmap(int id);
 
-// The program icon (":/pictures/icon.xpm"), with its transparency; an empty icon if missing.
+// The program icon (":/pictures/icon.xpm", and ":/pictures/icon16.xpm" for 16 x 16 when
+// present), with its transparency; an empty icon if missing.
 QIcon ProgramIcon();
 QPixmap ProgramIconPixmap();
 

@@ -14,7 +14,9 @@ const std::vector<int>& PictureIds();
 // The size in pixels of the picture with this id, or an empty size when the set has no such id.
 QSize PictureSize(int id);
 
-// The size of the program icon.
+// The sizes of the program icon: ":/pictures/icon.xpm" is 32 x 32, ":/pictures/icon16.xpm" the
+// same design redrawn for 16 x 16.
 inline constexpr int kIconSize = 32;
+inline constexpr int kSmallIconSize = 16;
 
 }  // namespace artwork

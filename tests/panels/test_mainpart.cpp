@@ -397,6 +397,13 @@ TEST(MainPartProperties, AStoredLayoutTheTimerCannotShowStillStarts) {
     EXPECT_NO_THROW(panel.ReadProperties(bag));
     EXPECT_EQ(panel.TimerValue(), 32767);
     EXPECT_EQ(panel.TopPart1()->ShownFace(), 401);
+
+    bag.WriteProperty("SmilyFace", 101, 401);  // a picture, but no face
+    panel.ReadProperties(bag);
+    EXPECT_EQ(panel.TopPart1()->ShownFace(), 401);
+    bag.WriteProperty("SmilyFace", 404, 401);
+    panel.ReadProperties(bag);
+    EXPECT_EQ(panel.TopPart1()->ShownFace(), 404);
 }
 
 TEST(MainPartProperties, FieldSizeForwardsWithoutBuilding) {

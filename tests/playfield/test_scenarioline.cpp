@@ -1,0 +1,87 @@
+// The scenario line parser: what it accepts, and that it refuses every malformed line with a
+// reason instead of guessing.
+#include "scenarioline.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using scenario::ParsedLine;
+using scenario::ParseLine;
+
+TEST(ScenarioLine, ReadsCommandsCommentsAndBlanks) {
+    struct Case {
+        std::string line;
+        std::string name;  // empty for a blank line
+        std::vector<int64_t> args;
+    };
+    const std::vector<Case> cases = {
+        {"", "", {}},
+        {"   \t ", "", {}},
+        {"# a comment", "", {}},
+        {"   # indented comment", "", {}},
+        {"field 8 8 1", "field", {8, 8, 1}},
+        {"field\t16  30 1 -2 32767 # bombs", "field", {16, 30, 1, -2, 32767}},
+        {"down 64 1 0", "down", {64, 1, 0}},
+        {"up 3 2 1\r", "up", {3, 2, 1}},
+        {"down -2147483648 -32768 32767", "down", {-2147483648LL, -32768, 32767}},
+        {"click 007", "click", {7}},
+        {"hint 0", "hint", {0}},
+        {"hint 1", "hint", {1}},
+        {"show", "show", {}},
+        {"show#now", "show", {}},
+    };
+    for (const Case& c : cases) {
+        const ParsedLine parsed = ParseLine(c.line);
+        if (c.name.empty()) {
+            EXPECT_EQ(parsed.kind, ParsedLine::Kind::Blank) << c.line;
+            continue;
+        }
+        ASSERT_EQ(parsed.kind, ParsedLine::Kind::Command) << c.line << ": " << parsed.error;
+        EXPECT_EQ(parsed.command.name, c.name) << c.line;
+        EXPECT_EQ(parsed.command.args, c.args) << c.line;
+    }
+}
+
+TEST(ScenarioLine, RefusesMalformedLinesWithAReason) {
+    struct Case {
+        std::string line;
+        std::string reason;  // a part of the message
+    };
+    const std::vector<Case> cases = {
+        {"jump 4", "unknown command 'jump'"},
+        {"Show", "unknown command 'Show'"},
+        {"field 8 8", "at least 3"},
+        {"field 8", "at least 3"},
+        {"down 1 1", "takes 3"},
+        {"down 1 1 0 0", "takes 3"},
+        {"show 1", "takes 0"},
+        {"hint", "takes 1"},
+        {"hint 2", "0 to 1"},
+        {"hint -1", "0 to 1"},
+        {"up 3 1x 0", "'1x'"},
+        {"up 3 +1 0", "'+1'"},
+        {"up 3 - 0", "'-'"},
+        {"up 3 0x1 0", "'0x1'"},
+        {"down 1 32768 0", "-32768 to 32767"},
+        {"down 2147483648 1 0", "'2147483648'"},
+        {"field 8 8 40000", "'40000'"},
+        {"click 99999999999999999999999", "is not a whole number"},
+        {"field 8 8 1,2", "'1,2'"},
+    };
+    for (const Case& c : cases) {
+        const ParsedLine parsed = ParseLine(c.line);
+        ASSERT_EQ(parsed.kind, ParsedLine::Kind::Error) << c.line;
+        EXPECT_NE(parsed.error.find(c.reason), std::string::npos) << c.line << " -> " << parsed.error;
+    }
+}
+
+// A runner for a larger host brings its own commands; lines are read against those.
+TEST(ScenarioLine, ReadsAgainstTheCommandsItIsGiven) {
+    const std::vector<scenario::CommandSpec> own = {{"tick", {}, scenario::ArgRange{1, 9}, 0}};
+    EXPECT_EQ(ParseLine("tick", own).kind, ParsedLine::Kind::Command);
+    EXPECT_EQ(ParseLine("tick 1 2 3", own).command.args, (std::vector<int64_t>{1, 2, 3}));
+    EXPECT_EQ(ParseLine("tick 10", own).kind, ParsedLine::Kind::Error);
+    EXPECT_EQ(ParseLine("show", own).kind, ParsedLine::Kind::Error);
+}

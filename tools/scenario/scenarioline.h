@@ -1,0 +1,49 @@
+// One line of a scenario file: a command name and whole-number arguments.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace scenario {
+
+struct Command {
+    std::string name;
+    std::vector<int64_t> args;
+};
+
+// The inclusive range one argument may take.
+struct ArgRange {
+    int64_t lo;
+    int64_t hi;
+};
+
+// What a command looks like: its name, its fixed arguments and, for a command that takes a list
+// (the bomb ids of `field`), the range of each list entry and the least number of entries.
+struct CommandSpec {
+    std::string_view name;
+    std::vector<ArgRange> fixed;
+    std::optional<ArgRange> tail;
+    size_t minTail = 0;
+};
+
+// The commands of a bare playfield: field, down, up, click, hint, show.
+std::span<const CommandSpec> GridCommands();
+
+struct ParsedLine {
+    enum class Kind { Blank, Command, Error };
+    Kind kind = Kind::Blank;
+    Command command;
+    std::string error;  // why the line was refused, for Kind::Error
+};
+
+// Reads one line: `#` starts a comment, words are separated by blanks or tabs, a line with no
+// words is blank. A line is refused when its first word names no command of `specs`, when an
+// argument is not a decimal whole number (an optional minus sign and digits) or lies outside
+// its range, or when the number of arguments does not fit the command.
+ParsedLine ParseLine(std::string_view line, std::span<const CommandSpec> specs = GridCommands());
+
+}  // namespace scenario
