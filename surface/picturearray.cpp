@@ -143,7 +143,16 @@ int PictureArray::ElementAt(const QPoint& point) const {
 
 bool PictureArray::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_owner) return false;
-    switch (event->type()) {
+    const QEvent::Type type = event->type();
+    const bool mouseButton = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+                             type == QEvent::MouseButtonRelease;
+    if (mouseButton && !m_owner->isEnabled()) {
+        // A disabled control takes no mouse input, whatever Qt hands to its event filters.
+        m_capture = -1;
+        m_leftPress = -1;
+        return true;
+    }
+    switch (type) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {
             auto* mouse = static_cast<QMouseEvent*>(event);

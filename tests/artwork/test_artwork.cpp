@@ -589,4 +589,23 @@ TEST(ArtworkSet, PicturesScaleByWholePixelsWithoutSmoothing) {
     }
 }
 
+TEST(ArtworkSet, GrabbedPicturesFollowTheScreenScale) {
+    // Run once as it stands and once under QT_SCALE_FACTOR=2: a widget grabbed at the screen's
+    // device pixel ratio shows each picture pixel as a whole square of pixels.
+    for (int id : {201, 308, 111, 405}) {
+        SCOPED_TRACE(id);
+        OnePicture widget(id);
+        const QPixmap grabbed = widget.grab();
+        const qreal ratio = grabbed.devicePixelRatio();
+        const int whole = qRound(ratio);
+        if (whole != ratio) GTEST_SKIP() << "fractional scale " << ratio;
+        const QImage image = grabbed.toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(image.size(), widget.size() * whole);
+        const QImage picture = Picture(id);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ASSERT_EQ(image.pixel(x, y), picture.pixel(x / whole, y / whole)) << x << "," << y;
+    }
+}
+
 }  // namespace

@@ -1,0 +1,20 @@
+// FuseField: opens the main window and runs until it is closed.
+#include "bitmaps.h"
+#include "frmfusefield.h"
+#include "versionrecord.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8(VersionRecord::kProductName));
+    QApplication::setOrganizationName(QString::fromUtf8(VersionRecord::kCompanyName));
+    QApplication::setApplicationVersion(QString::fromUtf8(VersionRecord::kVersion));
+    // The window class the desktop entry fusefield.desktop matches.
+    QGuiApplication::setDesktopFileName(QStringLiteral("fusefield"));
+    QApplication::setWindowIcon(surface::ProgramIcon());
+
+    frmFuseField window;
+    window.show();
+    return app.exec();
+}

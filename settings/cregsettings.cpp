@@ -1,0 +1,124 @@
+#include "cregsettings.h"
+
+#include "versionrecord.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSettings>
+#include <QStringList>
+#include <QVariant>
+
+namespace {
+
+// Only spaces are trimmed, as in the path parts' original definition; other white space stays.
+QString TrimSpaces(const QString& text) {
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] == QLatin1Char(' ')) ++first;
+    while (last > first && text[last - 1] == QLatin1Char(' ')) --last;
+    return text.mid(first, last - first);
+}
+
+QString PathPart(const QString& NewVal, const char* fallback) {
+    const QString trimmed = TrimSpaces(NewVal);
+    return trimmed.isEmpty() ? QString::fromUtf8(fallback) : trimmed;
+}
+
+void AppendEscaped(QString& out, QChar c) {
+    out += QStringLiteral("%%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
+}
+
+// A stale lock (left by a program that died holding it) is taken over after this long.
+constexpr int kStaleLockMs = 10000;
+
+}  // namespace
+
+const QString CRegSettings::kUnnamedValueName = QStringLiteral("%*");
+
+CRegSettings::CRegSettings()
+    : m_company(QString::fromUtf8(VersionRecord::kCompanyName)),
+      m_appName(QString::fromUtf8(VersionRecord::kProductName)) {}
+
+CRegSettings::~CRegSettings() = default;
+
+void CRegSettings::setCompany(const QString& NewVal) {
+    m_company = PathPart(NewVal, VersionRecord::kCompanyName);
+}
+
+void CRegSettings::setAppName(const QString& NewVal) {
+    m_appName = PathPart(NewVal, VersionRecord::kProductName);
+}
+
+QString CRegSettings::EncodeName(const QString& name) {
+    // Percent-decoding the result gives the name back, so two names never share one encoding,
+    // and no encoding contains a "%" that is not followed by two hex digits.
+    const bool isDefault = name.compare(QLatin1String("default"), Qt::CaseInsensitive) == 0;
+    QString out;
+    out.reserve(name.size());
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name[i];
+        const bool special = c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char('%') ||
+                             c.unicode() < 0x20 || c.unicode() == 0x7F;
+        const bool first = i == 0 && (c == QLatin1Char('.') || isDefault);
+        if (special || first)
+            AppendEscaped(out, c);
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString CRegSettings::ValuePath(const QString& Section, const QString& Key) {
+    const QString name = (Key == QLatin1String("*") || Key.isEmpty()) ? kUnnamedValueName : EncodeName(Key);
+    return Section.isEmpty() ? name : EncodeName(Section) + QLatin1Char('/') + name;
+}
+
+std::unique_ptr<QSettings> CRegSettings::Open() const {
+    auto store = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                             EncodeName(m_company), EncodeName(m_appName));
+    // Only the per-user values count: no fall-back to organisation-wide or system-wide files.
+    store->setFallbacksEnabled(false);
+    return store;
+}
+
+QString CRegSettings::GetSetting(const QString& Section, const QString& Key, const QString& Default) const {
+    // A fresh QSettings re-reads the store whenever it changed on disk since it was last read.
+    const auto store = Open();
+    store->sync();
+    const QVariant value = store->value(ValuePath(Section, Key));
+    if (!value.isValid()) return Default;
+    // The store's text format reads an unquoted text with commas as a list; the text is the list
+    // joined again. The type of the stored value is not examined otherwise.
+    const QString text = value.userType() == QMetaType::QStringList
+                             ? value.toStringList().join(QLatin1Char(','))
+                             : value.toString();
+    return text.isEmpty() ? Default : text;
+}
+
+bool CRegSettings::SaveSetting(const QString& Section, const QString& Key, const QString& Setting) {
+    const auto store = Open();
+    if (!store->isWritable()) return false;
+    store->setValue(ValuePath(Section, Key), Setting);
+    store->sync();
+    return store->status() == QSettings::NoError;
+}
+
+QString CRegSettings::Location() const { return Open()->fileName(); }
+
+std::unique_ptr<QLockFile> CRegSettings::LockStore(int timeoutMs) const {
+#ifdef Q_OS_WIN
+    // The registry has no folder to put a file beside; the lock goes to the temporary folder.
+    const QString path = QDir::tempPath() + QLatin1Char('/') + EncodeName(m_company) + QLatin1Char('-') +
+                         EncodeName(m_appName) + QStringLiteral(".update.lock");
+#else
+    // Beside the settings file, and not QSettings' own "<file>.lock", which it takes while it
+    // writes: holding that one here would block our own writes.
+    const QString path = Location() + QStringLiteral(".update.lock");
+#endif
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) return nullptr;
+    auto lock = std::make_unique<QLockFile>(path);
+    lock->setStaleLockTime(kStaleLockMs);
+    if (!lock->tryLock(timeoutMs)) return nullptr;
+    return lock;
+}

@@ -1,0 +1,67 @@
+// Text values kept per user between runs, addressed by section and key.
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QLockFile;
+class QSettings;
+
+// The store is QSettings in its native per-user format: on Windows the registry key
+// "HKEY_CURRENT_USER\Software\<Company>\<AppName>", elsewhere the file
+// "<XDG configuration directory>/<Company>/<AppName>.conf". Sections are groups of that store.
+//
+// Reading a missing value, or a value stored as an empty text, gives the caller's default. The key
+// "*" (and the empty key) names the one unnamed value of a section. Nothing is cached: every read
+// looks at the store again, so a value written by another window of the game is seen at once, and
+// every write has reached the store when SaveSetting returns.
+//
+// Section and key texts are encoded before they reach QSettings, so that no text can address a
+// value outside its own section: "/" and "\" (the store's separators) and "%" are written as
+// "%2F", "%5C" and "%25", as are control characters, a leading "." and the first letter of a key
+// named "Default" (which the registry backend treats as the unnamed value). The unnamed value is
+// stored under kUnnamedValueName, a name that no encoded key can equal.
+class CRegSettings {
+public:
+    CRegSettings();
+    ~CRegSettings();
+    CRegSettings(const CRegSettings&) = delete;
+    CRegSettings& operator=(const CRegSettings&) = delete;
+
+    // The company and application parts of the store's path. Setting a text stores it without
+    // leading and trailing spaces; a text that is empty (or only spaces) restores the version
+    // record's name.
+    QString Company() const { return m_company; }
+    void setCompany(const QString& NewVal);
+    QString AppName() const { return m_appName; }
+    void setAppName(const QString& NewVal);
+
+    // The stored text of Section/Key, or Default when it is missing, empty or unreadable.
+    QString GetSetting(const QString& Section, const QString& Key, const QString& Default) const;
+    // Writes Setting under Section/Key, creating what is missing. True only when the value has
+    // reached the store; false when the store cannot be written (the value keeps its old text).
+    bool SaveSetting(const QString& Section, const QString& Key, const QString& Setting);
+
+    // Where the values live: the settings file's path, or the registry path on Windows.
+    QString Location() const;
+
+    // An advisory lock shared by every window of the game using this store, for a read, change
+    // and write of one value that must not interleave with another window's. Waits up to
+    // timeoutMs for a lock another window holds (a lock left by a program that died is taken
+    // over); returns the held lock, released when destroyed, or nullptr when it was not had.
+    static constexpr int kLockTimeoutMs = 5000;
+    std::unique_ptr<QLockFile> LockStore(int timeoutMs = kLockTimeoutMs) const;
+
+    // The stored name of the unnamed value of a section.
+    static const QString kUnnamedValueName;
+    // The text that stands for one section or key inside the store.
+    static QString EncodeName(const QString& name);
+
+private:
+    std::unique_ptr<QSettings> Open() const;
+    static QString ValuePath(const QString& Section, const QString& Key);
+
+    QString m_company;
+    QString m_appName;
+};

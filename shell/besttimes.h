@@ -1,0 +1,57 @@
+// The best-times tables: one per field size, kept as one text in the settings store.
+//
+// A table is entries joined by "~"; an entry is a time right-aligned in 3 characters, "," and a
+// name, e.g. " 45,Ann". Every reader sorts the table first; since all time fields have the same
+// width, sorting the texts orders the entries by time.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+
+class CRegSettings;
+
+namespace BestTimes {
+
+inline constexpr char kKey[] = "Top 10";
+inline constexpr char kDefaultTable[] =
+    "999,Anonymous~998,Anonymous~996,Anonymous~997,Anonymous~994,Anonymous~992,Anonymous~"
+    "995,Anonymous~993,Anonymous~991,Anonymous~990,Anonymous";
+// Stands in for a stored entry that cannot be read.
+inline constexpr char kRepairEntry[] = "999,Anonymous";
+inline constexpr char kNamePrompt[] = "Enter your name";
+inline constexpr char kNameTitle[] = "Top 10 Score";
+
+// The store section of a field size: "BestTimes" + rows + columns + bombs, e.g. "BestTimes8810".
+QString Section(int32_t Rows, int32_t Cols, int32_t Bombs);
+
+// A time as the table keeps it: decimal, right-aligned in 3 characters ("  5", " 45", "120").
+QString TimeField(int32_t seconds);
+
+// The table of a section as stored (the default table when missing or empty), split at "~".
+QStringList ReadTable(const CRegSettings& store, const QString& section);
+
+// Asks the player for a name: prompt, title and suggested name in, the text entered out (an empty
+// text when the player cancels).
+using NameAsker =
+    std::function<QString(const QString& prompt, const QString& title, const QString& defaultText)>;
+
+// After a won game: when TimerValue beats the last entry of the field size's table, asks for a
+// name (suggesting the name of the entry it displaces) and enters the time in front of every
+// slower entry, pushing the last one out. The table is written back sorted in any case.
+//
+// Entries that cannot be read (no ",", or a time that is not a whole number from -32768 to
+// 32767) are replaced by "999,Anonymous" first. A "~" or "," in the name becomes a space. After
+// the name is entered the table is read again and the entry placed in it under the store's lock,
+// so a time another window recorded meanwhile is kept. Returns whether the time entered.
+bool RecordBestTime(CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bombs, int32_t TimerValue,
+                    const NameAsker& askName);
+
+// The lines the best-times window shows for a field size: the table sorted ignoring case, each
+// entry as rank "." tab time tab name. An entry without "," shows as its whole text in the time
+// column and no name.
+QStringList DisplayLines(const CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bombs);
+
+}  // namespace BestTimes

@@ -1,0 +1,62 @@
+// The custom field dialog: rows, columns and bombs typed by the player.
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+#include <optional>
+
+class QLabel;
+class QPushButton;
+
+namespace surface {
+class TextBox;
+}
+
+// Each box is corrected when it loses the focus: rows above 24 become 24, columns above 30
+// become 30, a rows or columns text that is not a number becomes 8; a bombs count that is not a
+// number or above rows x columns becomes one fifth of rows x columns, one below 10 becomes 10.
+//
+// OK hands on only usable sizes: the rows and columns corrections run again, a number below 8
+// becomes 8 and every number is made whole (halves to even, as the game panel rounds); then the
+// bombs correction runs against those numbers and its result is made whole too. Cancel, Esc and
+// closing the window leave IsCancelled true, and the owner reads nothing.
+class frmCustom : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmCustom(QWidget* parent = nullptr);
+    ~frmCustom() override;
+
+    // True when the dialog was left other than by OK; false for a fresh dialog and after OK.
+    bool IsCancelled() const { return m_isCancelled; }
+
+    surface::TextBox* txtRows() const { return m_txtRows; }
+    surface::TextBox* txtColumns() const { return m_txtColumns; }
+    surface::TextBox* txtBombs() const { return m_txtBombs; }
+    QPushButton* cmdOK() const { return m_cmdOK; }
+    QPushButton* cmdCancel() const { return m_cmdCancel; }
+    QLabel* Label1(int index) const { return m_label1.at(static_cast<size_t>(index)); }
+
+    // A text reads as a number when it is an optional sign, digits with an optional decimal point
+    // and an optional exponent, with spaces around allowed; the empty text does not.
+    static std::optional<double> ReadNumber(const QString& text);
+
+public slots:
+    void reject() override;
+
+private:
+    void txtRows_LostFocus();
+    void txtColumns_LostFocus();
+    void txtBombs_LostFocus();
+    void cmdOK_Click();
+    static void CorrectSize(surface::TextBox* box, double limit);
+    static void MakeWhole(surface::TextBox* box, double minimum);
+
+    bool m_isCancelled = false;
+    QPushButton* m_cmdOK;
+    QPushButton* m_cmdCancel;
+    surface::TextBox* m_txtRows;
+    surface::TextBox* m_txtColumns;
+    surface::TextBox* m_txtBombs;
+    std::array<QLabel*, 3> m_label1{};
+};

@@ -1,0 +1,307 @@
+#include "frmfusefield.h"
+
+#include "besttimes.h"
+#include "bitmaps.h"
+#include "checked.h"
+#include "cregsettings.h"
+#include "frmabout.h"
+#include "frmbesttimes.h"
+#include "frmcustom.h"
+#include "inputbox.h"
+#include "listbox.h"
+#include "mainpart.h"
+#include "screen.h"
+#include "textbox.h"
+#include "toppart.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+namespace {
+
+const QString kDefaultRows = QStringLiteral("8");
+const QString kDefaultCols = QStringLiteral("8");
+const QString kDefaultBombs = QStringLiteral("10");
+const QString kCustomType = QStringLiteral("Custom");
+
+constexpr int32_t kGridSolved = 6;
+// The tile ids are 16-bit: no side and no field may hold more tiles than this.
+constexpr long long kMaxTiles = 32767;
+constexpr int32_t kMinSide = 8;
+
+// The busy pointer for the length of a field rebuild, put back however the rebuild ends.
+class BusyPointer {
+public:
+    BusyPointer() { surface::SetMousePointer(surface::kBusyPointer); }
+    ~BusyPointer() { surface::SetMousePointer(surface::kDefaultPointer); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+QString Text(const char* latin1) { return QString::fromLatin1(latin1); }
+
+// Whether the panel can convert the three stored texts and the board hold the field they give
+// (the playfield raises a side below 8 to 8; the board clamps any bomb count itself).
+bool CanBuild(const QString& rows, const QString& cols, const QString& bombs) {
+    long long r = 0, c = 0;
+    try {
+        r = MainPart::ToLong(rows);
+        c = MainPart::ToLong(cols);
+        MainPart::ToLong(bombs);
+    } catch (const std::exception&) {
+        return false;
+    }
+    r = std::max<long long>(r, kMinSide);
+    c = std::max<long long>(c, kMinSide);
+    return r <= kMaxTiles && c <= kMaxTiles && r * c <= kMaxTiles;
+}
+
+}  // namespace
+
+const frmFuseField::Level frmFuseField::kBeginner{"Beginner", 8, 8, 10};
+const frmFuseField::Level frmFuseField::kIntermediate{"Intermediate", 16, 16, 40};
+const frmFuseField::Level frmFuseField::kExpert{"Expert", 16, 30, 99};
+
+frmFuseField::frmFuseField(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("frmFuseField"));
+    setWindowTitle(QStringLiteral("Fusefield"));
+    setWindowIcon(surface::ProgramIcon());
+    // A frame without a maximise button: the window's size is the panel's, never the player's.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, surface::kSilver);
+    setPalette(background);
+
+    m_MainPart1 = new MainPart(this);
+    m_MainPart1->setObjectName(QStringLiteral("MainPart1"));
+    m_MainPart1->InitProperties();
+    setCentralWidget(m_MainPart1);
+    CreateMenus();
+    // A menu bar that wraps onto more lines, or changes its font, changes the window's height.
+    menuBar()->installEventFilter(this);
+
+    connect(m_MainPart1, &MainPart::Resize, this, &frmFuseField::Fit);
+    connect(m_MainPart1, &MainPart::GridEvent, this, &frmFuseField::MainPart1_GridEvent);
+    Load();
+}
+
+frmFuseField::~frmFuseField() { Unload(); }
+
+void frmFuseField::CreateMenus() {
+    auto item = [this](QMenu* menu, const char* name, const char* caption) {
+        QAction* action = menu->addAction(Text(caption));
+        action->setObjectName(Text(name));
+        return action;
+    };
+    auto separator = [](QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(Text(name)); };
+    auto level = [&](const char* name, const char* caption) {
+        QAction* action = item(m_mnuGame, name, caption);
+        action->setCheckable(true);
+        return action;
+    };
+
+    m_mnuGame = menuBar()->addMenu(QStringLiteral("&Game"));
+    m_mnuGame->setObjectName(QStringLiteral("mnuGame"));
+    m_mnuGameNew = item(m_mnuGame, "mnuGameNew", "&New");
+    m_mnuGameNew->setShortcut(QKeySequence(Qt::Key_F2));
+    separator(m_mnuGame, "mnuGameSep1");
+    m_mnuGameBeginner = level("mnuGameBeginner", "&Beginner");
+    m_mnuGameBeginner->setChecked(true);
+    m_mnuGameIntermediate = level("mnuGameIntermediate", "&Intermediate");
+    m_mnuGameExpert = level("mnuGameExpert", "&Expert");
+    m_mnuGameCustom = level("mnuGameCustom", "&Custom...");
+    separator(m_mnuGame, "mnuGameSep2");
+    m_mnuGameHint = item(m_mnuGame, "mnuGameHint", "&Hint");
+    m_mnuGameHint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    // Marks carries a flag that is off: shown, but disabled, and without a command.
+    m_mnuGameMarks = item(m_mnuGame, "mnuGameMarks", "&Marks (?)");
+    m_mnuGameMarks->setEnabled(false);
+    separator(m_mnuGame, "mnuGameSep3");
+    m_mnuGameBestTimes = item(m_mnuGame, "mnuGameBestTimes", "Best &Times");
+    separator(m_mnuGame, "mnuGameSep4");
+    m_mnuGameExit = item(m_mnuGame, "mnuGameExit", "E&xit");
+    m_mnuGameExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+
+    m_mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    m_mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    m_mnuHelpAbout = item(m_mnuHelp, "mnuHelpAbout", "&About Fusefield...");
+
+    connect(m_mnuGameNew, &QAction::triggered, this, &frmFuseField::mnuGameNew_Click);
+    connect(m_mnuGameBeginner, &QAction::triggered, this,
+            [this] { LevelStep(kBeginner, m_mnuGameBeginner); });
+    connect(m_mnuGameIntermediate, &QAction::triggered, this,
+            [this] { LevelStep(kIntermediate, m_mnuGameIntermediate); });
+    connect(m_mnuGameExpert, &QAction::triggered, this, [this] { LevelStep(kExpert, m_mnuGameExpert); });
+    connect(m_mnuGameCustom, &QAction::triggered, this, &frmFuseField::mnuGameCustom_Click);
+    connect(m_mnuGameHint, &QAction::triggered, this, &frmFuseField::mnuGameHint_Click);
+    connect(m_mnuGameBestTimes, &QAction::triggered, this, &frmFuseField::ShowBestTimes);
+    connect(m_mnuGameExit, &QAction::triggered, this, &QWidget::close);
+    connect(m_mnuHelpAbout, &QAction::triggered, this, &frmFuseField::mnuHelpAbout_Click);
+}
+
+// The window is exactly the panel plus the menu bar above it; the window system adds the frame
+// and caption outside. Running it when nothing changed leaves the window as it is.
+void frmFuseField::Fit() {
+    const QSize panel = m_MainPart1->size();
+    int menu = menuBar()->heightForWidth(panel.width());
+    if (menu < 0) menu = menuBar()->sizeHint().height();
+    const QSize target(panel.width(), panel.height() + menu);
+    if (size() != target || minimumSize() != target || maximumSize() != target) setFixedSize(target);
+    layout()->activate();  // the panel sits below the menu bar at once, shown or not
+}
+
+bool frmFuseField::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == menuBar() && event->type() == QEvent::Resize) Fit();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmFuseField::Load() {
+    BusyPointer busy;
+    Fit();
+    m_settings = std::make_unique<CRegSettings>();
+    BuildStoredField();
+}
+
+void frmFuseField::BuildStoredField() {
+    const QString section = Text(kLastGrid);
+    const QString rows = m_settings->GetSetting(section, Text(kRowsKey), kDefaultRows);
+    const QString cols = m_settings->GetSetting(section, Text(kColsKey), kDefaultCols);
+    const QString bombs = m_settings->GetSetting(section, Text(kBombsKey), kDefaultBombs);
+    bool built = CanBuild(rows, cols, bombs);
+    if (built) {
+        try {
+            m_MainPart1->BuildGrid(rows, cols, bombs);
+        } catch (const std::exception&) {
+            built = false;
+        }
+    }
+    if (!built) {
+        // The stored field cannot be built: start as if Beginner had been chosen.
+        m_settings->SaveSetting(section, Text(kTypeKey), Text(kBeginner.type));
+        CheckLevel(m_mnuGameBeginner);
+        m_MainPart1->BuildGrid(kBeginner.rows, kBeginner.cols, kBeginner.bombs);
+        return;
+    }
+    CheckLevel(nullptr);
+    const QString type = m_settings->GetSetting(section, Text(kTypeKey), Text(kBeginner.type));
+    const std::pair<QAction*, QString> types[] = {{m_mnuGameBeginner, Text(kBeginner.type)},
+                                                  {m_mnuGameIntermediate, Text(kIntermediate.type)},
+                                                  {m_mnuGameExpert, Text(kExpert.type)},
+                                                  {m_mnuGameCustom, kCustomType}};
+    for (const auto& [item, text] : types) {
+        if (type == text) {  // exactly, letter case included
+            CheckLevel(item);
+            break;
+        }
+    }
+}
+
+// Checks one level item and clears the other three, in menu order (nullptr clears all four).
+void frmFuseField::CheckLevel(QAction* chosen) {
+    for (QAction* item : {m_mnuGameBeginner, m_mnuGameIntermediate, m_mnuGameExpert, m_mnuGameCustom})
+        item->setChecked(item == chosen);
+}
+
+void frmFuseField::Unload() {
+    if (m_unloaded) return;
+    m_unloaded = true;
+    const QString section = Text(kLastGrid);
+    m_settings->SaveSetting(section, Text(kRowsKey), QString::number(m_MainPart1->Rows()));
+    m_settings->SaveSetting(section, Text(kColsKey), QString::number(m_MainPart1->Cols()));
+    m_settings->SaveSetting(section, Text(kBombsKey), QString::number(m_MainPart1->Bombs()));
+    m_settings.reset();
+}
+
+void frmFuseField::closeEvent(QCloseEvent* event) {
+    Unload();
+    event->accept();
+}
+
+void frmFuseField::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        showMinimized();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void frmFuseField::LevelStep(const Level& level, QAction* item) {
+    if (!m_settings) return;
+    BusyPointer busy;
+    m_settings->SaveSetting(Text(kLastGrid), Text(kTypeKey), Text(level.type));
+    CheckLevel(item);  // also undoes the toggle the menu made on its own
+    m_MainPart1->BuildGrid(level.rows, level.cols, level.bombs);
+}
+
+void frmFuseField::mnuGameCustom_Click() {
+    // The menu has toggled the item's mark on its own; the marks change only after OK.
+    m_mnuGameCustom->setChecked(!m_mnuGameCustom->isChecked());
+    if (!m_settings) return;
+
+    frmCustom dialog(this);
+    dialog.txtRows()->setText(QString::number(m_MainPart1->Rows()));
+    dialog.txtColumns()->setText(QString::number(m_MainPart1->Cols()));
+    dialog.txtBombs()->setText(QString::number(m_MainPart1->Bombs()));
+    dialog.exec();
+    if (dialog.IsCancelled()) return;
+
+    // OK hands on whole numbers the panel converts without error.
+    try {
+        m_MainPart1->setRows(MainPart::ToLong(dialog.txtRows()->text()));
+        m_MainPart1->setCols(MainPart::ToLong(dialog.txtColumns()->text()));
+        m_MainPart1->setBombs(MainPart::ToLong(dialog.txtBombs()->text()));
+    } catch (const std::exception&) {
+        return;
+    }
+    BusyPointer busy;
+    m_settings->SaveSetting(Text(kLastGrid), Text(kTypeKey), kCustomType);
+    CheckLevel(m_mnuGameCustom);
+    m_MainPart1->BuildGrid();
+}
+
+void frmFuseField::mnuGameNew_Click() {
+    BusyPointer busy;
+    m_MainPart1->setSmilyFace(TopPart::kFacePressed);
+    surface::ProcessPendingEvents();  // the pressed face is drawn before the rebuild
+    m_MainPart1->BuildGrid();
+    m_MainPart1->setSmilyFace(TopPart::kFaceSmile);
+}
+
+void frmFuseField::mnuGameHint_Click() { m_MainPart1->Hint(fuse::kFalse); }
+
+void frmFuseField::mnuHelpAbout_Click() {
+    frmAbout about(this);
+    about.exec();
+}
+
+void frmFuseField::MainPart1_GridEvent(int32_t, int32_t GridEvents) {
+    if (GridEvents == kGridSolved) RecordBestTime();
+}
+
+void frmFuseField::RecordBestTime() {
+    if (!m_settings) return;
+    BestTimes::RecordBestTime(
+        *m_settings, m_MainPart1->Rows(), m_MainPart1->Cols(), m_MainPart1->Bombs(),
+        m_MainPart1->TimerValue(),
+        [this](const QString& prompt, const QString& title, const QString& defaultText) {
+            return surface::InputBox(this, prompt, title, defaultText);
+        });
+}
+
+void frmFuseField::ShowBestTimes() {
+    if (!m_settings) return;
+    const QStringList lines =
+        BestTimes::DisplayLines(*m_settings, m_MainPart1->Rows(), m_MainPart1->Cols(), m_MainPart1->Bombs());
+    frmBestTimes window(this);
+    for (const QString& line : lines) window.List1()->AddItem(line);
+    window.exec();
+}

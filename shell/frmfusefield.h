@@ -1,0 +1,100 @@
+// The main window: the game panel under a menu bar, sized to the panel.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class CRegSettings;
+class MainPart;
+class QAction;
+class QMenu;
+
+// Owns the settings store and the game panel MainPart1. It turns menu commands into operations on
+// the panel, keeps its own size at the panel's size plus the menu bar (the player cannot resize
+// it), remembers the last field in the settings section "LastGrid" and records a best time when
+// the panel reports a solved field.
+//
+// Start (the load step, run by the constructor): the field is built from the stored "Rows",
+// "Cols" and "Bombs" (8, 8, 10 when missing); the stored "Type" only chooses which level item is
+// checked, matched exactly, case included. A stored field the panel cannot build (a text that is
+// not a 32-bit number, or rows, columns or cells above 32 767) starts a Beginner field instead.
+// Closing the window (Exit included) stores the field size once.
+class frmFuseField : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmFuseField(QWidget* parent = nullptr);
+    ~frmFuseField() override;
+
+    MainPart* MainPart1() const { return m_MainPart1; }
+
+    QMenu* mnuGame() const { return m_mnuGame; }
+    QMenu* mnuHelp() const { return m_mnuHelp; }
+    QAction* mnuGameNew() const { return m_mnuGameNew; }
+    QAction* mnuGameBeginner() const { return m_mnuGameBeginner; }
+    QAction* mnuGameIntermediate() const { return m_mnuGameIntermediate; }
+    QAction* mnuGameExpert() const { return m_mnuGameExpert; }
+    QAction* mnuGameCustom() const { return m_mnuGameCustom; }
+    QAction* mnuGameHint() const { return m_mnuGameHint; }
+    QAction* mnuGameMarks() const { return m_mnuGameMarks; }
+    QAction* mnuGameBestTimes() const { return m_mnuGameBestTimes; }
+    QAction* mnuGameExit() const { return m_mnuGameExit; }
+    QAction* mnuHelpAbout() const { return m_mnuHelpAbout; }
+
+    // After a won game: compares the time with the table of the field size, asks for a name
+    // when it enters and writes the table back.
+    void RecordBestTime();
+    // Shows the table of the current field size in a fresh best-times window.
+    void ShowBestTimes();
+
+    // Section and keys of the last field, and the texts stored under "Type".
+    static constexpr char kLastGrid[] = "LastGrid";
+    static constexpr char kRowsKey[] = "Rows";
+    static constexpr char kColsKey[] = "Cols";
+    static constexpr char kBombsKey[] = "Bombs";
+    static constexpr char kTypeKey[] = "Type";
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Level {
+        const char* type;
+        int32_t rows, cols, bombs;
+    };
+    static const Level kBeginner, kIntermediate, kExpert;
+
+    void CreateMenus();
+    void Load();
+    void Unload();
+    void Fit();
+    void BuildStoredField();
+    void CheckLevel(QAction* chosen);
+    void LevelStep(const Level& level, QAction* item);
+    void mnuGameNew_Click();
+    void mnuGameCustom_Click();
+    void mnuGameHint_Click();
+    void mnuHelpAbout_Click();
+    void MainPart1_GridEvent(int32_t TileID, int32_t GridEvents);
+
+    std::unique_ptr<CRegSettings> m_settings;
+    MainPart* m_MainPart1 = nullptr;
+    bool m_unloaded = false;
+
+    QMenu* m_mnuGame = nullptr;
+    QMenu* m_mnuHelp = nullptr;
+    QAction* m_mnuGameNew = nullptr;
+    QAction* m_mnuGameBeginner = nullptr;
+    QAction* m_mnuGameIntermediate = nullptr;
+    QAction* m_mnuGameExpert = nullptr;
+    QAction* m_mnuGameCustom = nullptr;
+    QAction* m_mnuGameHint = nullptr;
+    QAction* m_mnuGameMarks = nullptr;
+    QAction* m_mnuGameBestTimes = nullptr;
+    QAction* m_mnuGameExit = nullptr;
+    QAction* m_mnuHelpAbout = nullptr;
+};

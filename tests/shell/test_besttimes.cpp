@@ -1,0 +1,221 @@
+// The sort module and the best-times tables, through the settings store and a scripted name asker.
+#include "besttimes.h"
+#include "cregsettings.h"
+#include "mstringsortroutines.h"
+#include "tempstore.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using MStringSortRoutines::InsertionSortRange;
+using MStringSortRoutines::SortStrings;
+
+TEST(SortStrings, OrdersByModeAndDirection) {
+    struct Case {
+        QStringList input;
+        bool ascending, caseSensitive;
+        QStringList expected;
+    } cases[] = {
+        {{"Bob", "alice", "Carl"}, true, true, {"Bob", "Carl", "alice"}},
+        {{"Bob", "alice", "Carl"}, true, false, {"alice", "Bob", "Carl"}},
+        {{"Bob", "alice", "Carl"}, false, true, {"alice", "Carl", "Bob"}},
+        {{"Bob", "alice", "Carl"}, false, false, {"Carl", "Bob", "alice"}},
+        // padded times order numerically
+        {{"120,C", "  5,A", " 45,B"}, true, true, {"  5,A", " 45,B", "120,C"}},
+        // character codes, not the locale's collation: "é" comes after "z" either way
+        {{"é", "z", "E", "f"}, true, true, {"E", "f", "z", "é"}},
+        {{"é", "z", "E", "f"}, true, false, {"E", "f", "z", "é"}},
+        {{"only"}, true, true, {"only"}},
+        {{}, true, false, {}},
+    };
+    for (Case& c : cases) {
+        QStringList items = c.input;
+        SortStrings(items, c.ascending, c.caseSensitive);
+        EXPECT_EQ(items, c.expected) << c.input.join('|').toStdString() << " asc=" << c.ascending
+                                     << " cs=" << c.caseSensitive;
+    }
+}
+
+TEST(SortStrings, EqualEntriesKeepTheirOrder) {
+    // Ignoring case, "A"/"a" and "b"/"B" are equal pairs: each pair stays in its given order,
+    // ascending and descending.
+    QStringList items{"b", "A", "c", "a", "B", "C"};
+    SortStrings(items, true, false);
+    EXPECT_EQ(items, QStringList({"A", "a", "b", "B", "c", "C"}));
+    items = {"b", "A", "c", "a", "B", "C"};
+    SortStrings(items, false, false);
+    EXPECT_EQ(items, QStringList({"c", "C", "b", "B", "A", "a"}));
+}
+
+TEST(SortStrings, RangeSortLeavesTheRestAlone) {
+    QStringList items{"z", "d", "c", "b", "a"};
+    InsertionSortRange(items, 1, 3, 1, 0);
+    EXPECT_EQ(items, QStringList({"z", "b", "c", "d", "a"}));
+}
+
+// A name asker that answers from a script and records what it was shown.
+struct Asker {
+    std::vector<QString> answers;
+    std::vector<QString> suggested;
+    QString prompt, title;
+    BestTimes::NameAsker Fn() {
+        return [this](const QString& p, const QString& t, const QString& d) {
+            prompt = p;
+            title = t;
+            suggested.push_back(d);
+            QString answer = answers.empty() ? QString() : answers.front();
+            if (!answers.empty()) answers.erase(answers.begin());
+            return answer;
+        };
+    }
+};
+
+const QString kSorted =
+    "990,Anonymous~991,Anonymous~992,Anonymous~993,Anonymous~994,Anonymous~995,Anonymous~996,Anonymous~"
+    "997,Anonymous~998,Anonymous~999,Anonymous";
+
+class Tables : public ::testing::Test {
+protected:
+    QString Stored(const QString& section = "BestTimes8810") {
+        return store.GetSetting(section, "Top 10", "<none>");
+    }
+    bool Record(int32_t seconds, Asker& asker, int32_t rows = 8, int32_t cols = 8, int32_t bombs = 10) {
+        return BestTimes::RecordBestTime(store, rows, cols, bombs, seconds, asker.Fn());
+    }
+    TempStore temp;
+    CRegSettings store;
+};
+
+TEST_F(Tables, SectionsAndTimeFields) {
+    EXPECT_EQ(BestTimes::Section(8, 8, 10), "BestTimes8810");
+    EXPECT_EQ(BestTimes::Section(16, 30, 99), "BestTimes163099");
+    EXPECT_EQ(BestTimes::Section(20, 25, 60), "BestTimes202560");
+    EXPECT_EQ(BestTimes::TimeField(5), "  5");
+    EXPECT_EQ(BestTimes::TimeField(45), " 45");
+    EXPECT_EQ(BestTimes::TimeField(120), "120");
+}
+
+TEST_F(Tables, FirstWinEntersAndAsksWithTheSuggestedName) {
+    Asker asker{{"Ann"}, {}, {}, {}};
+    EXPECT_TRUE(Record(45, asker));
+    EXPECT_EQ(asker.prompt, "Enter your name");
+    EXPECT_EQ(asker.title, "Top 10 Score");
+    EXPECT_EQ(asker.suggested, std::vector<QString>{"Anonymous"});
+    EXPECT_EQ(Stored(),
+              " 45,Ann~990,Anonymous~991,Anonymous~992,Anonymous~993,Anonymous~994,Anonymous~995,Anonymous~"
+              "996,Anonymous~997,Anonymous~998,Anonymous");
+}
+
+TEST_F(Tables, SlowWinIsNotEnteredButTheTableIsWrittenBackSorted) {
+    Asker asker;
+    EXPECT_FALSE(Record(999, asker));
+    EXPECT_FALSE(Record(1500, asker));
+    EXPECT_TRUE(asker.suggested.empty());
+    EXPECT_EQ(Stored(), kSorted);
+}
+
+TEST_F(Tables, EqualTimeGoesBehindAndFasterTimeGoesFirst) {
+    Asker asker{{"Ann", "Bob", "Cy"}, {}, {}, {}};
+    Record(45, asker);
+    Record(45, asker);  // behind Ann, displacing the first slower entry
+    Record(7, asker);   // in front of everyone, suggesting the old first name
+    EXPECT_EQ(asker.suggested, (std::vector<QString>{"Anonymous", "Anonymous", "Ann"}));
+    EXPECT_EQ(Stored(),
+              "  7,Cy~ 45,Ann~ 45,Bob~990,Anonymous~991,Anonymous~992,Anonymous~993,Anonymous~994,Anonymous~"
+              "995,Anonymous~996,Anonymous");
+}
+
+TEST_F(Tables, SuggestsTheNameOfTheEntryDisplaced) {
+    store.SaveSetting("BestTimes8810", "Top 10", " 30,Ann~ 60,Bob~ 90,Cy");
+    Asker asker{{"Dee"}, {}, {}, {}};
+    EXPECT_TRUE(Record(60, asker));
+    EXPECT_EQ(asker.suggested, std::vector<QString>{"Cy"});
+    EXPECT_EQ(Stored(), " 30,Ann~ 60,Bob~ 60,Dee");  // the table keeps its three entries
+}
+
+TEST_F(Tables, StoredOrderByCodeDisplayOrderIgnoringCase) {
+    Asker asker{{"alice", "Bob", "Cy"}, {}, {}, {}};
+    Record(50, asker);
+    Record(50, asker);
+    Record(60, asker);  // this write sorts the table by character code
+    EXPECT_TRUE(Stored().startsWith(" 50,Bob~ 50,alice~ 60,Cy~990,Anonymous~")) << Stored().toStdString();
+    const QStringList lines = BestTimes::DisplayLines(store, 8, 8, 10);
+    ASSERT_EQ(lines.size(), 10);
+    EXPECT_EQ(lines[0], "1.\t 50\talice");
+    EXPECT_EQ(lines[1], "2.\t 50\tBob");
+    EXPECT_EQ(lines[2], "3.\t 60\tCy");
+    EXPECT_EQ(lines[9], "10.\t996\tAnonymous");
+}
+
+TEST_F(Tables, FreshTableDisplaysTenRanks) {
+    const QStringList lines = BestTimes::DisplayLines(store, 8, 8, 10);
+    ASSERT_EQ(lines.size(), 10);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(lines[i], QString("%1.\t%2\tAnonymous").arg(i + 1).arg(990 + i));
+    EXPECT_EQ(Stored(), "<none>");  // showing never writes
+}
+
+TEST_F(Tables, EachFieldSizeHasItsOwnTable) {
+    Asker asker{{"Exp"}, {}, {}, {}};
+    Record(300, asker, 16, 30, 99);
+    EXPECT_EQ(Stored(), "<none>");
+    EXPECT_TRUE(Stored("BestTimes163099").startsWith("300,Exp~990,Anonymous"));
+    EXPECT_EQ(BestTimes::DisplayLines(store, 8, 8, 10)[0], "1.\t990\tAnonymous");
+}
+
+TEST_F(Tables, NamesCannotBreakTheFormat) {
+    struct Case {
+        QString typed, stored;
+    } cases[] = {{"A~B,C", " 45,A B C"}, {"", " 45,"}, {"~", " 45, "}, {"Zoë 名前", " 45,Zoë 名前"}};
+    for (const Case& c : cases) {
+        store.SaveSetting("BestTimes8810", "Top 10", "");
+        Asker asker{{c.typed}, {}, {}, {}};
+        Record(45, asker);
+        EXPECT_TRUE(Stored().startsWith(c.stored + "~990,Anonymous~")) << Stored().toStdString();
+        EXPECT_EQ(Stored().count('~'), 9);
+    }
+}
+
+TEST_F(Tables, UnreadableEntriesAreReplacedOnRecordAndShownOnDisplay) {
+    const QString broken = "abc~ 30,Ann~x,Bob~40000,Carl~ 12.5,Dan~~-7,Neg";
+    store.SaveSetting("BestTimes8810", "Top 10", broken);
+    const QStringList lines = BestTimes::DisplayLines(store, 8, 8, 10);
+    EXPECT_EQ(lines, QStringList({"1.\t\t", "2.\t 12.5\tDan", "3.\t 30\tAnn", "4.\t-7\tNeg",
+                                  "5.\t40000\tCarl", "6.\tabc\t", "7.\tx\tBob"}));
+
+    Asker asker{{"Eve"}, {}, {}, {}};
+    EXPECT_TRUE(Record(20, asker));
+    EXPECT_EQ(asker.suggested, std::vector<QString>{"Ann"});
+    EXPECT_EQ(Stored(), " 20,Eve~ 30,Ann~-7,Neg~999,Anonymous~999,Anonymous~999,Anonymous~999,Anonymous");
+}
+
+TEST_F(Tables, TimeRecordedByAnotherWindowWhileAskingIsKept) {
+    store.SaveSetting("BestTimes8810", "Top 10", " 10,Old~ 50,Mid~ 90,Slow");
+    CRegSettings otherStore;
+    bool otherEntered = false;
+    Asker other{{"Second"}, {}, {}, {}};
+    // The first window waits for its player's name; meanwhile the second window records 40 s.
+    BestTimes::NameAsker first = [&](const QString&, const QString&, const QString&) {
+        otherEntered = BestTimes::RecordBestTime(otherStore, 8, 8, 10, 40, other.Fn());
+        return QString("First");
+    };
+    EXPECT_TRUE(BestTimes::RecordBestTime(store, 8, 8, 10, 30, first));
+    EXPECT_TRUE(otherEntered);
+    EXPECT_EQ(Stored(), " 10,Old~ 30,First~ 40,Second");
+}
+
+TEST_F(Tables, TimeNoLongerGoodEnoughAfterAnotherWindowIsDropped) {
+    store.SaveSetting("BestTimes8810", "Top 10", " 10,Old~ 90,Slow");
+    CRegSettings otherStore;
+    BestTimes::NameAsker first = [&](const QString&, const QString&, const QString&) {
+        Asker other{{"Fast"}, {}, {}, {}};
+        BestTimes::RecordBestTime(otherStore, 8, 8, 10, 20, other.Fn());
+        return QString("Late");
+    };
+    EXPECT_FALSE(BestTimes::RecordBestTime(store, 8, 8, 10, 50, first));
+    EXPECT_EQ(Stored(), " 10,Old~ 20,Fast");
+}
+
+}  // namespace

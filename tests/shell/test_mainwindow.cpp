@@ -1,0 +1,420 @@
+// The main window against a temporary settings store: start-up, levels, custom, New, Esc, the
+// window's size, and the best times of a game played through the panel.
+#include "cgrid.h"
+#include "cregsettings.h"
+#include "frmabout.h"
+#include "frmbesttimes.h"
+#include "frmcustom.h"
+#include "frmfusefield.h"
+#include "grid.h"
+#include "inputbox.h"
+#include "listbox.h"
+#include "mainpart.h"
+#include "screen.h"
+#include "tempstore.h"
+#include "textbox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// What the four level items show, in menu order.
+std::vector<bool> Marks(const frmFuseField& w) {
+    return {w.mnuGameBeginner()->isChecked(), w.mnuGameIntermediate()->isChecked(),
+            w.mnuGameExpert()->isChecked(), w.mnuGameCustom()->isChecked()};
+}
+const std::vector<bool> kBeginnerMark{true, false, false, false};
+const std::vector<bool> kExpertMark{false, false, true, false};
+const std::vector<bool> kCustomMark{false, false, false, true};
+const std::vector<bool> kNoMark{false, false, false, false};
+
+struct Field {
+    int32_t rows, cols, bombs;
+    bool operator==(const Field&) const = default;
+};
+Field FieldOf(const frmFuseField& w) {
+    return {w.MainPart1()->Rows(), w.MainPart1()->Cols(), w.MainPart1()->Bombs()};
+}
+std::ostream& operator<<(std::ostream& os, const Field& f) {
+    return os << f.rows << "x" << f.cols << "/" << f.bombs;
+}
+
+// Runs `drive` on the modal window the next command opens, once it is up.
+template <typename Dialog>
+void WhenModal(std::function<void(Dialog&)> drive) {
+    QTimer::singleShot(0, [drive] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        drive(*dialog);
+    });
+}
+
+class MainWindow : public ::testing::Test {
+protected:
+    void TearDown() override { surface::SetInputBoxProvider({}); }
+
+    QString Stored(const char* key) { return store.GetSetting("LastGrid", key, "<none>"); }
+    void Store(const char* key, const QString& value) { store.SaveSetting("LastGrid", key, value); }
+
+    // The window is exactly the panel under the menu bar, and cannot be resized.
+    static void ExpectFitted(frmFuseField& w) {
+        const QSize panel = w.MainPart1()->size();
+        EXPECT_EQ(w.size(),
+                  QSize(panel.width(), panel.height() + w.menuBar()->heightForWidth(panel.width())));
+        EXPECT_EQ(w.minimumSize(), w.maximumSize());
+        EXPECT_EQ(w.MainPart1()->geometry().topLeft(), QPoint(0, w.height() - panel.height()));
+    }
+
+    // A won game: bombs on the first ten tiles of a Beginner field, then one press and release
+    // far from them, which opens every other tile.
+    static void WinBeginner(frmFuseField& w, int32_t seconds) {
+        w.MainPart1()->Grid1()->Board().setFixedBombs(std::vector<int16_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        w.MainPart1()->BuildGrid();
+        w.MainPart1()->Grid1()->imgCell_MouseDown(64, 1, 0, 0, 0);
+        w.MainPart1()->setTimerValue(seconds);
+        w.MainPart1()->Grid1()->imgCell_MouseUp(64, 1, 0, 0, 0);
+        w.MainPart1()->Grid1()->Board().setFixedBombs(std::nullopt);
+    }
+
+    TempStore temp;
+    CRegSettings store;
+};
+
+TEST_F(MainWindow, FirstRunIsBeginner) {
+    frmFuseField w;
+    EXPECT_EQ(w.windowTitle(), "Fusefield");
+    EXPECT_FALSE(w.windowIcon().isNull());
+    EXPECT_EQ(FieldOf(w), (Field{8, 8, 10}));
+    EXPECT_EQ(Marks(w), kBeginnerMark);
+    EXPECT_EQ(w.MainPart1()->size(), QSize(146, 189));
+    ExpectFitted(w);
+    EXPECT_EQ(surface::MousePointer(), surface::kDefaultPointer);
+    EXPECT_EQ(Stored("Type"), "<none>");  // loading writes nothing
+    w.close();
+    EXPECT_EQ(Stored("Rows"), "8");
+    EXPECT_EQ(Stored("Cols"), "8");
+    EXPECT_EQ(Stored("Bombs"), "10");
+}
+
+TEST_F(MainWindow, FrameHasNoMaximiseButton) {
+    frmFuseField w;
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+TEST_F(MainWindow, LevelSurvivesCloseAndExit) {
+    for (bool byExit : {false, true}) {
+        {
+            frmFuseField w;
+            const QString rowsBefore = Stored("Rows");
+            w.mnuGameExpert()->trigger();
+            EXPECT_EQ(Stored("Type"), "Expert");
+            EXPECT_EQ(Stored("Rows"), rowsBefore);  // the size waits for the unload
+            if (byExit)
+                w.mnuGameExit()->trigger();
+            else
+                w.close();
+            EXPECT_FALSE(w.isVisible());
+        }
+        frmFuseField next;
+        EXPECT_EQ(FieldOf(next), (Field{16, 30, 99})) << byExit;
+        EXPECT_EQ(Marks(next), kExpertMark);
+        next.mnuGameBeginner()->trigger();
+        next.close();
+    }
+}
+
+TEST_F(MainWindow, StoredTypeOnlyChoosesTheMark) {
+    struct Case {
+        QString type;
+        std::vector<bool> marks;
+    } cases[] = {{"Expert", kExpertMark}, {"expert", kNoMark}, {"Custom", kCustomMark},
+                 {"Expert ", kNoMark},    {"", kBeginnerMark}, {"Beginner", kBeginnerMark}};
+    Store("Rows", "20");
+    Store("Cols", "25");
+    Store("Bombs", "60");
+    for (const Case& c : cases) {
+        Store("Type", c.type);
+        frmFuseField w;
+        EXPECT_EQ(FieldOf(w), (Field{20, 25, 60})) << c.type.toStdString();
+        EXPECT_EQ(Marks(w), c.marks) << c.type.toStdString();
+        EXPECT_EQ(Stored("Type"), c.type.isEmpty() ? "<none>" : c.type);
+    }
+}
+
+TEST_F(MainWindow, StoredFieldThatCannotBeBuiltStartsBeginner) {
+    struct Case {
+        QString rows, cols, bombs;
+        Field field;
+        bool fallback;
+    } cases[] = {
+        {"abc", "8", "10", {8, 8, 10}, true},        {"16", "", "40", {16, 8, 40}, false},
+        {"16", "16", "x", {8, 8, 10}, true},         {"99999999999", "8", "10", {8, 8, 10}, true},
+        {"8", "40000", "10", {8, 8, 10}, true},      {"8", "4096", "10", {8, 8, 10}, true},
+        {"1", "4096", "10", {8, 8, 10}, true},       {"16", "16", "1e10", {8, 8, 10}, true},
+        {"3", "3", "10", {8, 8, 10}, false},         {"8", "8", "0", {8, 8, 1}, false},
+        {"8", "8", "500", {8, 8, 63}, false},        {" 9.5 ", "10.5", "12", {10, 10, 12}, false},
+        {"200", "150", "10", {200, 150, 10}, false},
+    };
+    for (const Case& c : cases) {
+        Store("Rows", c.rows);
+        Store("Cols", c.cols);
+        Store("Bombs", c.bombs);
+        Store("Type", "Expert");
+        frmFuseField w;
+        const std::string label = (c.rows + "|" + c.cols + "|" + c.bombs).toStdString();
+        EXPECT_EQ(FieldOf(w), c.field) << label;
+        EXPECT_EQ(Marks(w), c.fallback ? kBeginnerMark : kExpertMark) << label;
+        EXPECT_EQ(Stored("Type"), c.fallback ? "Beginner" : "Expert") << label;
+        EXPECT_EQ(surface::MousePointer(), surface::kDefaultPointer);
+    }
+}
+
+TEST_F(MainWindow, WindowFitsThePanelAfterEveryLevel) {
+    frmFuseField w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    struct Case {
+        QAction* item;
+        QSize panel;
+        Field field;
+    } cases[] = {{w.mnuGameExpert(), {498, 317}, {16, 30, 99}},
+                 {w.mnuGameIntermediate(), {274, 317}, {16, 16, 40}},
+                 {w.mnuGameBeginner(), {146, 189}, {8, 8, 10}},
+                 {w.mnuGameExpert(), {498, 317}, {16, 30, 99}}};
+    for (const Case& c : cases) {
+        c.item->trigger();
+        EXPECT_EQ(FieldOf(w), c.field);
+        EXPECT_EQ(w.MainPart1()->size(), c.panel);
+        ExpectFitted(w);
+        QApplication::processEvents();  // and it stays so once the window system has caught up
+        ExpectFitted(w);
+        EXPECT_EQ(w.MainPart1()->geometry(), QRect(QPoint(0, w.menuBar()->geometry().bottom() + 1), c.panel));
+    }
+}
+
+TEST_F(MainWindow, LevelCommandAlwaysStartsANewGame) {
+    frmFuseField w;
+    Grid* grid = w.MainPart1()->Grid1();
+    grid->imgCell_MouseDown(1, 2, 0, 0, 0);  // a flag on tile 1
+    grid->imgCell_MouseUp(1, 2, 0, 0, 0);
+    ASSERT_EQ(grid->TilesFlagged(), 1);
+    ASSERT_TRUE(w.MainPart1()->TimerEnabled());
+    w.mnuGameBeginner()->trigger();  // the level already checked
+    EXPECT_EQ(grid->TilesFlagged(), 0);
+    EXPECT_FALSE(w.MainPart1()->TimerEnabled());
+    EXPECT_EQ(Marks(w), kBeginnerMark);  // the menu's own toggle is undone
+    EXPECT_EQ(Stored("Type"), "Beginner");
+}
+
+TEST_F(MainWindow, EveryRebuildShowsTheBusyPointer) {
+    frmFuseField w;
+    std::vector<int> during;
+    QObject::connect(w.MainPart1(), &MainPart::Resize, [&] { during.push_back(surface::MousePointer()); });
+    QAction* commands[] = {w.mnuGameExpert(), w.mnuGameNew(), w.mnuGameBeginner()};
+    for (QAction* command : commands) {
+        during.clear();
+        command->trigger();
+        EXPECT_EQ(during, std::vector<int>{surface::kBusyPointer}) << command->objectName().toStdString();
+        EXPECT_EQ(surface::MousePointer(), surface::kDefaultPointer);
+    }
+}
+
+TEST_F(MainWindow, CustomOkBuildsTheCorrectedField) {
+    frmFuseField w;
+    w.mnuGameIntermediate()->trigger();
+    WhenModal<frmCustom>([](frmCustom& d) {
+        EXPECT_EQ(d.txtRows()->text(), "16");
+        EXPECT_EQ(d.txtColumns()->text(), "16");
+        EXPECT_EQ(d.txtBombs()->text(), "40");
+        d.txtRows()->setText("20");
+        d.txtColumns()->setText("25.5");
+        d.txtBombs()->setText("abc");
+        d.cmdOK()->click();
+    });
+    w.mnuGameCustom()->trigger();
+    EXPECT_EQ(FieldOf(w), (Field{20, 26, 104}));
+    EXPECT_EQ(Marks(w), kCustomMark);
+    EXPECT_EQ(Stored("Type"), "Custom");
+    ExpectFitted(w);
+    EXPECT_EQ(surface::MousePointer(), surface::kDefaultPointer);
+    w.close();
+    frmFuseField next;
+    EXPECT_EQ(FieldOf(next), (Field{20, 26, 104}));
+    EXPECT_EQ(Marks(next), kCustomMark);
+}
+
+TEST_F(MainWindow, CustomCancelChangesNothing) {
+    frmFuseField w;
+    w.mnuGameIntermediate()->trigger();
+    Grid* grid = w.MainPart1()->Grid1();
+    grid->imgCell_MouseDown(1, 2, 0, 0, 0);
+    grid->imgCell_MouseUp(1, 2, 0, 0, 0);
+    using Leave = void (*)(frmCustom&);
+    const Leave ways[] = {[](frmCustom& d) { d.cmdCancel()->click(); }, [](frmCustom& d) { d.close(); }};
+    for (Leave leave : ways) {
+        WhenModal<frmCustom>([leave](frmCustom& d) {
+            d.txtRows()->setText("20");
+            d.txtColumns()->setText("20");
+            d.txtBombs()->setText("50");
+            leave(d);
+        });
+        w.mnuGameCustom()->trigger();
+        EXPECT_EQ(FieldOf(w), (Field{16, 16, 40}));
+        EXPECT_EQ(grid->TilesFlagged(), 1);  // the same game goes on
+        EXPECT_TRUE(w.MainPart1()->TimerEnabled());
+        EXPECT_EQ(Marks(w), (std::vector<bool>{false, true, false, false}));
+        EXPECT_EQ(Stored("Type"), "Intermediate");
+    }
+}
+
+TEST_F(MainWindow, NewStartsAGameOfTheSameSize) {
+    frmFuseField w;
+    w.mnuGameExpert()->trigger();
+    Grid* grid = w.MainPart1()->Grid1();
+    grid->imgCell_MouseDown(1, 2, 0, 0, 0);
+    grid->imgCell_MouseUp(1, 2, 0, 0, 0);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_F2);
+    EXPECT_EQ(FieldOf(w), (Field{16, 30, 99}));
+    EXPECT_EQ(grid->TilesFlagged(), 0);
+    EXPECT_FALSE(w.MainPart1()->TimerEnabled());
+    EXPECT_EQ(Marks(w), kExpertMark);
+    EXPECT_EQ(surface::MousePointer(), surface::kDefaultPointer);
+}
+
+TEST_F(MainWindow, EscMinimisesAndLeavesTheGameAlone) {
+    frmFuseField w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.MainPart1()->Grid1()->imgCell_MouseDown(30, 1, 0, 0, 0);  // the press starts the timer
+    w.MainPart1()->setTimerValue(12);
+    QTest::keyClick(&w, Qt::Key_A);  // other keys do nothing
+    EXPECT_FALSE(w.isMinimized());
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_TRUE(w.isMinimized());
+    EXPECT_TRUE(w.MainPart1()->TimerEnabled());
+    EXPECT_EQ(w.MainPart1()->TimerValue(), 12);
+    EXPECT_EQ(FieldOf(w), (Field{8, 8, 10}));
+}
+
+TEST_F(MainWindow, HintCostsASecond) {
+    frmFuseField w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.MainPart1()->setTimerValue(10);
+    QTest::keyClick(&w, Qt::Key_H, Qt::ControlModifier);
+    EXPECT_EQ(w.MainPart1()->TimerValue(), 11);
+}
+
+TEST_F(MainWindow, MenuTree) {
+    frmFuseField w;
+    ASSERT_EQ(w.menuBar()->actions().size(), 2);
+    EXPECT_EQ(w.menuBar()->actions()[0]->text(), "&Game");
+    EXPECT_EQ(w.menuBar()->actions()[1]->text(), "&Help");
+    struct Item {
+        const char* name;
+        const char* caption;
+        QKeySequence shortcut;
+    } game[] = {{"mnuGameNew", "&New", QKeySequence(Qt::Key_F2)},
+                {"mnuGameSep1", "", {}},
+                {"mnuGameBeginner", "&Beginner", {}},
+                {"mnuGameIntermediate", "&Intermediate", {}},
+                {"mnuGameExpert", "&Expert", {}},
+                {"mnuGameCustom", "&Custom...", {}},
+                {"mnuGameSep2", "", {}},
+                {"mnuGameHint", "&Hint", QKeySequence(Qt::CTRL | Qt::Key_H)},
+                {"mnuGameMarks", "&Marks (?)", {}},
+                {"mnuGameSep3", "", {}},
+                {"mnuGameBestTimes", "Best &Times", {}},
+                {"mnuGameSep4", "", {}},
+                {"mnuGameExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_X)}};
+    const QList<QAction*> actions = w.mnuGame()->actions();
+    ASSERT_EQ(actions.size(), static_cast<qsizetype>(std::size(game)));
+    for (size_t i = 0; i < std::size(game); ++i) {
+        const QAction* a = actions[static_cast<qsizetype>(i)];
+        EXPECT_EQ(a->objectName(), game[i].name);
+        EXPECT_EQ(a->isSeparator(), QString(game[i].name).contains("Sep")) << game[i].name;
+        if (!a->isSeparator()) {
+            EXPECT_EQ(a->text(), game[i].caption);
+        }
+        EXPECT_EQ(a->shortcut(), game[i].shortcut) << game[i].name;
+    }
+    EXPECT_FALSE(w.mnuGameMarks()->isEnabled());
+    EXPECT_FALSE(w.mnuGameMarks()->isChecked());
+    ASSERT_EQ(w.mnuHelp()->actions().size(), 1);
+    EXPECT_EQ(w.mnuHelpAbout()->text(), "&About Fusefield...");
+    bool shown = false;
+    WhenModal<frmAbout>([&shown](frmAbout& about) {
+        shown = about.lblVersion()->text() == "Version 1.0.0";
+        about.cmdOK()->click();
+    });
+    w.mnuHelpAbout()->trigger();
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(MainWindow, WinRecordsTheTimeAndLossDoesNot) {
+    std::vector<QString> suggested;
+    surface::SetInputBoxProvider([&](const QString& prompt, const QString& title, const QString& d) {
+        EXPECT_EQ(prompt, "Enter your name");
+        EXPECT_EQ(title, "Top 10 Score");
+        suggested.push_back(d);
+        return QString("Ann");
+    });
+    frmFuseField w;
+    // A loss: bomb on tile 1, uncovered.
+    w.MainPart1()->Grid1()->Board().setFixedBombs(std::vector<int16_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    w.MainPart1()->BuildGrid();
+    w.MainPart1()->Grid1()->imgCell_MouseDown(1, 1, 0, 0, 0);
+    w.MainPart1()->Grid1()->imgCell_MouseUp(1, 1, 0, 0, 0);
+    EXPECT_TRUE(suggested.empty());
+    EXPECT_EQ(store.GetSetting("BestTimes8810", "Top 10", "<none>"), "<none>");
+
+    WinBeginner(w, 45);
+    EXPECT_EQ(suggested, std::vector<QString>{"Anonymous"});
+    EXPECT_EQ(store.GetSetting("BestTimes8810", "Top 10", "<none>"),
+              " 45,Ann~990,Anonymous~991,Anonymous~992,Anonymous~993,Anonymous~994,Anonymous~995,Anonymous~"
+              "996,Anonymous~997,Anonymous~998,Anonymous");
+}
+
+TEST_F(MainWindow, BestTimesWindowShowsTheTableOfTheCurrentSize) {
+    store.SaveSetting("BestTimes163099", "Top 10", "120,Zed~ 45,ann~ 45,Bob");
+    frmFuseField w;
+    for (QAction* level : {w.mnuGameBeginner(), w.mnuGameExpert()}) {
+        level->trigger();
+        QStringList lines;
+        WhenModal<frmBestTimes>([&lines](frmBestTimes& window) {
+            for (int i = 0; i < window.List1()->count(); ++i) lines << window.List1()->item(i)->text();
+            window.cmdOK()->click();
+        });
+        w.mnuGameBestTimes()->trigger();
+        if (level == w.mnuGameBeginner()) {
+            ASSERT_EQ(lines.size(), 10);
+            for (int i = 0; i < 10; ++i) EXPECT_TRUE(lines[i].startsWith(QString("%1.\t").arg(i + 1)));
+        } else {
+            EXPECT_EQ(lines, QStringList({"1.\t 45\tann", "2.\t 45\tBob", "3.\t120\tZed"}));
+        }
+    }
+    // A fresh window each time: the earlier one is gone.
+    EXPECT_TRUE(w.findChildren<frmBestTimes*>().isEmpty());
+}
+
+}  // namespace

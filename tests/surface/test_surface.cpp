@@ -1,0 +1,179 @@
+#include "control.h"
+#include "picturearray.h"
+#include "propertybag.h"
+#include "screen.h"
+#include "ticktimer.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Three 10 x 10 elements side by side in a 40 x 10 widget: element i at x = (i - 1) * 10.
+struct Fixture {
+    QWidget owner;
+    surface::PictureArray* array;
+    std::vector<std::string> log;
+
+    Fixture() {
+        owner.resize(40, 10);
+        array = new surface::PictureArray(&owner);
+        array->Move(0, -20, -20, 10, 10);
+        for (int i = 1; i <= 3; ++i) {
+            array->Load(i);
+            array->Move(i, (i - 1) * 10, 0);
+            array->SetVisible(i, true);
+        }
+        QObject::connect(array, &surface::PictureArray::MouseDown,
+                         [this](int i, int16_t b, int16_t s, float x, float) {
+                             log.push_back("down " + std::to_string(i) + " " + std::to_string(b) + " " +
+                                           std::to_string(s) + " x" + std::to_string(static_cast<int>(x)));
+                         });
+        QObject::connect(
+            array, &surface::PictureArray::MouseUp, [this](int i, int16_t b, int16_t s, float, float) {
+                log.push_back("up " + std::to_string(i) + " " + std::to_string(b) + " " + std::to_string(s));
+            });
+        QObject::connect(array, &surface::PictureArray::Click,
+                         [this](int i) { log.push_back("click " + std::to_string(i)); });
+    }
+
+    void Send(QEvent::Type type, int x, Qt::MouseButton button, Qt::MouseButtons held,
+              Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        const QPointF pos(x, 5);
+        QMouseEvent event(type, pos, owner.mapToGlobal(pos), button, held, mods);
+        QApplication::sendEvent(&owner, &event);
+    }
+};
+
+}  // namespace
+
+TEST(PictureArray, ElementsAreCopiesOfTheTemplateAndDestroyedByIndex) {
+    Fixture f;
+    EXPECT_EQ(f.array->UBound(), 3);
+    EXPECT_EQ(f.array->Geometry(2).size(), QSize(10, 10));
+    EXPECT_THROW(f.array->Load(2), std::invalid_argument);
+    EXPECT_THROW(f.array->Unload(0), std::out_of_range);
+    f.array->Unload(3);
+    EXPECT_EQ(f.array->UBound(), 2);
+    EXPECT_THROW(f.array->SetVisible(3, true), std::out_of_range);
+    f.array->Load(7);
+    EXPECT_EQ(f.array->UBound(), 7);
+    EXPECT_FALSE(f.array->Visible(7));
+}
+
+TEST(PictureArray, PressReleaseAndClickRouting) {
+    struct Step {
+        QEvent::Type type;
+        int x;
+        Qt::MouseButton button;
+        Qt::MouseButtons held;  // buttons held after the event, as Qt reports them
+        Qt::KeyboardModifiers mods;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        std::vector<std::string> want;
+    };
+    const auto P = QEvent::MouseButtonPress;
+    const auto R = QEvent::MouseButtonRelease;
+    const Qt::MouseButtons none = Qt::NoButton;
+    const Case cases[] = {
+        {"left click on one element",
+         {{P, 15, Qt::LeftButton, Qt::LeftButton, {}}, {R, 16, Qt::LeftButton, none, {}}},
+         {"down 2 1 0 x5", "up 2 1 0", "click 2"}},
+        {"left released over another element goes to the pressed one, no click",
+         {{P, 15, Qt::LeftButton, Qt::LeftButton, {}}, {R, 25, Qt::LeftButton, none, {}}},
+         {"down 2 1 0 x5", "up 2 1 0"}},
+        {"second button over another element goes to the first element",
+         {{P, 5, Qt::LeftButton, Qt::LeftButton, {}},
+          {P, 25, Qt::RightButton, Qt::LeftButton | Qt::RightButton, {}},
+          {R, 25, Qt::RightButton, Qt::LeftButton, {}},
+          {R, 5, Qt::LeftButton, none, {}}},
+         {"down 1 1 0 x5", "down 1 2 0 x25", "up 1 2 0", "up 1 1 0", "click 1"}},
+        {"right click reports no click; masks carry shift keys",
+         {{P, 35, Qt::RightButton, Qt::RightButton, Qt::ShiftModifier | Qt::AltModifier},
+          {R, 35, Qt::RightButton, none, Qt::ControlModifier}},
+         {"down 3 2 5 x5", "up 3 2 2"}},
+        {"middle button",
+         {{P, 5, Qt::MiddleButton, Qt::MiddleButton, {}}, {R, 5, Qt::MiddleButton, none, {}}},
+         {"down 1 4 0 x5", "up 1 4 0"}},
+        {"press outside every element reports nothing",
+         {{P, 39, Qt::LeftButton, Qt::LeftButton, {}}, {R, 5, Qt::LeftButton, none, {}}},
+         {}},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.array->Unload(3);  // x 30..39 is now empty
+        f.array->Load(3);
+        f.array->Move(3, 30, 0);
+        f.array->SetVisible(3, c.name != std::string("press outside every element reports nothing"));
+        for (const Step& s : c.steps) f.Send(s.type, s.x, s.button, s.held, s.mods);
+        EXPECT_EQ(f.log, c.want) << c.name;
+    }
+}
+
+TEST(PictureArray, DisabledOwnerGetsNoReports) {
+    Fixture f;
+    f.owner.setEnabled(false);
+    f.Send(QEvent::MouseButtonPress, 5, Qt::LeftButton, Qt::LeftButton);
+    f.Send(QEvent::MouseButtonRelease, 5, Qt::LeftButton, Qt::NoButton);
+    EXPECT_TRUE(f.log.empty());
+}
+
+TEST(Surface, LineLeavesOutItsEndPoint) {
+    QImage image(8, 4, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        surface::CompositeControl::Line(painter, 1, 1, 5, 1, Qt::white);
+        surface::CompositeControl::Line(painter, 7, 3, 7, 0, Qt::red);
+    }
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(image.pixelColor(x, 1) == Qt::white, x >= 1 && x < 5) << x;
+    // Drawn upwards: the start point (7, 3) is painted, the end point (7, 0) is not.
+    EXPECT_EQ(image.pixelColor(7, 0), QColor(Qt::black));
+    for (int y = 1; y <= 3; ++y) EXPECT_EQ(image.pixelColor(7, y), QColor(Qt::red)) << y;
+}
+
+TEST(Surface, TwipsAndRounding) {
+    EXPECT_EQ(surface::TwipsPerPixelX(), 15);  // the offscreen screen has 96 dpi
+    EXPECT_EQ(surface::PixelsFromTwips(5.5 * 15, 15), 6);
+    EXPECT_EQ(surface::PixelsFromTwips(5.4 * 15, 15), 5);
+    EXPECT_EQ(surface::PixelsFromTwips(-17 * 15, 15), -17);
+}
+
+TEST(Surface, PointerIsOneValueNotAStack) {
+    surface::SetMousePointer(surface::kBusyPointer);
+    surface::SetMousePointer(surface::kBusyPointer);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    surface::SetMousePointer(surface::kDefaultPointer);
+    EXPECT_EQ(surface::MousePointer(), surface::kDefaultPointer);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(Surface, PropertyBagDropsDefaultsAndTimerFiresOnlyWhenOn) {
+    surface::PropertyBag bag;
+    bag.WriteProperty("Rows", 16, 8);
+    bag.WriteProperty("Cols", 8, 8);
+    EXPECT_EQ(bag.ReadProperty("Rows", 8).toInt(), 16);
+    EXPECT_FALSE(bag.Contains("Cols"));
+    bag.WriteProperty("Rows", 8, 8);
+    EXPECT_FALSE(bag.Contains("Rows"));
+
+    surface::TickTimer timer;
+    int ticks = 0;
+    QObject::connect(&timer, &surface::TickTimer::Timer, [&] { ++ticks; });
+    timer.Fire();
+    timer.setEnabled(true);
+    timer.Fire();
+    timer.setEnabled(false);
+    timer.Fire();
+    EXPECT_EQ(ticks, 1);
+}
