@@ -3,11 +3,18 @@
 #include "versionrecord.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSettings>
 #include <QStringList>
 #include <QVariant>
+
+#include <optional>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -28,6 +35,15 @@ QString PathPart(const QString& NewVal, const char* fallback) {
 void AppendEscaped(QString& out, QChar c) {
     out += QStringLiteral("%%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
 }
+
+#ifdef Q_OS_UNIX
+// Which file a path names now: QSettings replaces the settings file by a new one on every write.
+std::optional<std::pair<dev_t, ino_t>> FileIdentity(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
+    return std::make_pair(info.st_dev, info.st_ino);
+}
+#endif
 
 // A stale lock (left by a program that died holding it) is taken over after this long.
 constexpr int kStaleLockMs = 10000;
@@ -99,9 +115,43 @@ QString CRegSettings::GetSetting(const QString& Section, const QString& Key, con
 bool CRegSettings::SaveSetting(const QString& Section, const QString& Key, const QString& Setting) {
     const auto store = Open();
     if (!store->isWritable()) return false;
-    store->setValue(ValuePath(Section, Key), Setting);
-    store->sync();
-    return store->status() == QSettings::NoError;
+    const QString path = ValuePath(Section, Key);
+    const QVariant old = store->value(path);
+    if (WriteValue(*store, path, Setting)) return true;
+    // QSettings keeps a change it could not write in a cache shared by every QSettings of the
+    // process, where later reads would find it. Putting the old value back (it is pending too)
+    // keeps reads at what the store holds.
+    if (old.isValid())
+        store->setValue(path, old);
+    else
+        store->remove(path);
+    return false;
+}
+
+bool CRegSettings::WriteValue(QSettings& store, const QString& path, const QString& Setting) {
+#ifdef Q_OS_UNIX
+    const auto before = FileIdentity(store.fileName());
+#endif
+    store.setValue(path, Setting);
+    store.sync();
+    switch (store.status()) {
+        case QSettings::NoError:
+            return true;
+        case QSettings::FormatError:
+#ifdef Q_OS_UNIX
+        {
+            // Reading a malformed file reports a format error, and QSettings still writes the
+            // file anew, without the lines it could not read. Its first error is the one it
+            // reports, so whether the write went through is told by the file: written, it is a
+            // new file.
+            const auto after = FileIdentity(store.fileName());
+            return after && after != before;
+        }
+#endif
+        case QSettings::AccessError:
+            break;
+    }
+    return false;
 }
 
 QString CRegSettings::Location() const { return Open()->fileName(); }

@@ -61,6 +61,8 @@ public:
 private:
     std::unique_ptr<QSettings> Open() const;
     static QString ValuePath(const QString& Section, const QString& Key);
+    // Writes one value and syncs; true when it has reached the store.
+    static bool WriteValue(QSettings& store, const QString& path, const QString& Setting);
 
     QString m_company;
     QString m_appName;

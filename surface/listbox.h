@@ -8,20 +8,20 @@
 namespace surface {
 
 // Lines keep the order they were added in. Tab stops are given in dialog units, where a
-// horizontal dialog unit is a quarter of the average character width of the list's font; with
-// no stops set, a tab advances to the next multiple of 32 dialog units.
+// horizontal dialog unit is a quarter of the average character width of the list's font. As in
+// the platform's list box, a tab moves on to the first stop beyond the text before it; past the
+// last stop (or with no stops set) it moves to the next multiple of 32 dialog units.
 class ListBox : public QListWidget {
     Q_OBJECT
 public:
     explicit ListBox(QWidget* parent = nullptr);
 
     void AddItem(const QString& line);
-    // Count 0 (an empty list) restores the default stops.
+    // An empty list restores the default stops.
     void SetTabStops(const std::vector<int>& dialogUnits);
     const std::vector<int>& TabStops() const { return m_stops; }
-    // The x position in pixels, from the text's left edge, at which column `column` starts
-    // (column 0 is the text before the first tab).
-    int ColumnX(int column) const;
+    // Where each tab-separated column of a line starts, in pixels from the text's left edge.
+    std::vector<int> ColumnStarts(const QString& line) const;
     void Refresh();
 
 private:

@@ -129,6 +129,20 @@ TEST_F(Settings, ForeignValueTypesReadAsText) {
     EXPECT_EQ(store.GetSetting("LastGrid", "Blob", "d"), "xyz");
 }
 
+TEST_F(Settings, MalformedFileIsStillWritten) {
+    QDir().mkpath(QFileInfo(StoredFile()).absolutePath());
+    for (const char* body :
+         {"[LastGrid\nRows=16\n", "Rows\n[LastGrid]\nRows=16\n", "\xff\xfe\x00junk=\x80\n"}) {
+        QFile file(StoredFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(body);
+        file.close();
+        EXPECT_TRUE(store.SaveSetting("LastGrid", "Cols", "12")) << body;
+        EXPECT_EQ(store.GetSetting("LastGrid", "Cols", "8"), "12");
+        EXPECT_EQ(RawFile().value("LastGrid/Cols").toString(), "12");
+    }
+}
+
 TEST_F(Settings, CompanyAndAppNameTrimSpacesAndFallBack) {
     struct Case {
         QString input, expected;
@@ -182,6 +196,15 @@ TEST_F(Settings, ReadOnlyFolderGivesFalse) {
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
     EXPECT_FALSE(store.SaveSetting("LastGrid", "Rows", "24"));
     EXPECT_FALSE(store.SaveSetting("New", "Key", "x"));
+    EXPECT_EQ(store.GetSetting("LastGrid", "Rows", "8"), "16");
+    // A writable, malformed file in a read-only folder, which QSettings cannot replace: the
+    // format error from reading it does not pass for a write.
+    QFile::setPermissions(StoredFile(), QFile::ReadOwner | QFile::WriteOwner);
+    QFile file(StoredFile());
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("Broken\n");
+    file.close();
+    EXPECT_FALSE(store.SaveSetting("LastGrid", "Rows", "24"));
     EXPECT_EQ(store.GetSetting("LastGrid", "Rows", "8"), "16");
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile::setPermissions(StoredFile(), QFile::ReadOwner | QFile::WriteOwner);

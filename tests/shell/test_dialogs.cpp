@@ -232,6 +232,7 @@ TEST(AboutBox, ShowsNameVersionAndIcon) {
     EXPECT_EQ(about.windowTitle(), "About Fusefield");
     EXPECT_EQ(about.lblName()->text(), "FuseField");
     EXPECT_EQ(about.lblVersion()->text(), "Version 1.0.0");
+    EXPECT_FALSE(about.imgIcon()->pixmap().isNull());
     QTimer::singleShot(0, &about, [&] { QTest::keyClick(&about, Qt::Key_Return); });
     EXPECT_EQ(about.exec(), QDialog::Accepted);
 }
