@@ -84,7 +84,8 @@ TEST(WindowOnScreen, FitsThePanelExactlyAtEveryLevel) {
         const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage panelShown = shown.copy(QRect(QPoint(0, menu * ratio), level.panel * ratio));
         std::string where;
-        EXPECT_TRUE(IsBlownUp(RenderPlain(*panel), panelShown, ratio, where)) << "at ratio " << ratio << ": " << where;
+        EXPECT_TRUE(IsBlownUp(RenderPlain(*panel), panelShown, ratio, where))
+            << "at ratio " << ratio << ": " << where;
     }
 }
 
