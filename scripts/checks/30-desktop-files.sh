@@ -5,7 +5,6 @@
 # scaled by 2 and 3 (QT_SCALE_FACTOR) is the same window with every pixel of the game panel an exact
 # block.
 set -euo pipefail
-[ -n "${TRACE:-}" ] && set -x
 cd "$(dirname "$0")/../.."
 source scripts/lib/x11.sh
 
