@@ -121,10 +121,10 @@ panel_w=$((8 * 16 + 18))
 panel_h=$((8 * 16 + 61))
 for factor in 2 3; do
     shot_at "$factor"
-    plain=$(identify -format '%wx%h' "$work/scale1.png")
-    dense=$(identify -format '%wx%h' "$work/scale$factor.png")
-    [ "$dense" = "$((${plain%x*} * factor))x$((${plain#*x} * factor))" ] ||
-        fail "at scale factor $factor the window is $dense, not $plain times $factor"
+    # The window is exactly as wide as the field's panel; the menu bar above it is Qt's to draw.
+    width=$(identify -format '%w' "$work/scale$factor.png")
+    [ "$width" = $((panel_w * factor)) ] ||
+        fail "at scale factor $factor the window is $width pixels wide, not $((panel_w * factor))"
     convert "$work/scale1.png" -gravity South -crop "${panel_w}x${panel_h}+0+0" +repage -sample "$((factor * 100))%" \
         "$work/expected$factor.png"
     convert "$work/scale$factor.png" -gravity South -crop "$((panel_w * factor))x$((panel_h * factor))+0+0" +repage \
