@@ -61,4 +61,4 @@ convert "$work/final.png" -strip "PNG24:$output"
 echo "screenshot: saved $(identify -format '%wx%h' "$output") window to $output"
 
 x11_key "$window" ctrl+x
-x11_wait_exit 15 >/dev/null
+x11_wait_exit 15

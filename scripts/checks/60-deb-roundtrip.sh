@@ -6,9 +6,6 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/lib/x11.sh
 
-# Until the main window lands there is no program to check. (Temporary.)
-if [ ! -x build/release/app/fusefield ]; then echo "$(basename "$0"): no program built yet, nothing to check"; exit 0; fi
-
 build=build/release
 package=fusefield
 
@@ -57,23 +54,36 @@ for path in /usr/bin/fusefield /usr/share/applications/fusefield.desktop \
 done
 dpkg -L "$package" | grep -q "^/usr/share/metainfo/.*\.metainfo\.xml$" || fail "the package holds no metainfo"
 
-# The installed program, started as from the menu (by its name on PATH), with no settings at all.
+# The installed program, started as from the menu (by its name on PATH) with no settings at all:
+# choose Expert from the menu and leave with Ctrl+X; the field size must be stored.
 x11_start
 x11_launch "$work/run" fusefield
 window=$(x11_wait_window Fusefield 30) || { cat "$work/run/app.log" >&2; fail "the window did not appear"; }
+x11_key "$window" "alt+g e"
 x11_key "$window" ctrl+x
-status=$(x11_wait_exit 15) || fail "Ctrl+X did not end the program"
-[ "$status" = 0 ] || fail "the program ended with status $status"
+x11_wait_exit 15 || fail "Ctrl+X did not end the program"
+[ "$X11_APP_STATUS" = 0 ] || fail "the program ended with status $X11_APP_STATUS"
 
 conf=$work/run/config/FuseField/FuseField.conf
 [ -f "$conf" ] || fail "no settings file at \$XDG_CONFIG_HOME/FuseField/FuseField.conf"
 group=$(sed -n '/^\[LastGrid\]$/,/^\[/p' "$conf")
-for key in Rows Cols Bombs Type; do
-    printf '%s\n' "$group" | grep -q "^$key=." || { cat "$conf" >&2; fail "[LastGrid] holds no $key"; }
+for pair in Rows=16 Cols=30 Bombs=99 Type=Expert; do
+    printf '%s\n' "$group" | grep -qx "$pair" || { cat "$conf" >&2; fail "[LastGrid] does not hold $pair"; }
 done
-[ -z "$(find "$work/run/home" -mindepth 1 -print -quit)" ] || fail "the program wrote into HOME: $(find "$work/run/home" -mindepth 1)"
+
+# The next start builds the stored Expert field: the window is 30 tiles of 16 pixels plus frames wide.
+x11_launch "$work/run" fusefield
+window=$(x11_wait_window Fusefield 30) || { cat "$work/run/app.log" >&2; fail "the window did not appear again"; }
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH" = $((30 * 16 + 18)) ] || fail "the second start shows a window $WIDTH pixels wide, not an Expert field"
+x11_key "$window" ctrl+x
+x11_wait_exit 15 || fail "Ctrl+X did not end the second run"
+[ "$X11_APP_STATUS" = 0 ] || fail "the second run ended with status $X11_APP_STATUS"
+# Everything the game keeps lies in its one settings file, not loose in the home folder.
+leftover=$(find "$work/run/home" -mindepth 1 -print -quit)
+[ -z "$leftover" ] || fail "the program wrote into HOME: $leftover"
 
 as_root dpkg --purge "$package" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log" >&2; fail "dpkg --purge failed"; }
 installed && fail "the package is still installed after the purge"
 [ ! -e /usr/bin/fusefield ] || fail "/usr/bin/fusefield is left after the purge"
-echo "deb round trip: installed, ran, stored [LastGrid] ($(printf '%s' "$group" | grep -c '=') values) and purged"
+echo "deb round trip: installed, ran twice with [LastGrid] stored and restored, purged"

@@ -53,13 +53,14 @@ x11_cleanup() {
 
 # Starts a program on the display with a fresh per-user configuration below DIR:
 # x11_launch DIR PROGRAM [ARGS...]. HOME and XDG_CONFIG_HOME point into DIR, so the run neither
-# reads nor changes the settings of whoever runs the check.
+# reads nor changes the settings of whoever runs the check. Qt's scale factor is X11_SCALE_FACTOR
+# when that is set, 1 otherwise.
 x11_launch() {
     local dir=$1
     shift
     mkdir -p "$dir/home" "$dir/config" "$dir/runtime"
     chmod 700 "$dir/runtime"
-    env -u SESSION_MANAGER -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR \
+    env -u SESSION_MANAGER QT_SCALE_FACTOR="${X11_SCALE_FACTOR:-1}" \
         HOME="$dir/home" XDG_CONFIG_HOME="$dir/config" XDG_RUNTIME_DIR="$dir/runtime" \
         DISPLAY="$X11_DISPLAY" QT_QPA_PLATFORM=xcb "$@" >"$dir/app.log" 2>&1 &
     X11_APP_PID=$!
@@ -85,9 +86,13 @@ x11_wait_window() {
     return 1
 }
 
-# Waits up to SECONDS for the launched program to end; prints its exit status.
+# Waits up to SECONDS for the launched program to end and leaves its exit status in
+# X11_APP_STATUS; fails if it still runs then. Call it directly, not in $(...): only this shell
+# can collect the status of its own child.
+X11_APP_STATUS=""
 x11_wait_exit() {
-    local seconds=${1:-10} waited=0 status
+    local seconds=${1:-10} waited=0
+    X11_APP_STATUS=""
     while kill -0 "$X11_APP_PID" 2>/dev/null; do
         if [ "$waited" -ge $((seconds * 10)) ]; then
             echo "x11: the program still runs after $seconds s" >&2
@@ -96,15 +101,17 @@ x11_wait_exit() {
         sleep 0.1
         waited=$((waited + 1))
     done
-    status=0
-    wait "$X11_APP_PID" || status=$?
+    X11_APP_STATUS=0
+    wait "$X11_APP_PID" || X11_APP_STATUS=$?
     X11_APP_PID=""
-    echo "$status"
 }
 
-# Gives the window the keyboard focus (there is no window manager) and types a key combination.
+# Gives the window the keyboard focus (there is no window manager) and types the key combinations
+# in KEYS one after another ("ctrl+x", or "alt+g c" to open a menu and choose an item), with time
+# between them for a menu to open.
 x11_key() {
     local window=$1 keys=$2
     xdotool windowfocus --sync "$window"
-    xdotool key --clearmodifiers "$keys"
+    # shellcheck disable=SC2086 # one argument per combination
+    xdotool key --clearmodifiers --delay 250 $keys
 }

@@ -85,3 +85,21 @@ TEST(ScenarioLine, ReadsAgainstTheCommandsItIsGiven) {
     EXPECT_EQ(ParseLine("tick 10", own).kind, ParsedLine::Kind::Error);
     EXPECT_EQ(ParseLine("show", own).kind, ParsedLine::Kind::Error);
 }
+
+// A word argument is kept as written, digits and punctuation included; it is counted like any
+// other argument.
+TEST(ScenarioLine, KeepsAWordArgumentAsWritten) {
+    const std::vector<scenario::CommandSpec> own = {{"snap", {}, std::nullopt, 0, true},
+                                                    {"save", {{0, 9}}, std::nullopt, 0, true}};
+    const ParsedLine snap = ParseLine("snap  out/panel-1.png # after the win", own);
+    ASSERT_EQ(snap.kind, ParsedLine::Kind::Command) << snap.error;
+    EXPECT_EQ(snap.command.text, "out/panel-1.png");
+    EXPECT_TRUE(snap.command.args.empty());
+    const ParsedLine save = ParseLine("save 3 42", own);
+    ASSERT_EQ(save.kind, ParsedLine::Kind::Command) << save.error;
+    EXPECT_EQ(save.command.args, (std::vector<int64_t>{3}));
+    EXPECT_EQ(save.command.text, "42");
+    for (const char* line : {"snap", "snap a b", "save 3", "save x y"})
+        EXPECT_EQ(ParseLine(line, own).kind, ParsedLine::Kind::Error) << line;
+    EXPECT_EQ(ParseLine("snap", own).error, "snap takes 1 arguments, not 0");
+}

@@ -1,22 +1,34 @@
-// fusefield-scenario: plays a scenario on the real playfield control, headless, and prints what
-// it raises and shows. Reads the file named as its argument, or standard input.
+// fusefield-scenario: plays a scenario on the real game panel (its status strip and playfield),
+// headless, and prints what they raise and show. Reads the file named as its argument, or
+// standard input.
 //
 // One command a line; `#` starts a comment and blank lines are skipped:
-//   field R C ID...       Rows R, Cols C, Bombs = the number of ids, then DrawGrid with the
-//                         bombs on exactly those tile ids
+//   field R C ID...       a new game through the panel, as BuildGrid(R, C, number of ids) does,
+//                         with the bombs on exactly those tile ids
 //   down ID BUTTON SHIFT  a press reported by tile element ID at (0, 0)
 //   up ID BUTTON SHIFT    a release reported by tile element ID (no click follows)
 //   click ID              a click reported by tile element ID
-//   hint 0 | hint 1       Hint with DoHint false (the flash) or true (uncover)
-//   show                  "state enabled=E flagged=F questioned=Q exposed=X size=WxH", then one
-//                         "row" line per field row with the picture id each tile shows
+//   hint 0 | hint 1       the panel's Hint with DoHint false (the flash) or true (uncover); either
+//                         costs a second on the timer
+//   face                  a press, a release and a click of button 1 on the face
+//   facedown | faceup     a press or a release of button 1 on the face, without a click
+//   tick N                N ticks of the timer's one-second tick source, one at a time, each
+//                         delivered only while that source is switched on
+//   snap FILE             writes the panel, rendered at scale 1 with everything it paints, as PNG
+//   show                  "state enabled=E flagged=F questioned=Q exposed=X size=WxH bombs=B
+//                         timer=T timer_on=O face=F panel=WxH" (size the playfield's, B and T the
+//                         two counters' values, O 1 while the timer runs, F the face picture id,
+//                         panel the panel's size), then one "row" line per field row with the
+//                         picture id each tile shows
 // Reports do not reach a disabled field. Every event raised while the commands run is printed
-// as it is raised: "grid GridEvent TILE CODE", "grid MouseDown TILE BUTTON SHIFT",
-// "grid MouseUp TILE BUTTON SHIFT", "grid Resize", "grid Click". An unknown or malformed line,
-// or a command the control refuses, stops the run with "line N: why: text" on standard error
-// and exit status 2.
-#include "grid.h"
-#include "scenariorunner.h"
+// as it is raised: the playfield's as "grid GridEvent TILE CODE", "grid MouseDown TILE BUTTON
+// SHIFT", "grid MouseUp TILE BUTTON SHIFT", "grid Resize", "grid Click"; the panel's, as it
+// raises them to its owner, as "panel GridEvent TILE CODE", "panel Resize", "panel TimerEvent
+// CODE". The panel hears the playfield's events first, so where it passes one on, its line comes
+// before the playfield's. An unknown or malformed line, or a command the panel refuses, stops
+// the run with "line N: why: text" on standard error and exit status 2.
+#include "mainpart.h"
+#include "panelrunner.h"
 
 #include <QApplication>
 
@@ -41,8 +53,7 @@ int main(int argc, char** argv) {
     }
     std::istream& in = argc == 2 ? static_cast<std::istream&>(file) : std::cin;
 
-    Grid grid;
-    grid.InitProperties();
-    scenario::ScenarioRunner runner(grid, std::cout);
+    MainPart panel;
+    scenario::PanelRunner runner(panel, std::cout);
     return runner.Run(in, std::cerr);
 }

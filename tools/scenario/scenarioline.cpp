@@ -82,8 +82,8 @@ ParsedLine ParseLine(std::string_view line, std::span<const CommandSpec> specs) 
     }
     if (!spec) return refuse("unknown command '" + std::string(words[0]) + "'");
 
-    const size_t given = words.size() - 1;
-    const size_t fixed = spec->fixed.size();
+    size_t given = words.size() - 1;
+    const size_t fixed = spec->fixed.size() + (spec->text ? 1 : 0);
     const size_t least = fixed + (spec->tail ? spec->minTail : 0);
     if (given < least || (!spec->tail && given > fixed)) {
         std::string expected = std::to_string(fixed);
@@ -93,8 +93,12 @@ ParsedLine ParseLine(std::string_view line, std::span<const CommandSpec> specs) 
     }
 
     result.command.name = std::string(spec->name);
+    if (spec->text) {
+        result.command.text = std::string(words.back());
+        --given;
+    }
     for (size_t i = 0; i < given; ++i) {
-        const ArgRange range = i < fixed ? spec->fixed[i] : *spec->tail;
+        const ArgRange range = i < spec->fixed.size() ? spec->fixed[i] : *spec->tail;
         const std::optional<int64_t> value = Number(words[i + 1], range);
         if (!value)
             return refuse("argument " + std::to_string(i + 1) + " of " + std::string(spec->name) + " ('" +

@@ -13,6 +13,7 @@ namespace scenario {
 struct Command {
     std::string name;
     std::vector<int64_t> args;
+    std::string text;  // the word argument of a command that takes one, as written
 };
 
 // The inclusive range one argument may take.
@@ -22,12 +23,15 @@ struct ArgRange {
 };
 
 // What a command looks like: its name, its fixed arguments and, for a command that takes a list
-// (the bomb ids of `field`), the range of each list entry and the least number of entries.
+// (the bomb ids of `field`), the range of each list entry and the least number of entries. A
+// command with `text` takes one more argument after its fixed ones, a word kept as written (a
+// file name), and no list.
 struct CommandSpec {
     std::string_view name;
     std::vector<ArgRange> fixed;
     std::optional<ArgRange> tail;
     size_t minTail = 0;
+    bool text = false;
 };
 
 // The commands of a bare playfield: field, down, up, click, hint, show.

@@ -102,7 +102,9 @@ std::string ScenarioRunner::Deliver(const Command& command) {
 void ScenarioRunner::Show() {
     m_out << "state enabled=" << (m_grid.Enabled() ? 1 : 0) << " flagged=" << m_grid.TilesFlagged()
           << " questioned=" << m_grid.TilesQuestioned() << " exposed=" << m_grid.TilesExposed()
-          << " size=" << m_grid.width() << 'x' << m_grid.height() << '\n';
+          << " size=" << m_grid.width() << 'x' << m_grid.height();
+    ShowMoreState();
+    m_out << '\n';
     // The pictures the tile elements show, which is what the control paints.
     const cGrid& board = m_grid.Board();
     const surface::PictureArray& elements = m_grid.Elements();

@@ -43,6 +43,9 @@ protected:
     std::ostream& out() { return m_out; }
     // The `show` output: the control's state, then the picture id of every tile, row by row.
     void Show();
+    // Further `key=value` fields of a host, each with a leading blank, printed at the end of the
+    // `state` line.
+    virtual void ShowMoreState() {}
 
 private:
     std::string Deliver(const Command& command);
