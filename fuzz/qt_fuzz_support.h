@@ -6,9 +6,9 @@
 #include <QDir>
 #include <QString>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 namespace fuzzsupport {
 
@@ -27,7 +27,8 @@ inline void StartQt(int* argc, char*** argv) {
     setenv("HOME", folder, 1);
     const std::string runtime = std::string(folder) + "/runtime";
     QDir().mkpath(QString::fromStdString(runtime));
-    QFile::setPermissions(QString::fromStdString(runtime), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(QString::fromStdString(runtime),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     static QApplication* app = new QApplication(*argc, *argv);
     (void)app;
