@@ -558,7 +558,10 @@ private:
             return Do(S(Kind::Down, 1 + Pick(Tiles()), buttons[Pick(3)], RandomShift()));
         }
         if (roll < 840) return Do(S(Kind::Hint, 0, 0, 0, true));
-        if (roll < 841) return Do(S(Kind::Hint, 0, 0, 0));  // the flash sleeps 200 ms
+        if (roll < 841) {  // the flash sleeps 200 ms: one move in ten thousand
+            if (Pick(10) == 0) return Do(S(Kind::Hint, 0, 0, 0));
+            return Do(S(Kind::Tick));
+        }
         if (roll < 960) return Do(S(Kind::Tick));
         if (roll < 975) return Do(S(Kind::Face));
         return Do(S(Kind::Click, 1 + Pick(Tiles())));
@@ -601,6 +604,20 @@ std::optional<std::string> Replay(const std::vector<Step>& steps) {
     for (const Step& step : steps)
         if (auto failure = harness.Run(step)) return failure;
     return std::nullopt;
+}
+
+std::string FinalRows(const std::vector<Step>& steps) {
+    Harness harness;
+    for (const Step& step : steps) harness.Run(step);
+    const Grid& grid = *harness.Panel().Grid1();
+    std::string rows;
+    for (int row = 1; row <= grid.Board().Rows(); ++row) {
+        rows += "row";
+        for (int col = 1; col <= grid.Board().Cols(); ++col)
+            rows += " " + std::to_string(grid.ShownPicture((row - 1) * grid.Board().Cols() + col));
+        rows += "\n";
+    }
+    return rows;
 }
 
 std::vector<Step> Shrink(std::vector<Step> steps, double seconds) {

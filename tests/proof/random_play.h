@@ -110,6 +110,10 @@ SessionResult RunSession(uint64_t seed, int64_t maxSteps, Totals& totals);
 // Replays a step list on a fresh panel; the first broken invariant, or nothing.
 std::optional<std::string> Replay(const std::vector<Step>& steps);
 
+// Replays a step list on a fresh panel and returns what the field shows at the end, one line
+// per row: "row" and the picture id of each tile, as the scenario runner's `show` prints it.
+std::string FinalRows(const std::vector<Step>& steps);
+
 // The shortest list found (by removing chunks, then single steps) that still fails.
 std::vector<Step> Shrink(std::vector<Step> steps, double seconds);
 

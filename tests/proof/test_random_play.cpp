@@ -5,6 +5,7 @@
 //   FUSEFIELD_PROOF_SEED     run only the session of this seed (to reproduce a failure)
 #include "random_play.h"
 
+#include <QProcess>
 #include <QString>
 #include <QtGlobal>
 
@@ -71,3 +72,28 @@ TEST(RandomPlay, EveryInvariantHoldsInASeededBatch) {
         EXPECT_GT(totals.losses, 0);
     }
 }
+
+#ifdef FUSEFIELD_SCENARIO_PROGRAM
+// A step list printed as a scenario file replays in the runner to the same field: what a failure
+// prints is a bug report anyone can run.
+TEST(RandomPlay, StepListsReplayInTheScenarioRunner) {
+    qInstallMessageHandler(QuietSizeHints);
+    proof::Totals totals;
+    for (uint64_t seed = kFirstSeed; seed < kFirstSeed + 6; ++seed) {
+        const proof::SessionResult session = proof::RunSession(seed, 120, totals);
+        ASSERT_FALSE(session.failure) << *session.failure;
+        const std::string scenario = proof::ToScenario(session.steps);
+        QProcess runner;
+        runner.start(FUSEFIELD_SCENARIO_PROGRAM, QStringList{});
+        ASSERT_TRUE(runner.waitForStarted());
+        runner.write(scenario.data(), static_cast<qint64>(scenario.size()));
+        runner.closeWriteChannel();
+        ASSERT_TRUE(runner.waitForFinished(120000));
+        ASSERT_EQ(runner.exitCode(), 0) << runner.readAllStandardError().toStdString() << scenario;
+        std::string rows;
+        for (const QByteArray& line : runner.readAllStandardOutput().split('\n'))
+            if (line.startsWith("row ")) rows += line.toStdString() + "\n";
+        EXPECT_EQ(rows, proof::FinalRows(session.steps)) << "seed " << seed << ":\n" << scenario;
+    }
+}
+#endif
