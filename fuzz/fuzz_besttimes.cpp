@@ -50,9 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         entry.section(',', 0, 0).trimmed().toShort(&number);
         Require(number);
     }
-    // Stored as written by the game (every time three characters wide and not negative), the
+    // Stored as written by the game (every time three characters wide, padded with spaces, not negative), the
     // table comes back sorted by time; times of other widths order differently as text and as numbers.
-    static const QRegularExpression gameTime(QStringLiteral("^[ 0-9]{2}[0-9],"));
+    static const QRegularExpression gameTime(QStringLiteral("^(  [0-9]| [1-9][0-9]|[1-9][0-9]{2}),"));
     const bool asTheGameWrites = std::all_of(after.begin(), after.end(),
                                              [](const QString& e) { return gameTime.match(e).hasMatch(); });
     if (asTheGameWrites)

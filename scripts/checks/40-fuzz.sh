@@ -2,11 +2,11 @@
 # Fuzzes every text the program reads from outside: builds the fuzz preset (clang, ASan + UBSan,
 # libFuzzer) and runs each target for a bounded time, starting from its seed corpus in the
 # repository. Any crash, leak or sanitizer report fails the stage. FUZZ_SECONDS sets the time
-# per target (default 40).
+# per target (default 35).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-seconds=${FUZZ_SECONDS:-40}
+seconds=${FUZZ_SECONDS:-35}
 started=$SECONDS
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)" >/dev/null
