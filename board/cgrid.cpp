@@ -118,7 +118,7 @@ void cGrid::Initialize(std::optional<int32_t> Rows, std::optional<int32_t> Cols,
 
     // Step 4: the number of tiles must be a 16-bit tile id.
     const int16_t cells = Mul16(m_Rows, m_Cols);
-    if (cells < 2) throw std::out_of_range("a field needs at least two tiles");
+    if (m_Rows < 1 || m_Cols < 1 || cells < 2) throw std::out_of_range("a field needs at least two tiles");
 
     // Step 5: the bomb ids.
     std::vector<int16_t> bombIds;

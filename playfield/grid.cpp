@@ -81,10 +81,14 @@ Grid::Grid(QWidget* parent)
       m_owner(std::make_unique<RulesOwner>(*this)),
       m_rules(std::make_unique<playfield::TileRules>(*m_owner)),
       m_imgCell(new surface::PictureArray(this)) {
+    // Tiles never overlap: the field keeps one composed picture of them, so a paint is one blit.
+    m_imgCell->SetComposed(true);
     m_twipsPerPixelY = surface::TwipsPerPixelY();
     m_twipsPerPixelX = surface::TwipsPerPixelX();
     // The template sits outside the visible area and fixes the tile size.
     m_imgCell->Move(0, kTemplateOffsetPixels, kTemplateOffsetPixels, kTilePixels, kTilePixels);
+    // Every tile starts covered: copies of the template start with that picture.
+    m_imgCell->SetPicture(0, playfield::look::kCovered);
 
     connect(m_imgCell, &surface::PictureArray::MouseDown, this, &Grid::imgCell_MouseDown);
     connect(m_imgCell, &surface::PictureArray::MouseUp, this, &Grid::imgCell_MouseUp);

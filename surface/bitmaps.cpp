@@ -34,6 +34,13 @@ const QPixmap& LoadBitmap(int id) {
     return *cache.insert(id, pixmap);
 }
 
+const QImage& LoadBitmapImage(int id) {
+    static QHash<int, QImage> images;
+    auto it = images.find(id);
+    if (it != images.end()) return *it;
+    return *images.insert(id, LoadBitmap(id).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+}
+
 QPixmap ProgramIconPixmap() {
     QPixmap pixmap;
     pixmap.load(QStringLiteral(":/pictures/icon.xpm"), "XPM");

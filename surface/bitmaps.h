@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 
 #include <stdexcept>
@@ -22,6 +23,8 @@ private:
 // life of the program. Throws UnknownPictureError when the resources hold no such picture.
 const QPixmap& LoadBitmap(int id);
 bool HasBitmap(int id);
+// The same picture as an image in the premultiplied 32-bit format, for copying pixels directly.
+const QImage& LoadBitmapImage(int id);
 
 // The program icon (":/pictures/icon.xpm", and ":/pictures/icon16.xpm" for 16 x 16 when
 // present), with its transparency; an empty icon if missing.

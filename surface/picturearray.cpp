@@ -1,17 +1,23 @@
 #include "picturearray.h"
 
 #include "bitmaps.h"
+#include "control.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
 namespace surface {
 
 namespace {
+
+constexpr size_t kTileRowBytes = 16 * 4;
+const QRgb kSilverPixel = kSilver.rgb();
 
 int16_t ButtonMask(Qt::MouseButton button) {
     switch (button) {
@@ -74,6 +80,7 @@ void PictureArray::Load(int index) {
 void PictureArray::Unload(int index) {
     if (index == 0) throw std::out_of_range("element 0 cannot be destroyed");
     Element& element = At(index);
+    Touch(index);
     Repaint(element);
     element = Element{};
     if (m_capture == index) m_capture = -1;
@@ -84,8 +91,9 @@ void PictureArray::Unload(int index) {
 
 void PictureArray::SetPicture(int index, int pictureId) {
     Element& element = At(index);
-    const QPixmap* pixmap = pictureId == 0 ? nullptr : &LoadBitmap(pictureId);
     if (element.picture == pictureId) return;
+    const QPixmap* pixmap = pictureId == 0 ? nullptr : &LoadBitmap(pictureId);
+    Touch(index);
     element.picture = pictureId;
     element.pixmap = pixmap;
     Repaint(element);
@@ -102,6 +110,7 @@ void PictureArray::Move(int index, int left, int top, int width, int height) {
     Element& element = At(index);
     const QRect rect(left, top, width, height);
     if (rect == element.rect) return;
+    Touch(index);
     Repaint(element);
     element.rect = rect;
     Repaint(element);
@@ -110,6 +119,7 @@ void PictureArray::Move(int index, int left, int top, int width, int height) {
 void PictureArray::SetVisible(int index, bool visible) {
     Element& element = At(index);
     if (element.visible == visible) return;
+    Touch(index);
     element.visible = visible;
     if (index == 0) return;  // the template is never drawn
     m_owner->update(element.rect);
@@ -123,7 +133,96 @@ void PictureArray::Repaint(const Element& element) {
     if (element.visible && !element.rect.isEmpty()) m_owner->update(element.rect);
 }
 
+void PictureArray::SetComposed(bool composed) {
+    m_composed = composed;
+    m_recompose = true;
+    m_clear.clear();
+    m_changed.clear();
+    if (!composed) m_canvas = QImage();
+}
+
+void PictureArray::Touch(int index) {
+    if (!m_composed || index == 0 || m_recompose) return;
+    const Element& element = m_elements[static_cast<size_t>(index)];
+    if (element.visible && element.pixmap) m_clear.push_back(element.rect);
+    m_changed.push_back(index);
+    // Past one change per element a fresh composition is cheaper than the list.
+    if (m_changed.size() > static_cast<size_t>(m_ubound) + 16) {
+        m_recompose = true;
+        m_clear.clear();
+        m_changed.clear();
+    }
+}
+
+void PictureArray::CopyInto(const Element& element, uchar* canvas, qsizetype stride) const {
+    const QImage& image = LoadBitmapImage(element.picture);
+    if (element.rect.size() != image.size()) {
+        QPainter painter(&m_canvas);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(element.rect, image);
+        return;
+    }
+    const QRect target = element.rect & m_canvas.rect();
+    if (target.isEmpty()) return;
+    const qsizetype sourceStride = image.bytesPerLine();
+    const uchar* from = image.constBits() + (target.y() - element.rect.y()) * sourceStride +
+                        static_cast<qsizetype>(target.x() - element.rect.x()) * 4;
+    uchar* to = canvas + target.y() * stride + static_cast<qsizetype>(target.x()) * 4;
+    const size_t bytes = static_cast<size_t>(target.width()) * 4;
+    if (bytes == kTileRowBytes) {
+        // The common case, a whole 16-pixel tile: a copy of known size compiles to a few moves.
+        for (int row = 0; row < target.height(); ++row, from += sourceStride, to += stride)
+            std::memcpy(to, from, kTileRowBytes);
+    } else {
+        for (int row = 0; row < target.height(); ++row, from += sourceStride, to += stride)
+            std::memcpy(to, from, bytes);
+    }
+    m_bounds |= target;
+}
+
+void PictureArray::Compose() const {
+    const QSize size = m_owner->size();
+    if (m_canvas.size() != size) {
+        m_canvas = QImage(size, QImage::Format_RGB32);
+        m_recompose = true;
+    }
+    if (m_canvas.isNull()) return;
+    uchar* canvas = m_canvas.bits();
+    const qsizetype stride = m_canvas.bytesPerLine();
+    if (m_recompose) {
+        m_canvas.fill(kSilver);
+        m_bounds = QRect();
+        for (int i = 1; i <= m_ubound; ++i) {
+            const Element& element = m_elements[static_cast<size_t>(i)];
+            if (element.exists && element.visible && element.pixmap) CopyInto(element, canvas, stride);
+        }
+    } else {
+        for (const QRect& place : m_clear) {
+            const QRect target = place & m_canvas.rect();
+            uchar* row = canvas + target.y() * stride + static_cast<qsizetype>(target.x()) * 4;
+            for (int y = 0; y < target.height(); ++y, row += stride) {
+                auto* pixel = reinterpret_cast<QRgb*>(row);
+                std::fill(pixel, pixel + target.width(), kSilverPixel);
+            }
+        }
+        for (int index : m_changed) {
+            if (index > m_ubound) continue;
+            const Element& element = m_elements[static_cast<size_t>(index)];
+            if (element.exists && element.visible && element.pixmap) CopyInto(element, canvas, stride);
+        }
+    }
+    m_recompose = false;
+    m_clear.clear();
+    m_changed.clear();
+}
+
 void PictureArray::Paint(QPainter& painter, const QRect& exposed) const {
+    if (m_composed) {
+        Compose();
+        const QRect area = exposed & m_bounds;
+        if (!area.isEmpty()) painter.drawImage(area, m_canvas, area);
+        return;
+    }
     // Element 0 is the template and is never drawn.
     for (int i = 1; i <= m_ubound; ++i) {
         const Element& element = m_elements[static_cast<size_t>(i)];

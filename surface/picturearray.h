@@ -2,6 +2,7 @@
 // by one widget, with press, release and click reports per element.
 #pragma once
 
+#include <QImage>
 #include <QObject>
 #include <QRect>
 
@@ -54,6 +55,12 @@ public:
     // Draws the visible elements that meet `exposed`, in index order.
     void Paint(QPainter& painter, const QRect& exposed) const;
 
+    // An owner whose elements never overlap (a field of tiles) can let the array keep one
+    // composed picture of them: a change then copies one picture into it, and a paint is a single
+    // image blit however many elements there are. Composed elements sit on the silver background
+    // of the game's controls; where two do overlap, the one changed last shows on top.
+    void SetComposed(bool composed);
+
     // The element under a point of the owner (the highest index wins), or -1.
     int ElementAt(const QPoint& point) const;
 
@@ -76,12 +83,23 @@ private:
     Element& At(int index);
     const Element& At(int index) const;
     void Repaint(const Element& element);
+    // Composed mode: the element's old place is cleared and its new look copied at the next paint.
+    void Touch(int index);
+    void Compose() const;
+    void CopyInto(const Element& element, uchar* canvas, qsizetype stride) const;
 
     QWidget* m_owner;
     std::vector<Element> m_elements;
     int m_ubound = 0;
     int m_capture = -1;    // element that took the first press while buttons are held
     int m_leftPress = -1;  // element that took the last left press, for the click
+
+    bool m_composed = false;
+    mutable QImage m_canvas;             // the composed elements on the silver background
+    mutable QRect m_bounds;              // the part of the canvas the elements have covered
+    mutable bool m_recompose = true;     // the canvas must be drawn afresh
+    mutable std::vector<QRect> m_clear;  // places to clear before the next paint
+    mutable std::vector<int> m_changed;  // elements to copy before the next paint
 };
 
 }  // namespace surface

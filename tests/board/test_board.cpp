@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numeric>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -212,6 +213,15 @@ TEST(Board, OverflowErrorsAndTheStateTheyLeave) {
         cGrid grid;
         grid.setCols(30000);
         EXPECT_THROW(grid.GetID(2, 1), fuse::OverflowError);
+    }
+}
+
+TEST(Board, FieldsWithoutRoomForABombAreRefused) {
+    // Two negative sides multiply to a positive count but hold no tile.
+    for (auto [rows, cols] : {std::pair{-2, -2}, std::pair{1, 1}, std::pair{0, 9}, std::pair{-3, 4}}) {
+        cGrid grid;
+        EXPECT_THROW(grid.Initialize(rows, cols, 1), std::out_of_range) << rows << "x" << cols;
+        EXPECT_EQ(grid.Count(), 0);
     }
 }
 

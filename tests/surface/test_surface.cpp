@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -176,4 +177,50 @@ TEST(Surface, PropertyBagDropsDefaultsAndTimerFiresOnlyWhenOn) {
     timer.setEnabled(false);
     timer.Fire();
     EXPECT_EQ(ticks, 1);
+}
+
+// A composed array must paint exactly what drawing each element would, after any changes.
+TEST(PictureArray, ComposedPaintMatchesDirectPaint) {
+    auto build = [](QWidget& owner, bool composed) {
+        owner.resize(64, 20);
+        auto* array = new surface::PictureArray(&owner);
+        array->SetComposed(composed);
+        array->Move(0, -20, -20, 16, 16);
+        array->SetPicture(0, 201);
+        for (int i = 1; i <= 3; ++i) {
+            array->Load(i);
+            array->Move(i, 2 + (i - 1) * 16, 2);
+            array->SetVisible(i, true);
+        }
+        return array;
+    };
+    auto render = [](QWidget& owner, const surface::PictureArray& array) {
+        QImage image(owner.size(), QImage::Format_RGB32);
+        image.fill(surface::kSilver);
+        QPainter painter(&image);
+        array.Paint(painter, image.rect());
+        return image;
+    };
+    QWidget directOwner, composedOwner;
+    surface::PictureArray* direct = build(directOwner, false);
+    surface::PictureArray* composed = build(composedOwner, true);
+    const std::vector<std::function<void(surface::PictureArray&)>> changes = {
+        [](surface::PictureArray&) {},
+        [](surface::PictureArray& a) { a.SetPicture(2, 303); },
+        [](surface::PictureArray& a) { a.SetVisible(1, false); },
+        [](surface::PictureArray& a) { a.Unload(3); },
+        [](surface::PictureArray& a) { a.Move(2, 40, 3); },
+        [](surface::PictureArray& a) { a.SetPicture(2, 0); },
+        [](surface::PictureArray& a) {
+            a.Load(5);
+            a.Move(5, 10, 2);
+            a.SetPicture(5, 205);
+            a.SetVisible(5, true);
+        },
+    };
+    for (size_t step = 0; step < changes.size(); ++step) {
+        changes[step](*direct);
+        changes[step](*composed);
+        EXPECT_EQ(render(directOwner, *direct), render(composedOwner, *composed)) << "after change " << step;
+    }
 }
