@@ -6,6 +6,8 @@
 #include "picturearray.h"
 #include "screen.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -41,6 +43,30 @@ QString FaceDescription(int32_t face) {
     }
 }
 
+// The face's stand-in for assistive tools: a button whose press action clicks the face.
+class FaceButton : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+signals:
+    void Pressed();
+};
+
+class FaceButtonAccessible : public QAccessibleWidget {
+public:
+    explicit FaceButtonAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Button) {}
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& actionName) override {
+        if (actionName == pressAction()) emit static_cast<FaceButton*>(widget())->Pressed();
+    }
+};
+
+QAccessibleInterface* FaceButtonFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("FaceButton") && object && object->isWidgetType())
+        return new FaceButtonAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
 }  // namespace
 
 TopPart::TopPart(QWidget* parent)
@@ -48,7 +74,12 @@ TopPart::TopPart(QWidget* parent)
       m_cntBombs(new Counter(this)),
       m_cntTimer(new Counter(this)),
       m_imgSmily(new surface::PictureArray(this)),
-      m_faceAccessible(new QWidget(this)) {
+      m_faceAccessible(new FaceButton(this)) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(FaceButtonFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     // The bomb counter starts from a saved layout holding only "Value" = 10, copied in without
     // redrawing; the owner sets the real count at once. The timer starts new.
     m_cntBombs->setAccessibleFormat(QStringLiteral("Bombs left: %1"));
@@ -63,6 +94,12 @@ TopPart::TopPart(QWidget* parent)
     m_faceAccessible->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_faceAccessible->setFocusPolicy(Qt::NoFocus);
     m_faceAccessible->setAccessibleName(QStringLiteral("New game"));
+    // Pressing the button from an assistive tool is a click on the face, with its pressed look.
+    connect(static_cast<FaceButton*>(m_faceAccessible), &FaceButton::Pressed, this, [this] {
+        imgSmily_MouseDown(1, 0, 0, 0);
+        imgSmily_MouseUp(1, 0, 0, 0);
+        imgSmily_Click();
+    });
 
     connect(m_cntTimer, &Counter::TimerEvent, this, &TopPart::TimerEvent);
     connect(m_imgSmily, &surface::PictureArray::MouseDown, this,
@@ -172,3 +209,5 @@ void TopPart::paintEvent(QPaintEvent* event) {
     panels::PaintBevel(painter, width(), height(), panels::Sunken(kFrameRings));
     m_imgSmily->Paint(painter, event->rect());
 }
+
+#include "toppart.moc"

@@ -77,6 +77,27 @@ TEST(PanelAccessibility, FreshFieldNamesFaceCountersAndField) {
     EXPECT_EQ(tree.at("Playing field"), "8 by 10 tiles, 9 bombs");
 }
 
+TEST(PanelAccessibility, FaceIsAButtonWhosePressStartsANewGame) {
+    MainPart panel;
+    NewField(panel);
+    Click(panel, 1, 2);  // a flag: the bomb counter reads 8
+    QAccessibleInterface* face = nullptr;
+    std::vector<QAccessibleInterface*> todo{QAccessible::queryAccessibleInterface(&panel)};
+    while (!todo.empty() && !face) {
+        QAccessibleInterface* node = todo.back();
+        todo.pop_back();
+        if (!node) continue;
+        if (node->text(QAccessible::Name) == QLatin1String("New game")) face = node;
+        for (int i = 0; i < node->childCount(); ++i) todo.push_back(node->child(i));
+    }
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::Button);
+    ASSERT_NE(face->actionInterface(), nullptr);
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(panel.Grid1()->TilesFlagged(), 0);
+    EXPECT_EQ(panel.TopPart1()->BombCount(), 9);
+}
+
 // Each step of a game, and what the tree then says about the face, the counters and the field.
 TEST(PanelAccessibility, NamesAndDescriptionsFollowTheGame) {
     struct Step {
