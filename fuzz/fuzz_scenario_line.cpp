@@ -15,8 +15,8 @@ void Require(bool condition) {
 }
 
 const scenario::CommandSpec* SpecOf(const std::string& name) {
-    for (const scenario::CommandSpec& spec : scenario::GridCommands())
-        if (spec.name == name) return &spec;
+    for (const scenario::CommandSpec& shape : scenario::GridCommands())
+        if (shape.name == name) return &shape;
     return nullptr;
 }
 
@@ -31,18 +31,18 @@ void CheckLine(std::string_view line) {
         case scenario::ParsedLine::Kind::Command:
             break;
     }
-    const scenario::CommandSpec* spec = SpecOf(parsed.command.name);
-    Require(spec != nullptr);
+    const scenario::CommandSpec* shape = SpecOf(parsed.command.name);
+    Require(shape != nullptr);
     const auto& args = parsed.command.args;
-    Require(args.size() >= spec->fixed.size());
-    for (size_t i = 0; i < spec->fixed.size(); ++i)
-        Require(args[i] >= spec->fixed[i].lo && args[i] <= spec->fixed[i].hi);
-    if (spec->tail) {
-        Require(args.size() - spec->fixed.size() >= spec->minTail);
-        for (size_t i = spec->fixed.size(); i < args.size(); ++i)
-            Require(args[i] >= spec->tail->lo && args[i] <= spec->tail->hi);
+    Require(args.size() >= shape->fixed.size());
+    for (size_t i = 0; i < shape->fixed.size(); ++i)
+        Require(args[i] >= shape->fixed[i].lo && args[i] <= shape->fixed[i].hi);
+    if (shape->tail) {
+        Require(args.size() - shape->fixed.size() >= shape->minTail);
+        for (size_t i = shape->fixed.size(); i < args.size(); ++i)
+            Require(args[i] >= shape->tail->lo && args[i] <= shape->tail->hi);
     } else {
-        Require(args.size() == spec->fixed.size());
+        Require(args.size() == shape->fixed.size());
     }
     std::string again = parsed.command.name;
     for (int64_t arg : args) again += " " + std::to_string(arg);

@@ -32,7 +32,7 @@ PanelRunner::~PanelRunner() {
 }
 
 std::span<const CommandSpec> PanelRunner::Commands() const {
-    static const std::vector<CommandSpec> specs = [] {
+    static const std::vector<CommandSpec> shapes = [] {
         std::vector<CommandSpec> all(GridCommands().begin(), GridCommands().end());
         all.push_back({"face", {}, std::nullopt, 0});
         all.push_back({"facedown", {}, std::nullopt, 0});
@@ -41,7 +41,7 @@ std::span<const CommandSpec> PanelRunner::Commands() const {
         all.push_back({"snap", {}, std::nullopt, 0, true});
         return all;
     }();
-    return specs;
+    return shapes;
 }
 
 std::string PanelRunner::Execute(const Command& command) {

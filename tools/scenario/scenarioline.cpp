@@ -53,7 +53,7 @@ std::string Describe(ArgRange range) { return std::to_string(range.lo) + " to " 
 }  // namespace
 
 std::span<const CommandSpec> GridCommands() {
-    static const std::vector<CommandSpec> specs = {
+    static const std::vector<CommandSpec> shapes = {
         {"field", {{kInt32Min, kInt32Max}, {kInt32Min, kInt32Max}}, ArgRange{kInt16Min, kInt16Max}, 1},
         {"down", {{kInt32Min, kInt32Max}, {kInt16Min, kInt16Max}, {kInt16Min, kInt16Max}}, std::nullopt, 0},
         {"up", {{kInt32Min, kInt32Max}, {kInt16Min, kInt16Max}, {kInt16Min, kInt16Max}}, std::nullopt, 0},
@@ -61,10 +61,10 @@ std::span<const CommandSpec> GridCommands() {
         {"hint", {{0, 1}}, std::nullopt, 0},
         {"show", {}, std::nullopt, 0},
     };
-    return specs;
+    return shapes;
 }
 
-ParsedLine ParseLine(std::string_view line, std::span<const CommandSpec> specs) {
+ParsedLine ParseLine(std::string_view line, std::span<const CommandSpec> shapes) {
     ParsedLine result;
     if (const size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
     const std::vector<std::string_view> words = Words(line);
@@ -76,32 +76,32 @@ ParsedLine ParseLine(std::string_view line, std::span<const CommandSpec> specs) 
         return result;
     };
 
-    const CommandSpec* spec = nullptr;
-    for (const CommandSpec& candidate : specs) {
-        if (candidate.name == words[0]) spec = &candidate;
+    const CommandSpec* shape = nullptr;
+    for (const CommandSpec& candidate : shapes) {
+        if (candidate.name == words[0]) shape = &candidate;
     }
-    if (!spec) return refuse("unknown command '" + std::string(words[0]) + "'");
+    if (!shape) return refuse("unknown command '" + std::string(words[0]) + "'");
 
     size_t given = words.size() - 1;
-    const size_t fixed = spec->fixed.size() + (spec->text ? 1 : 0);
-    const size_t least = fixed + (spec->tail ? spec->minTail : 0);
-    if (given < least || (!spec->tail && given > fixed)) {
+    const size_t fixed = shape->fixed.size() + (shape->text ? 1 : 0);
+    const size_t least = fixed + (shape->tail ? shape->minTail : 0);
+    if (given < least || (!shape->tail && given > fixed)) {
         std::string expected = std::to_string(fixed);
-        if (spec->tail) expected = "at least " + std::to_string(least);
-        return refuse(std::string(spec->name) + " takes " + expected + " arguments, not " +
+        if (shape->tail) expected = "at least " + std::to_string(least);
+        return refuse(std::string(shape->name) + " takes " + expected + " arguments, not " +
                       std::to_string(given));
     }
 
-    result.command.name = std::string(spec->name);
-    if (spec->text) {
+    result.command.name = std::string(shape->name);
+    if (shape->text) {
         result.command.text = std::string(words.back());
         --given;
     }
     for (size_t i = 0; i < given; ++i) {
-        const ArgRange range = i < spec->fixed.size() ? spec->fixed[i] : *spec->tail;
+        const ArgRange range = i < shape->fixed.size() ? shape->fixed[i] : *shape->tail;
         const std::optional<int64_t> value = Number(words[i + 1], range);
         if (!value)
-            return refuse("argument " + std::to_string(i + 1) + " of " + std::string(spec->name) + " ('" +
+            return refuse("argument " + std::to_string(i + 1) + " of " + std::string(shape->name) + " ('" +
                           std::string(words[i + 1]) + "') is not a whole number from " + Describe(range));
         result.command.args.push_back(*value);
     }

@@ -45,9 +45,9 @@ struct ParsedLine {
 };
 
 // Reads one line: `#` starts a comment, words are separated by blanks or tabs, a line with no
-// words is blank. A line is refused when its first word names no command of `specs`, when an
+// words is blank. A line is refused when its first word names no command of `shapes`, when an
 // argument is not a decimal whole number (an optional minus sign and digits) or lies outside
 // its range, or when the number of arguments does not fit the command.
-ParsedLine ParseLine(std::string_view line, std::span<const CommandSpec> specs = GridCommands());
+ParsedLine ParseLine(std::string_view line, std::span<const CommandSpec> shapes = GridCommands());
 
 }  // namespace scenario
