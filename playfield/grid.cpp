@@ -33,15 +33,6 @@ int WidgetPixels(int32_t twips, int32_t twipsPerPixel) {
     return std::clamp(surface::PixelsFromTwips(twips, twipsPerPixel), 0, QWIDGETSIZE_MAX);
 }
 
-// Puts the default pointer back when a field build ends, also when the board refuses a size.
-class PointerRestorer {
-public:
-    PointerRestorer() { surface::SetMousePointer(surface::kBusyPointer); }
-    ~PointerRestorer() { surface::SetMousePointer(surface::kDefaultPointer); }
-    PointerRestorer(const PointerRestorer&) = delete;
-    PointerRestorer& operator=(const PointerRestorer&) = delete;
-};
-
 }  // namespace
 
 // Connects the rules to this widget: picture changes go to the tile elements, news goes out as
@@ -164,7 +155,7 @@ void Grid::resizeEvent(QResizeEvent* event) {
 }
 
 void Grid::DrawGrid() {
-    PointerRestorer pointer;
+    surface::BusyPointer pointer;  // put back also when the board refuses a size
     m_rules->NewField(m_Rows, m_Cols, m_Bombs);
     // The board keeps the bomb count inside what the field can hold; from here on the count
     // the board placed is the field's bomb count.

@@ -7,29 +7,20 @@
 
 #include <iterator>
 
-namespace {
-
-QRect Twips(int left, int top, int width, int height) {
-    const int32_t x = surface::TwipsPerPixelX();
-    const int32_t y = surface::TwipsPerPixelY();
-    return QRect(surface::PixelsFromTwips(left, x), surface::PixelsFromTwips(top, y),
-                 surface::PixelsFromTwips(width, x), surface::PixelsFromTwips(height, y));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 frmBestTimes::frmBestTimes(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Best Times"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setFixedSize(Twips(0, 0, 3150, 2805).size());
+    setFixedSize(surface::PixelRectFromTwips(0, 0, 3150, 2805).size());
 
     m_cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    m_cmdOK->setGeometry(Twips(1890, 2250, 1245, 525));
+    m_cmdOK->setGeometry(surface::PixelRectFromTwips(1890, 2250, 1245, 525));
     m_cmdOK->setDefault(true);
     m_list1 = new surface::ListBox(this);
     m_list1->setObjectName(QStringLiteral("List1"));
-    m_list1->setGeometry(Twips(0, 0, 3135, 2205));
+    m_list1->setGeometry(surface::PixelRectFromTwips(0, 0, 3135, 2205));
     setTabOrder(m_cmdOK, m_list1);
     m_cmdOK->setFocus();
 

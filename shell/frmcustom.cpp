@@ -21,13 +21,6 @@ constexpr double kMinBombs = 10;
 constexpr double kBombShare = 0.2;
 const QString kSizeReplacement = QStringLiteral("8");
 
-QRect Twips(int left, int top, int width, int height) {
-    const int32_t x = surface::TwipsPerPixelX();
-    const int32_t y = surface::TwipsPerPixelY();
-    return QRect(surface::PixelsFromTwips(left, x), surface::PixelsFromTwips(top, y),
-                 surface::PixelsFromTwips(width, x), surface::PixelsFromTwips(height, y));
-}
-
 // A whole double as decimal text without a point.
 QString WholeText(double value) {
     if (value == 0) return QStringLiteral("0");  // no "-0"
@@ -41,17 +34,17 @@ double NumberOf(const surface::TextBox* box) { return frmCustom::ReadNumber(box-
 frmCustom::frmCustom(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Custom"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    const QRect client = Twips(0, 0, 3675, 1215);
+    const QRect client = surface::PixelRectFromTwips(0, 0, 3675, 1215);
     setFixedSize(client.size());
 
     // Created in tab order, so the focus chain is the tab order from the start.
     m_cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    m_cmdOK->setGeometry(Twips(2340, 630, 1245, 525));
+    m_cmdOK->setGeometry(surface::PixelRectFromTwips(2340, 630, 1245, 525));
     m_cmdOK->setDefault(true);
     m_cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    m_cmdCancel->setGeometry(Twips(2340, 60, 1245, 525));
+    m_cmdCancel->setGeometry(surface::PixelRectFromTwips(2340, 60, 1245, 525));
 
     struct Row {
         const char* name;
@@ -60,9 +53,12 @@ frmCustom::frmCustom(QWidget* parent) : QDialog(parent) {
         QPoint label;
     };
     const Row rows[] = {
-        {"txtRows", "Rows:", Twips(1170, 120, 1095, 285), Twips(120, 150, 0, 0).topLeft()},
-        {"txtColumns", "Columns:", Twips(1170, 450, 1095, 285), Twips(120, 480, 0, 0).topLeft()},
-        {"txtBombs", "Mines:", Twips(1170, 780, 1095, 285), Twips(120, 810, 0, 0).topLeft()},
+        {"txtRows", "Rows:", surface::PixelRectFromTwips(1170, 120, 1095, 285),
+         surface::PixelRectFromTwips(120, 150, 0, 0).topLeft()},
+        {"txtColumns", "Columns:", surface::PixelRectFromTwips(1170, 450, 1095, 285),
+         surface::PixelRectFromTwips(120, 480, 0, 0).topLeft()},
+        {"txtBombs", "Mines:", surface::PixelRectFromTwips(1170, 780, 1095, 285),
+         surface::PixelRectFromTwips(120, 810, 0, 0).topLeft()},
     };
     std::array<surface::TextBox*, 3> boxes{};
     for (size_t i = 0; i < boxes.size(); ++i) {

@@ -37,15 +37,6 @@ constexpr int32_t kGridSolved = 6;
 constexpr long long kMaxTiles = 32767;
 constexpr int32_t kMinSide = 8;
 
-// The busy pointer for the length of a field rebuild, put back however the rebuild ends.
-class BusyPointer {
-public:
-    BusyPointer() { surface::SetMousePointer(surface::kBusyPointer); }
-    ~BusyPointer() { surface::SetMousePointer(surface::kDefaultPointer); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
-
 QString Text(const char* latin1) { return QString::fromLatin1(latin1); }
 
 // Whether the panel can convert the three stored texts and the board hold the field they give
@@ -165,7 +156,7 @@ bool frmFuseField::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmFuseField::Load() {
-    BusyPointer busy;
+    surface::BusyPointer busy;
     Fit();
     m_settings = std::make_unique<CRegSettings>();
     BuildStoredField();
@@ -236,7 +227,7 @@ void frmFuseField::keyPressEvent(QKeyEvent* event) {
 
 void frmFuseField::LevelStep(const Level& level, QAction* item) {
     if (!m_settings) return;
-    BusyPointer busy;
+    surface::BusyPointer busy;
     m_settings->SaveSetting(Text(kLastGrid), Text(kTypeKey), Text(level.type));
     CheckLevel(item);  // also undoes the toggle the menu made on its own
     m_MainPart1->BuildGrid(level.rows, level.cols, level.bombs);
@@ -262,14 +253,14 @@ void frmFuseField::mnuGameCustom_Click() {
     } catch (const std::exception&) {
         return;
     }
-    BusyPointer busy;
+    surface::BusyPointer busy;
     m_settings->SaveSetting(Text(kLastGrid), Text(kTypeKey), kCustomType);
     CheckLevel(m_mnuGameCustom);
     m_MainPart1->BuildGrid();
 }
 
 void frmFuseField::mnuGameNew_Click() {
-    BusyPointer busy;
+    surface::BusyPointer busy;
     m_MainPart1->setSmilyFace(TopPart::kFacePressed);
     surface::ProcessPendingEvents();  // the pressed face is drawn before the rebuild
     m_MainPart1->BuildGrid();

@@ -36,6 +36,13 @@ int PixelsFromTwips(double twips, int32_t twipsPerPixel) {
     return static_cast<int>(std::floor(twips / twipsPerPixel + 0.5));
 }
 
+QRect PixelRectFromTwips(int left, int top, int width, int height) {
+    const int32_t x = TwipsPerPixelX();
+    const int32_t y = TwipsPerPixelY();
+    return QRect(PixelsFromTwips(left, x), PixelsFromTwips(top, y), PixelsFromTwips(width, x),
+                 PixelsFromTwips(height, y));
+}
+
 void SetMousePointer(int shape) {
     const bool busy = shape == kBusyPointer;
     const bool wasBusy = g_pointer == kBusyPointer;

@@ -2,6 +2,8 @@
 // the mouse pointer shape, pausing and processing pending events.
 #pragma once
 
+#include <QRect>
+
 #include <cstdint>
 
 namespace surface {
@@ -21,6 +23,19 @@ inline constexpr int kDefaultPointer = 0;
 inline constexpr int kBusyPointer = 11;
 void SetMousePointer(int shape);
 int MousePointer();
+
+// Shows the busy pointer for its lifetime and puts the default one back however the scope ends,
+// also when an operation under it throws.
+class BusyPointer {
+public:
+    BusyPointer() { SetMousePointer(kBusyPointer); }
+    ~BusyPointer() { SetMousePointer(kDefaultPointer); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+// A rectangle given in twips, in whole pixels of the screen (each axis with its own factor).
+QRect PixelRectFromTwips(int left, int top, int width, int height);
 
 // Blocks the user-interface thread for the given time; nothing else runs meanwhile.
 void Pause(int milliseconds);
