@@ -32,12 +32,17 @@ namespace {
 
 // --- drawing -------------------------------------------------------------------------------
 
-void BM_DrawAndPaint_24x30(benchmark::State& state) {
-    Grid grid;
+// The largest field the custom dialog gives: 24 x 30 with 144 bombs (set, not yet built).
+void SizeField24x30(Grid& grid) {
     grid.InitProperties();
     grid.setRows(24);
     grid.setCols(30);
     grid.setBombs(144);
+}
+
+void BM_DrawAndPaint_24x30(benchmark::State& state) {
+    Grid grid;
+    SizeField24x30(grid);
     QImage image(grid.size(), QImage::Format_RGB32);
     for (auto _ : state) {
         grid.DrawGrid();
@@ -50,20 +55,14 @@ BENCHMARK(BM_DrawAndPaint_24x30)->Unit(benchmark::kMicrosecond);
 // The two halves of the figure above, to show where its time goes.
 void BM_DrawGridOnly_24x30(benchmark::State& state) {
     Grid grid;
-    grid.InitProperties();
-    grid.setRows(24);
-    grid.setCols(30);
-    grid.setBombs(144);
+    SizeField24x30(grid);
     for (auto _ : state) grid.DrawGrid();
 }
 BENCHMARK(BM_DrawGridOnly_24x30)->Unit(benchmark::kMicrosecond);
 
 void BM_PaintOnly_24x30(benchmark::State& state) {
     Grid grid;
-    grid.InitProperties();
-    grid.setRows(24);
-    grid.setCols(30);
-    grid.setBombs(144);
+    SizeField24x30(grid);
     grid.DrawGrid();
     QImage image(grid.size(), QImage::Format_RGB32);
     for (auto _ : state) {
@@ -75,9 +74,7 @@ BENCHMARK(BM_PaintOnly_24x30)->Unit(benchmark::kMicrosecond);
 
 void BM_Floor_Blit_24x30(benchmark::State& state) {
     Grid grid;
-    grid.InitProperties();
-    grid.setRows(24);
-    grid.setCols(30);
+    SizeField24x30(grid);
     grid.DrawGrid();
     QImage rendered(grid.size(), QImage::Format_RGB32);
     grid.render(&rendered);
