@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The FuseField developers
+# SPDX-License-Identifier: MIT
 # FuseField set-up: installs what is missing from Debian's packages, builds, and then either
 # starts the game (`./build.sh run`) or runs every test (`./build.sh test`).
 set -euo pipefail
 cd "$(dirname "$0")"
+
+# FUSEFIELD_JOBS caps the parallel compile jobs (default: one per core).
+export FUSEFIELD_JOBS=${FUSEFIELD_JOBS:-$(nproc)}
 
 PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
@@ -26,7 +31,7 @@ install_missing() {
 build() {
     local preset=$1
     cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset" -j "$(nproc)"
+    cmake --build --preset "$preset" -j "$FUSEFIELD_JOBS"
 }
 
 run_tests() {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // FuseField: opens the main window and runs until it is closed.
 #include "bitmaps.h"
 #include "frmfusefield.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // Board builds across field sizes, to show how a build grows with the number of tiles.
 #include "cgrid.h"
 

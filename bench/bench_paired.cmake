@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The FuseField developers
+# SPDX-License-Identifier: MIT
 # Paired benchmarks: each figure of the game is measured in the same run as a floor that does the
 # least the same job needs, and printed with the ratio (scripts/bench.sh runs them all).
 add_executable(bench_startup_floor ${CMAKE_CURRENT_LIST_DIR}/startup/floor.cpp)

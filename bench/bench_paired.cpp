@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // Paired benchmarks: each figure of the game is measured in the same run as a floor, the least
 // work the same job needs, and printed with the ratio of the two after the usual table.
 //   drawing: DrawGrid plus a full paint of a 24 x 30 field into an image, against blitting one

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // The game panel's costs: a new game (field build with the panel fitting itself and the counters
 // updated), a full render of the panel at scale 1, and one timer tick with its redraw.
 #include "counter.h"

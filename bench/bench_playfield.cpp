@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // Playfield figures: one click that opens an empty field (events included), and building plus
 // painting a field.
 #include "cgrid.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // The settings store reads and writes the store on every call (no cache), and every win reads,
 // sorts and writes a best-times table: these figures show what that costs.
 #include "besttimes.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // One tile of the field: its identity, its neighbour links and the four facts the game keeps.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // The board: the tiles of one field, their ids and links, the bombs and the neighbour counts.
 #pragma once
 

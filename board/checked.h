@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // Checked integer conversions shared by every layer of the game.
 //
 // The game keeps tile values, flags and counter values as 16-bit numbers and control fields as

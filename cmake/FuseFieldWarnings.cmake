@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The FuseField developers
+# SPDX-License-Identifier: MIT
 # Every target of the project is built with the same warning set; warnings are errors so that
 # a warning can never slip into main unnoticed.
 function(fusefield_warnings target)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // A stored best-times table of any text, as the recording after a win and the showing read it.
 // Neither may fail; the recording writes back a table of as many entries as it read, every one
 // readable, with the new time in it when it beat the last entry.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // Builds boards from arbitrary sizes, bomb counts, seeds and fixed bomb lists, and checks what a
 // built board must always be: every tile numbered and linked as the id rule says, the bomb count
 // it reports actually placed, and neighbour counts that match the links. A size that cannot be

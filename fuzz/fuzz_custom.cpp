@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // The custom field dialog's three texts, corrected as the player leaves the boxes in any order,
 // handed on by OK and built by the game panel. What OK hands on must always convert and build.
 #include "qt_fuzz_support.h"

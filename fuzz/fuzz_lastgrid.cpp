@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // The stored field and level as the main window reads them at start-up: the four "LastGrid"
 // texts, or the whole settings file replaced by arbitrary bytes. Every start must open a playable
 // field with at most one level checked, and closing the window must leave a field the next start

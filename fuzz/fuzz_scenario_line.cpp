@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // The scenario runner's line parser on arbitrary text. Every line is either blank, an error with
 // a reason, or a command of the runner's set whose arguments fit that command; and a command,
 // written back as a line, parses to the same command again.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // One QApplication on the offscreen platform for the widget-touching fuzz targets, made once
 // in LLVMFuzzerInitialize, with the settings store pointed at a private temporary folder.
 #pragma once

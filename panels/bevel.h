@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // Bevelled frames: one to three one-pixel rings along a control's edges, a light colour on two
 // sides and a dark colour on the other two.
 #pragma once

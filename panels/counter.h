@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // The three-digit counter: a signed number shown as three digit pictures, with a one-second
 // tick that counts it up or down.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // The game panel: the status strip on top, the playfield below it, in a raised frame.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // The status strip above the field: the bomb counter at the left, the game timer at the right
 // and the face button in the middle.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // The playfield control: the visible field of tiles, its size, its events and its frame.
 #pragma once
 

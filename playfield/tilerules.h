@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // The rules of play: what presses and releases on tiles do to the board, to the picture each
 // tile shows and to the counters, and which events they raise. Plain C++, no window system.
 #pragma once

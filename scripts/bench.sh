@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The FuseField developers
+# SPDX-License-Identifier: MIT
 # The benchmarks command: every figure is measured in the same run as its floor and printed with
 # the ratio. Not part of the test command; nothing is asserted.
 #   start-up  launch to first painted frame of fusefield on a virtual display, against a plain Qt

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The FuseField developers
+# SPDX-License-Identifier: MIT
 # Takes the README's picture of the real window: starts the built game on a virtual X display with a
 # fresh per-user configuration, plays an opening move, and saves the window to docs/screenshot.png.
 #   scripts/screenshot.sh [PROGRAM [OUTPUT]]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // Text values kept per user between runs, addressed by section and key.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // The best-times tables: one per field size, kept as one text in the settings store.
 //
 // A table is entries joined by "~"; an entry is a time right-aligned in 3 characters, "," and a

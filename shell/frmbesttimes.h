@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // The best-times window: the table of one field size in three tab-aligned columns.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // The custom field dialog: rows, columns and bombs typed by the player.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // The main window: the game panel under a menu bar, sized to the panel.
 #pragma once
 

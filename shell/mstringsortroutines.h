@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // Sorting arrays of texts in place, stably, by character code or ignoring letter case.
 #pragma once
 

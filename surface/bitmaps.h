@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // Pictures of the artwork set, loaded by their numeric id from the program's resources.
 #pragma once
 

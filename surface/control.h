@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // The base of the game's composite controls: a silver drawing surface with one-pixel lines,
 // twips per pixel, and the persisted-property requests.
 #pragma once

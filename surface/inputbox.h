@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // The input box: a prompt, a title and a default text; returns the text entered.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // A list box whose lines are split at tab characters into columns at given tab stops.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // Picture elements: an indexed array of (picture, rectangle, visible) entries owned and painted
 // by one widget, with press, release and click reports per element.
 #pragma once

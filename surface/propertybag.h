@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // A saved layout of named properties, kept by a control's owner.
 #pragma once
 

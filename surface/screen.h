@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // Screen facts and the few global window-system operations the game uses: twips per pixel,
 // the mouse pointer shape, pausing and processing pending events.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // A one-line text box that reports when it loses the keyboard focus.
 #pragma once
 

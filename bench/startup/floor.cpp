@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // The start-up floor: the least a Qt Widgets program with this window's shape can do. A main
 // window with a menu bar of two menus and a silver central widget of a given size, shown at once.
 // Usage: bench_startup_floor WIDTH HEIGHT (the central widget's size in pixels).

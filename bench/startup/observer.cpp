@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // Measures a program's start-up from outside, on an X display: launches the program, waits for
 // its top-level window to be mapped, then reads the window's pixels until they show the painted
 // frame. Prints one line: "map_ms=M paint_ms=P vmhwm_kb=K width=W height=H", times from the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The FuseField developers
+# SPDX-License-Identifier: MIT
 # Every tracked C++ source follows the repository's .clang-format.
 set -euo pipefail
 cd "$(dirname "$0")/../.."

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The FuseField developers
+# SPDX-License-Identifier: MIT
 # The installed desktop files are valid and match the running program: the desktop entry and the
 # metainfo pass their validators, every theme icon has its size, and the window the program shows
 # on an X display carries the class, title and icon the entry promises. Last, the window on screens

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The FuseField developers
+# SPDX-License-Identifier: MIT
 # Fuzzes every text the program reads from outside: builds the fuzz preset (clang, ASan + UBSan,
 # libFuzzer) and runs each target for a bounded time, starting from its seed corpus in the
 # repository. Any crash, leak or sanitizer report fails the stage. FUZZ_SECONDS sets the time
@@ -9,7 +11,7 @@ cd "$(dirname "$0")/../.."
 seconds=${FUZZ_SECONDS:-35}
 started=$SECONDS
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$(nproc)" >/dev/null
+cmake --build --preset fuzz -j "${FUSEFIELD_JOBS:-$(nproc)}" >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The FuseField developers
+# SPDX-License-Identifier: MIT
 # The real program under X11: starts build/release/app/fusefield on a virtual display with a fresh
 # configuration, left-clicks a tile with a real pointer event and sees it change on a screenshot,
 # starts a new game with F2, switches to Expert from the Game menu by keyboard (Alt+G, then E),

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The FuseField developers
+# SPDX-License-Identifier: MIT
 # Builds the .deb, installs it on this machine, starts the installed program on a virtual display
 # with a fresh per-user configuration, ends it with Ctrl+X, checks that it stored its last field,
 # and purges the package again, so the machine is left as it was found.

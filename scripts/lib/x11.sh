@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The FuseField developers
+# SPDX-License-Identifier: MIT
 # Helpers for running the game on a virtual X display; sourced by the desktop checks and the
 # screenshot script. Each caller installs its own EXIT trap that calls x11_cleanup.
 

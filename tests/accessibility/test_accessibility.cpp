@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // What a screen reader finds in the game panel: the face button, the two counters and the field
 // carry names and descriptions, reachable through the accessibility tree, and they follow the
 // game as it changes.

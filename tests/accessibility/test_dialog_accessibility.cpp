@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // What a screen reader finds in the custom field dialog: each box is named by its label (the label
 // is the box's buddy), its value is the box's text as it changes, and the buttons are named by
 // their captions without the mnemonic marks.

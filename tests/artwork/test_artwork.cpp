@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // The artwork set as the game sees it: pictures loaded by id through surface::LoadBitmap, checked
 // against the points that fix their look.
 #include "artwork.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // The export tool's work: each picture written losslessly, the sheet at 1x and 4x, and the icon
 // theme sizes scaled by whole pixels.
 #include "artwork.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // The game panel on high-density screens: rendered at a device pixel ratio of 2 or 3, every
 // logical pixel of the ratio-1 picture becomes an exact ratio x ratio block, pictures and frames
 // alike: nothing is smoothed, shifted or left unpainted.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // The main window on a screen scaled by QT_SCALE_FACTOR (set per run by the test registration):
 // at every level it is exactly the menu bar above the game panel, and what it shows of the
 // panel is the panel's ratio-1 picture blown up by the screen's ratio.

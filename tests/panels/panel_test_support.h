@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // Helpers shared by the panel tests: reading a counter's display as text, rendering a widget.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // The scenario runner's picture of the game panel: what `snap` writes is what the panel paints.
 #include "bitmaps.h"
 #include "mainpart.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // A small field for rule tests: bombs placed from a picture of the board, an owner that records
 // what the rules do, and the shown pictures read back as text.
 #pragma once

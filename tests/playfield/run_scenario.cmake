@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The FuseField developers
+# SPDX-License-Identifier: MIT
 # Runs one scenario file through fusefield-scenario and compares what it prints with the
 # expected output beside it. A scenario the runner refuses ends its output with the line
 # "exit STATUS" followed by the runner's message.

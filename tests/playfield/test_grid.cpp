@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // The playfield control as a widget: size and layout, field building, persistence, its frame,
 // mouse input through the window system, repainting, and a very large field.
 #include "grid.h"

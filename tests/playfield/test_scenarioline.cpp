@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // The scenario line parser: what it accepts, and that it refuses every malformed line with a
 // reason instead of guessing.
 #include "scenarioline.h"

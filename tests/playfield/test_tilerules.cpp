@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // The tile rules on their own, without the window system: they are checked against a plain
 // recursive reading of the rules on random fields, and a few behaviours that a scenario cannot
 // show (the flash, a field rebuilt in the middle of a release) are checked directly.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // Random play against invariants: whole games driven through the real game panel, with every
 // step followed by a check of what must always hold. Sessions are generated from a seed, so a
 // failure is reproduced by its seed alone, and a failing session is shrunk to the shortest step

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // A private settings store for the proof tests, and a way to win one game in a main window.
 //
 // The store lives under a temporary XDG_CONFIG_HOME that is set before anything in the process

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // Stored states a player's machine can hold, each followed by a start of the program and one won
 // game: every case starts a playable field, no readable best time is lost, and a store that
 // cannot be written makes SaveSetting return false while the game goes on.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // A seeded batch of random games through the real game panel, bounded by time, each step
 // followed by the invariant check. The batch's size can be raised for a long run:
 //   FUSEFIELD_PROOF_SECONDS  time bound of the batch (default 50)

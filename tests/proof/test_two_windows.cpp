@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // Two game windows sharing one settings store lose no best time: not when one records while the
 // other waits in its name box, and not when two programs write at the same moment.
 #include "store_fixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // The settings store against a real per-user store in a temporary configuration folder.
 #include "cregsettings.h"
 #include "versionrecord.h"

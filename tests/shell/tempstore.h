@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // Points the per-user settings store at a fresh temporary folder for the life of a test.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // The sort module and the best-times tables, through the settings store and a scripted name asker.
 #include "besttimes.h"
 #include "cregsettings.h"

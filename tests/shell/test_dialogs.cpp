@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // The custom field dialog, the best-times window and the about box, driven by keys and clicks.
 #include "frmabout.h"
 #include "frmbesttimes.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // The main window against a temporary settings store: start-up, levels, custom, New, Esc, the
 // window's size, and the best times of a game played through the panel.
 #include "cgrid.h"

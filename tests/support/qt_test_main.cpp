@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // Runs GoogleTest inside a QApplication on the offscreen platform, so widget tests need no display.
 #include <QApplication>
 

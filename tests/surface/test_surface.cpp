@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 #include "control.h"
 #include "picturearray.h"
 #include "propertybag.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // Exports the artwork set: every picture as a PNG at its own size, a contact sheet, and the
 // program icon at the sizes a desktop icon theme asks for.
 #pragma once

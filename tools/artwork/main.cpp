@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // fusefield-artwork DIR          writes every picture as DIR/<id>.png, DIR/icon.png and DIR/sheet.png
 // fusefield-artwork --icons DIR  writes the icon theme sizes under DIR/hicolor
 // Runs without a display: it picks Qt's offscreen platform when none is set.

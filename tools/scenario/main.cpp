@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // fusefield-scenario: plays a scenario on the real game panel (its status strip and playfield),
 // headless, and prints what they raise and show. Reads the file named as its argument, or
 // standard input.

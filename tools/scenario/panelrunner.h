@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // Runs a scenario against the real game panel: its playfield, its status strip and the timer.
 #pragma once
 

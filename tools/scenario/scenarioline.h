@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // One line of a scenario file: a command name and whole-number arguments.
 #pragma once
 

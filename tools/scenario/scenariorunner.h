@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
 // Runs a scenario, one command a line, against the real playfield control and prints the events
 // it raises and the state it shows.
 #pragma once
