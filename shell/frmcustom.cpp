@@ -3,6 +3,7 @@
 
 #include "frmcustom.h"
 
+#include "grid.h"
 #include "screen.h"
 #include "textbox.h"
 
@@ -17,7 +18,6 @@ namespace {
 
 constexpr double kMaxRows = 24;
 constexpr double kMaxColumns = 30;
-constexpr double kMinSize = 8;
 constexpr double kMinBombs = 10;
 // The product is scaled by the double nearest to 0.2 (slightly above it), so that whole fifths
 // such as 8 x 10 x 0.2 = 16 come out whole before rounding down.
@@ -138,8 +138,8 @@ void frmCustom::MakeWhole(surface::TextBox* box, double minimum) {
 void frmCustom::cmdOK_Click() {
     txtRows_LostFocus();
     txtColumns_LostFocus();
-    MakeWhole(m_txtRows, kMinSize);
-    MakeWhole(m_txtColumns, kMinSize);
+    MakeWhole(m_txtRows, Grid::kMinSide);
+    MakeWhole(m_txtColumns, Grid::kMinSide);
     txtBombs_LostFocus();
     MakeWhole(m_txtBombs, kMinBombs);
     m_isCancelled = false;

@@ -5,17 +5,20 @@
 
 #include "besttimes.h"
 #include "bitmaps.h"
+#include "cgrid.h"
 #include "checked.h"
 #include "cregsettings.h"
 #include "frmabout.h"
 #include "frmbesttimes.h"
 #include "frmcustom.h"
+#include "grid.h"
 #include "inputbox.h"
 #include "listbox.h"
 #include "mainpart.h"
+#include "pictureids.h"
 #include "screen.h"
 #include "textbox.h"
-#include "toppart.h"
+#include "tilerules.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -35,15 +38,10 @@ const QString kDefaultCols = QStringLiteral("8");
 const QString kDefaultBombs = QStringLiteral("10");
 const QString kCustomType = QStringLiteral("Custom");
 
-constexpr int32_t kGridSolved = 6;
-// The tile ids are 16-bit: no side and no field may hold more tiles than this.
-constexpr long long kMaxTiles = 32767;
-constexpr int32_t kMinSide = 8;
-
 QString Text(const char* latin1) { return QString::fromLatin1(latin1); }
 
 // Whether the panel can convert the three stored texts and the board hold the field they give
-// (the playfield raises a side below 8 to 8; the board clamps any bomb count itself).
+// (the playfield raises a short side to its minimum; the board clamps any bomb count itself).
 bool CanBuild(const QString& rows, const QString& cols, const QString& bombs) {
     long long r = 0, c = 0;
     try {
@@ -53,9 +51,9 @@ bool CanBuild(const QString& rows, const QString& cols, const QString& bombs) {
     } catch (const std::exception&) {
         return false;
     }
-    r = std::max<long long>(r, kMinSide);
-    c = std::max<long long>(c, kMinSide);
-    return r <= kMaxTiles && c <= kMaxTiles && r * c <= kMaxTiles;
+    r = std::max<long long>(r, Grid::kMinSide);
+    c = std::max<long long>(c, Grid::kMinSide);
+    return r <= cGrid::kMaxTiles && c <= cGrid::kMaxTiles && r * c <= cGrid::kMaxTiles;
 }
 
 }  // namespace
@@ -264,10 +262,10 @@ void frmFuseField::mnuGameCustom_Click() {
 
 void frmFuseField::mnuGameNew_Click() {
     surface::BusyPointer busy;
-    m_MainPart1->setSmilyFace(TopPart::kFacePressed);
+    m_MainPart1->setSmilyFace(artwork::face::kPressed);
     surface::ProcessPendingEvents();  // the pressed face is drawn before the rebuild
     m_MainPart1->BuildGrid();
-    m_MainPart1->setSmilyFace(TopPart::kFaceSmile);
+    m_MainPart1->setSmilyFace(artwork::face::kSmile);
 }
 
 void frmFuseField::mnuGameHint_Click() { m_MainPart1->Hint(fuse::kFalse); }
@@ -278,7 +276,7 @@ void frmFuseField::mnuHelpAbout_Click() {
 }
 
 void frmFuseField::MainPart1_GridEvent(int32_t, int32_t GridEvents) {
-    if (GridEvents == kGridSolved) RecordBestTime();
+    if (GridEvents == playfield::code::kSolved) RecordBestTime();
 }
 
 void frmFuseField::RecordBestTime() {

@@ -200,7 +200,7 @@ TEST(TileRules, MatchesRecursiveReadingOnRandomFields) {
         Recorder theirs;
         mine.logPictures = theirs.logPictures = true;
         playfield::TileRules rules(mine);
-        rules.Board().setFixedBombs(ids);
+        rules.setFixedBombs(ids);
         rules.NewField(rows, cols, bombCount);
         RecursiveRules reference(theirs, rows, cols, ids);
 
@@ -303,7 +303,7 @@ TEST(TileRules, NewFieldInsideAReleaseEndsIt) {
     int mouseUps = 0;
     f.owner.onMouseUp = [&](int32_t) {
         if (++mouseUps == 2) {
-            f.rules.Board().setFixedBombs(std::vector<int16_t>{1});
+            f.rules.setFixedBombs(std::vector<int16_t>{1});
             f.rules.NewField(3, 3, 1);
         }
     };
