@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -247,6 +248,38 @@ TEST_F(Tables, TimeNoLongerGoodEnoughAfterAnotherWindowIsDropped) {
     };
     EXPECT_FALSE(BestTimes::RecordBestTime(store, 8, 8, 10, 50, first));
     EXPECT_EQ(Stored(), " 10,Old~ 20,Fast");
+}
+
+// The text functions on their own: what a table given directly (not through the store) does,
+// including tables the store never hands out (an empty list).
+TEST(TableTexts, PlacingAndEnteringKeepTheTableAndItsOrder) {
+    struct Case {
+        const char* stored;
+        int32_t time;
+        const char* name;
+        const char* expected;  // joined table after entering, or nullptr when the time does not enter
+    } cases[] = {
+        {" 10,A~ 50,B~ 90,C", 40, "N", " 10,A~ 40,N~ 50,B"},
+        {" 10,A~ 50,B~ 90,C", 95, "N", nullptr},
+        {" 10,A~ 50,B~ 90,C", 90, "N", nullptr},  // equal to the last does not beat it
+        {" 10,A~ 50,B~ 90,C", 5, "a~b,c", "  5,a b c~ 10,A~ 50,B"},
+        {"junk~ 20,A", 30, "N", " 20,A~ 30,N"},  // the unreadable entry counts as 999
+        {"", 1, "N",                             // the default table
+         "  1,N~990,Anonymous~991,Anonymous~992,Anonymous~993,Anonymous~994,Anonymous~995,Anonymous~"
+         "996,Anonymous~997,Anonymous~998,Anonymous"},
+    };
+    for (const Case& c : cases) {
+        const QStringList table = BestTimes::RepairedTable(c.stored);
+        const std::optional<BestTimes::Placement> at = BestTimes::PlaceTime(table, c.time);
+        ASSERT_EQ(at.has_value(), c.expected != nullptr) << c.stored << " " << c.time;
+        if (!at) continue;
+        const QStringList entered = BestTimes::EnterTime(table, *at, c.time, c.name);
+        EXPECT_EQ(entered.size(), table.size()) << c.stored;
+        EXPECT_EQ(BestTimes::JoinTable(entered), c.expected) << c.stored;
+    }
+    EXPECT_FALSE(BestTimes::PlaceTime({}, 0));
+    EXPECT_EQ(BestTimes::TableLines(" 20,b~ 10,A~bare"),
+              QStringList({"1.\t 10\tA", "2.\t 20\tb", "3.\tbare\t"}));
 }
 
 }  // namespace
