@@ -81,6 +81,9 @@ void TileRules::SetFlagged(cCell& cell, int16_t fFlagged) {
 
 void TileRules::MouseDown(int16_t TileID, int16_t Button, int16_t Shift, float X, float Y) {
     if (!HoldsTile(TileID)) return;
+    // A press while a chord is held cancels that chord: its pressed looks go back to covered, as
+    // its release would have done, so no covered tile is left looking uncovered.
+    if (m_lChordMode != 0) EndChordLooks();
     m_lChordMode = 0;
     if (Button == 1 && Shift == 0) m_fLeftDown = fuse::kTrue;
     // The right button while the left is held, or the left button with Shift alone. The left
@@ -89,6 +92,8 @@ void TileRules::MouseDown(int16_t TileID, int16_t Button, int16_t Shift, float X
     const cCell& cell = m_board.Item(TileID);
     if (chord) {
         m_lChordMode = IsUncovered(cell) ? 2 : 1;
+        m_chordTile = TileID;
+        m_chordGeneration = m_generation;
         for (int16_t link : cell.Neighbours()) {
             if (link != 0) PressedLook(link);
         }
@@ -97,6 +102,15 @@ void TileRules::MouseDown(int16_t TileID, int16_t Button, int16_t Shift, float X
         Show(TileID, artwork::tile::kOpen);
     }
     m_owner.RaiseMouseDown(TileID, Button, Shift, X, Y);
+}
+
+void TileRules::EndChordLooks() {
+    // The tiles of a field rebuilt since the chord began show their covered looks already.
+    if (m_chordGeneration != m_generation || !HoldsTile(m_chordTile)) return;
+    for (int16_t link : m_board.Item(m_chordTile).Neighbours()) {
+        if (link != 0) CoveredLook(link);
+    }
+    CoveredLook(m_chordTile);
 }
 
 void TileRules::MouseUp(int16_t TileID, int16_t Button, int16_t Shift, float X, float Y) {
@@ -118,8 +132,12 @@ void TileRules::Release(int16_t TileID, int16_t Button, int16_t Shift, float X, 
     BeginRelease(base);
     while (m_work.size() > base) {
         if (generation != m_generation) {
-            // A handler built a new field: the tiles of the rest of this release are gone.
-            m_work.resize(base);
+            // A handler built a new field: the tiles of the rest of this release are gone, but
+            // the mouse state of every dropped release still ends as that release would end it.
+            while (m_work.size() > base) {
+                EndMouseState(m_work.back());
+                m_work.pop_back();
+            }
             return;
         }
         const size_t top = m_work.size() - 1;
@@ -229,9 +247,16 @@ void TileRules::EndRelease(size_t index) {
     const uint64_t generation = m_generation;
     if (frame.walk == Frame::Walk::Flood) {
         CheckSolved();
-        if (generation != m_generation) return;
+        if (generation != m_generation) {
+            EndMouseState(frame);
+            return;
+        }
     }
     m_owner.RaiseMouseUp(frame.TileID, frame.Button, frame.Shift, frame.X, frame.Y);
+    EndMouseState(frame);
+}
+
+void TileRules::EndMouseState(const Frame& frame) {
     m_lChordMode = 0;
     if (frame.Button == 1 && frame.Shift == 0) m_fLeftDown = fuse::kFalse;
 }

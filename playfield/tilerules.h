@@ -115,6 +115,10 @@ private:
     // The part of a release before its neighbour walk, and the part after it.
     void BeginRelease(size_t frame);
     void EndRelease(size_t frame);
+    // The last steps of every release, also for one dropped because a new field was built.
+    void EndMouseState(const Frame& frame);
+    // Gives the neighbours of the held chord's tile, and that tile, their covered looks.
+    void EndChordLooks();
     void Expose(cCell& cell);
     void SetFlagged(cCell& cell, int16_t fFlagged);
     void ShowBombs();
@@ -130,6 +134,8 @@ private:
     int32_t m_TilesExposed = 0;
     int32_t m_safeLeft = 0;
     int32_t m_lChordMode = 0;
+    int16_t m_chordTile = 0;         // the tile of the last chord press
+    uint64_t m_chordGeneration = 0;  // the field that chord was pressed on
     int16_t m_fLeftDown = 0;
 };
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 #include <vector>
 
 namespace {
@@ -58,6 +59,33 @@ TEST(SortStrings, RangeSortLeavesTheRestAlone) {
     QStringList items{"z", "d", "c", "b", "a"};
     InsertionSortRange(items, 1, 3, 1, 0);
     EXPECT_EQ(items, QStringList({"z", "b", "c", "d", "a"}));
+}
+
+TEST(SortStrings, AnyLengthGivesTheInsertionSortsOrder) {
+    // Short texts over a small alphabet: many equal entries, and many equal only ignoring case, so
+    // a sort that is not stable, or merges equal entries the wrong way round, shows. The lengths
+    // lie around the run length and the powers of two the merging steps through.
+    std::mt19937 random(12);
+    const QString alphabet = "aAbB ,9~";
+    const auto randomText = [&] {
+        QString text;
+        for (int n = static_cast<int>(random() % 5); n > 0; --n) text += alphabet[random() % alphabet.size()];
+        return text;
+    };
+    for (const int length : {2, 15, 16, 17, 31, 32, 33, 64, 65, 100, 257, 1000, 4099}) {
+        QStringList input;
+        for (int i = 0; i < length; ++i) input << randomText();
+        for (const bool ascending : {true, false}) {
+            for (const bool caseSensitive : {true, false}) {
+                QStringList expected = input;
+                InsertionSortRange(expected, 0, length - 1, ascending ? 1 : -1, caseSensitive ? 0 : 1);
+                QStringList items = input;
+                SortStrings(items, ascending, caseSensitive);
+                EXPECT_EQ(items, expected)
+                    << "length " << length << " asc=" << ascending << " cs=" << caseSensitive;
+            }
+        }
+    }
 }
 
 // A name asker that answers from a script and records what it was shown.
