@@ -337,7 +337,7 @@ TEST(TileRules, PressAfterAChordOnARebuiltFieldRestoresNothing) {
     Field f({"....", "....", "...*"});
     f.Down(12);
     f.Down(12, 2);
-    f.rules.Board().setFixedBombs(std::vector<int16_t>{1});
+    f.rules.setFixedBombs(std::vector<int16_t>{1});
     f.rules.NewField(2, 2, 1);
     f.owner.logPictures = true;
     f.owner.log.clear();
