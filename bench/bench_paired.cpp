@@ -15,7 +15,7 @@
 #include "cgrid.h"
 #include "grid.h"
 #include "mainpart.h"
-#include "tilerules.h"
+#include "pictureids.h"
 
 #include <QApplication>
 #include <QImage>
@@ -106,7 +106,7 @@ constexpr int kCells = kSide * kSide;
 void BM_Flood_181x181(benchmark::State& state) {
     MainPart panel;
     panel.InitProperties();
-    panel.Grid1()->Board().setFixedBombs(std::vector<int16_t>{static_cast<int16_t>(kCells)});
+    panel.Grid1()->setFixedBombs(std::vector<int16_t>{static_cast<int16_t>(kCells)});
     panel.BuildGrid(kSide, kSide, 1);
     for (auto _ : state) {
         state.PauseTiming();
@@ -123,7 +123,7 @@ BENCHMARK(BM_Flood_181x181)->Unit(benchmark::kMillisecond);
 void BM_Flood_181x181_FieldOnly(benchmark::State& state) {
     Grid grid;
     grid.InitProperties();
-    grid.Board().setFixedBombs(std::vector<int16_t>{static_cast<int16_t>(kCells)});
+    grid.setFixedBombs(std::vector<int16_t>{static_cast<int16_t>(kCells)});
     grid.setRows(kSide);
     grid.setCols(kSide);
     for (auto _ : state) {
@@ -190,7 +190,7 @@ BENCHMARK(BM_Floor_Flood_181x181)->Unit(benchmark::kMillisecond);
 void BM_Press_Expert(benchmark::State& state) {
     MainPart panel;
     panel.InitProperties();
-    panel.Grid1()->Board().setFixedBombs(std::vector<int16_t>{480});
+    panel.Grid1()->setFixedBombs(std::vector<int16_t>{480});
     panel.BuildGrid(16, 30, 1);
     panel.show();
     QApplication::processEvents();
@@ -257,9 +257,9 @@ void SizeField(Grid& grid, FieldSize size, bool lastTileBomb) {
     grid.setRows(size.rows);
     grid.setCols(size.cols);
     if (lastTileBomb) {
-        grid.Board().setFixedBombs(std::vector<int16_t>{static_cast<int16_t>(size.Tiles())});
+        grid.setFixedBombs(std::vector<int16_t>{static_cast<int16_t>(size.Tiles())});
     } else {
-        grid.Board().setFixedBombs(std::nullopt);
+        grid.setFixedBombs(std::nullopt);
         grid.setBombs(size.Tiles() / 5);
     }
 }
@@ -316,7 +316,7 @@ void GrowPaintAfterClick(benchmark::State& state, FieldSize size) {
 void GrowFloodPanel(benchmark::State& state, FieldSize size) {
     MainPart panel;
     panel.InitProperties();
-    panel.Grid1()->Board().setFixedBombs(std::vector<int16_t>{static_cast<int16_t>(size.Tiles())});
+    panel.Grid1()->setFixedBombs(std::vector<int16_t>{static_cast<int16_t>(size.Tiles())});
     panel.BuildGrid(size.rows, size.cols, 1);
     for (auto _ : state) {
         state.PauseTiming();
@@ -347,7 +347,7 @@ void GrowFloodField(benchmark::State& state, FieldSize size) {
 void GrowPress(benchmark::State& state, FieldSize size, bool lastTile) {
     MainPart panel;
     panel.InitProperties();
-    panel.Grid1()->Board().setFixedBombs(std::vector<int16_t>{static_cast<int16_t>(size.Tiles())});
+    panel.Grid1()->setFixedBombs(std::vector<int16_t>{static_cast<int16_t>(size.Tiles())});
     panel.BuildGrid(size.rows, size.cols, 1);
     panel.show();
     QApplication::processEvents();
@@ -362,7 +362,7 @@ void GrowPress(benchmark::State& state, FieldSize size, bool lastTile) {
     const int flagged = panel.Grid1()->ShownPicture(lastTile ? size.Tiles() : 1);
     press();
     press();
-    if (flagged != playfield::look::kFlag) {
+    if (flagged != artwork::tile::kFlag) {
         state.SkipWithError("the press did not reach the tile");
         return;
     }

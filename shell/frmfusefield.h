@@ -4,6 +4,8 @@
 // The main window: the game panel under a menu bar, sized to the panel.
 #pragma once
 
+#include "lastfield.h"
+
 #include <QMainWindow>
 #include <QString>
 
@@ -65,10 +67,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Level {
-        const char* type;
-        int32_t rows, cols, bombs;
-    };
+    using Level = LastField::Level;
     static const Level kBeginner, kIntermediate, kExpert;
 
     void CreateMenus();
