@@ -26,7 +26,8 @@ class QMenu;
 // "Cols" and "Bombs" (8, 8, 10 when missing); the stored "Type" only chooses which level item is
 // checked, matched exactly, case included. A stored field the panel cannot build (a text that is
 // not a 32-bit number, or rows, columns or cells above 32 767) starts a Beginner field instead.
-// Closing the window (Exit included) stores the field size once.
+// Every level command and custom OK stores the field with its "Type" in one update of the store,
+// and closing the window (Exit included) stores them again.
 class frmFuseField : public QMainWindow {
     Q_OBJECT
 public:
@@ -76,6 +77,7 @@ private:
     void Fit();
     void BuildStoredField();
     void CheckLevel(QAction* chosen);
+    void StoreLastGrid(const QString& type);
     void LevelStep(const Level& level, QAction* item);
     void mnuGameNew_Click();
     void mnuGameCustom_Click();
@@ -86,6 +88,8 @@ private:
     std::unique_ptr<CRegSettings> m_settings;
     MainPart* m_MainPart1 = nullptr;
     bool m_unloaded = false;
+    // The "Type" text as read at start or last stored: written again with the field at unload.
+    QString m_type;
 
     QMenu* m_mnuGame = nullptr;
     QMenu* m_mnuHelp = nullptr;
