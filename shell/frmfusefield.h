@@ -7,6 +7,7 @@
 #include "lastfield.h"
 
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -66,6 +67,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     using Level = LastField::Level;
@@ -75,6 +77,7 @@ private:
     void Load();
     void Unload();
     void Fit();
+    QSize FittedSize() const;
     void BuildStoredField();
     void CheckLevel(QAction* chosen);
     void StoreLastGrid(const QString& type);
@@ -90,6 +93,8 @@ private:
     bool m_unloaded = false;
     // The "Type" text as read at start or last stored: written again with the field at unload.
     QString m_type;
+    // A size the window system imposed and that was answered with a request for the fitted size.
+    QSize m_imposedSize;
 
     QMenu* m_mnuGame = nullptr;
     QMenu* m_mnuHelp = nullptr;
