@@ -101,7 +101,7 @@ constexpr int kCells = kSide * kSide;
 void BM_Flood_181x181(benchmark::State& state) {
     MainPart panel;
     panel.InitProperties();
-    panel.Grid1()->Board().setFixedBombs(std::vector<int16_t>{static_cast<int16_t>(kCells)});
+    panel.Grid1()->setFixedBombs(std::vector<int16_t>{static_cast<int16_t>(kCells)});
     panel.BuildGrid(kSide, kSide, 1);
     for (auto _ : state) {
         state.PauseTiming();
@@ -118,7 +118,7 @@ BENCHMARK(BM_Flood_181x181)->Unit(benchmark::kMillisecond);
 void BM_Flood_181x181_FieldOnly(benchmark::State& state) {
     Grid grid;
     grid.InitProperties();
-    grid.Board().setFixedBombs(std::vector<int16_t>{static_cast<int16_t>(kCells)});
+    grid.setFixedBombs(std::vector<int16_t>{static_cast<int16_t>(kCells)});
     grid.setRows(kSide);
     grid.setCols(kSide);
     for (auto _ : state) {
@@ -181,7 +181,7 @@ BENCHMARK(BM_Floor_Flood_181x181)->Unit(benchmark::kMillisecond);
 void BM_Press_Expert(benchmark::State& state) {
     MainPart panel;
     panel.InitProperties();
-    panel.Grid1()->Board().setFixedBombs(std::vector<int16_t>{480});
+    panel.Grid1()->setFixedBombs(std::vector<int16_t>{480});
     panel.BuildGrid(16, 30, 1);
     panel.show();
     QApplication::processEvents();

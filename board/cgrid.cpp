@@ -128,7 +128,7 @@ void cGrid::Initialize(std::optional<int32_t> Rows, std::optional<int32_t> Cols,
     if (Rows) m_Rows = fuse::ToInt16(*Rows);
     if (Cols) m_Cols = fuse::ToInt16(*Cols);
     const long long wantedCells = static_cast<long long>(m_Rows) * m_Cols;
-    const long long most = std::clamp<long long>(wantedCells - 1, 1, 32766);
+    const long long most = std::clamp<long long>(wantedCells - 1, 1, kMaxTiles - 1);
     const long long requested = NoBomb ? *NoBomb : m_Bombs;
     if (m_fixedBombs) {
         m_Bombs = fuse::ToInt16(static_cast<long long>(m_fixedBombs->size()));

@@ -6,7 +6,9 @@
 #include "bevel.h"
 #include "checked.h"
 #include "grid.h"
+#include "pictureids.h"
 #include "screen.h"
+#include "tilerules.h"
 #include "toppart.h"
 
 #include <QMetaType>
@@ -30,8 +32,6 @@ const QString kSmilyFaceKey = QStringLiteral("SmilyFace");
 
 constexpr int kMargin = 6;  // the 3-pixel raised frame and 3 pixels of background
 constexpr int kFrameRings = 3;
-constexpr int32_t kCodeBombUncovered = 1;
-constexpr int32_t kCodeSolved = 6;
 
 int32_t ParseNumberText(const QString& original) {
     // Digits, an optional point and an optional exponent, with an optional sign in front.
@@ -50,11 +50,6 @@ int32_t ParseNumberText(const QString& original) {
     if (error == std::errc::result_out_of_range) throw fuse::OverflowError("32-bit overflow: " + digits);
     if (error != std::errc() || end != last) throw std::invalid_argument("not a number: \"" + digits + "\"");
     return fuse::RoundToInt32(value);
-}
-
-int16_t Saturate16(long long value) {
-    return static_cast<int16_t>(std::clamp<long long>(value, std::numeric_limits<int16_t>::min(),
-                                                      std::numeric_limits<int16_t>::max()));
 }
 
 }  // namespace
@@ -151,7 +146,7 @@ void MainPart::BuildGrid(const QVariant& Rows, const QVariant& Cols, const QVari
     ShowBombsLeft(m_Grid1->Bombs());
     m_TopPart1->PauseTimer();
     m_TopPart1->ResetTimer();
-    m_TopPart1->setSmilyFace(TopPart::kFaceSmile);
+    m_TopPart1->setSmilyFace(artwork::face::kSmile);
 }
 
 void MainPart::StartTimer() { m_TopPart1->StartTimer(); }
@@ -175,7 +170,7 @@ void MainPart::Hint(int16_t DoHint) {
 
 // The bomb counter shows Bombs less the flags placed; it can go below zero. It holds at the
 // 16-bit limits, which no field the board can build reaches.
-void MainPart::ShowBombsLeft(long long count) { m_TopPart1->setBombCount(Saturate16(count)); }
+void MainPart::ShowBombsLeft(long long count) { m_TopPart1->setBombCount(fuse::Saturate16(count)); }
 
 // The face has already shown the smile on its release; the face click leaves it.
 void MainPart::NewGameOfSameSize() {
@@ -197,11 +192,11 @@ void MainPart::TopPart1_Click() {
 
 void MainPart::Grid1_GridEvent(int32_t TileID, int32_t GridEvents) {
     ShowBombsLeft(static_cast<long long>(m_Grid1->Bombs()) - m_Grid1->TilesFlagged());
-    if (GridEvents == kCodeBombUncovered) {
-        m_TopPart1->setSmilyFace(TopPart::kFaceLost);
+    if (GridEvents == playfield::code::kLost) {
+        m_TopPart1->setSmilyFace(artwork::face::kLost);
         m_TopPart1->PauseTimer();
-    } else if (GridEvents == kCodeSolved) {
-        m_TopPart1->setSmilyFace(TopPart::kFaceWon);
+    } else if (GridEvents == playfield::code::kSolved) {
+        m_TopPart1->setSmilyFace(artwork::face::kWon);
         m_TopPart1->PauseTimer();
     }
     emit GridEvent(TileID, GridEvents);
@@ -209,13 +204,13 @@ void MainPart::Grid1_GridEvent(int32_t TileID, int32_t GridEvents) {
 
 // The timer starts at the first press on a field in play, whichever button.
 void MainPart::Grid1_MouseDown(int32_t, int16_t, int16_t, float, float) {
-    m_TopPart1->setSmilyFace(TopPart::kFaceSurprised);
+    m_TopPart1->setSmilyFace(artwork::face::kSurprised);
     if (!m_TopPart1->TimerEnabled() && m_Grid1->Enabled()) m_TopPart1->StartTimer();
 }
 
 // A release that ended the game has disabled the field and leaves the won or lost face.
 void MainPart::Grid1_MouseUp(int32_t, int16_t, int16_t, float, float) {
-    if (m_Grid1->Enabled()) m_TopPart1->setSmilyFace(TopPart::kFaceSmile);
+    if (m_Grid1->Enabled()) m_TopPart1->setSmilyFace(artwork::face::kSmile);
 }
 
 void MainPart::Grid1_Resize() {
@@ -241,11 +236,11 @@ void MainPart::InitProperties() {}
 // panel shows, so no saved layout can stop the panel from starting.
 void MainPart::ReadProperties(const surface::PropertyBag& bag) {
     m_TopPart1->setReverseTimer(bag.ReadProperty(kReverseTimerKey, false).toBool());
-    m_TopPart1->setTimerValue(Saturate16(bag.ReadProperty(kTimerValueKey, 0).toInt()));
+    m_TopPart1->setTimerValue(fuse::Saturate16(bag.ReadProperty(kTimerValueKey, 0).toInt()));
     m_TopPart1->setTimerEnabled(bag.ReadProperty(kTimerEnabledKey, false).toBool());
-    const int32_t face = bag.ReadProperty(kSmilyFaceKey, TopPart::kFaceSmile).toInt();
-    const bool isFace = face >= TopPart::kFaceSmile && face <= TopPart::kFaceLost;
-    m_TopPart1->setSmilyFace(isFace ? face : TopPart::kFaceSmile);
+    const int32_t face = bag.ReadProperty(kSmilyFaceKey, artwork::face::kSmile).toInt();
+    const bool isFace = face >= artwork::face::kSmile && face <= artwork::face::kLost;
+    m_TopPart1->setSmilyFace(isFace ? face : artwork::face::kSmile);
 }
 
 // The face cannot be read back, so the smile is saved, which equals its default: a restored
@@ -254,7 +249,7 @@ void MainPart::WriteProperties(surface::PropertyBag& bag) const {
     bag.WriteProperty(kReverseTimerKey, m_TopPart1->ReverseTimer(), false);
     bag.WriteProperty(kTimerValueKey, m_TopPart1->TimerValue(), 0);
     bag.WriteProperty(kTimerEnabledKey, m_TopPart1->TimerEnabled(), false);
-    bag.WriteProperty(kSmilyFaceKey, TopPart::kFaceSmile, TopPart::kFaceSmile);
+    bag.WriteProperty(kSmilyFaceKey, artwork::face::kSmile, artwork::face::kSmile);
 }
 
 void MainPart::ReadTwipsPerPixel() {

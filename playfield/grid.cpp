@@ -5,6 +5,7 @@
 
 #include "checked.h"
 #include "picturearray.h"
+#include "pictureids.h"
 #include "screen.h"
 #include "tilerules.h"
 
@@ -14,6 +15,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -26,7 +28,6 @@ constexpr int32_t kDefaultCols = 8;
 constexpr int32_t kDefaultBombs = 10;
 constexpr bool kDefaultEnabled = true;
 
-constexpr int kTilePixels = 16;
 constexpr int kMarginPixels = 3;
 constexpr int kTemplateOffsetPixels = -17;
 constexpr int kFrameRings = 3;
@@ -80,9 +81,10 @@ Grid::Grid(QWidget* parent)
     m_twipsPerPixelY = surface::TwipsPerPixelY();
     m_twipsPerPixelX = surface::TwipsPerPixelX();
     // The template sits outside the visible area and fixes the tile size.
-    m_imgCell->Move(0, kTemplateOffsetPixels, kTemplateOffsetPixels, kTilePixels, kTilePixels);
+    m_imgCell->Move(0, kTemplateOffsetPixels, kTemplateOffsetPixels, artwork::tile::kSize,
+                    artwork::tile::kSize);
     // Every tile starts covered: copies of the template start with that picture.
-    m_imgCell->SetPicture(0, playfield::look::kCovered);
+    m_imgCell->SetPicture(0, artwork::tile::kCovered);
 
     connect(m_imgCell, &surface::PictureArray::MouseDown, this, &Grid::imgCell_MouseDown);
     connect(m_imgCell, &surface::PictureArray::MouseUp, this, &Grid::imgCell_MouseUp);
@@ -118,7 +120,7 @@ int32_t Grid::TilesExposed() const { return m_rules->TilesExposed(); }
 int32_t Grid::Rows() const { return m_Rows; }
 
 void Grid::setRows(int32_t New_Rows) {
-    m_Rows = std::max(New_Rows, kDefaultRows);
+    m_Rows = std::max(New_Rows, kMinSide);
     const double tileHeight = static_cast<double>(m_imgCell->Height(0)) * m_twipsPerPixelY;
     m_requiredHeight = fuse::RoundToInt32(tileHeight * m_Rows + 6.0 * m_twipsPerPixelY);
     ApplyRequiredSize();
@@ -128,7 +130,7 @@ void Grid::setRows(int32_t New_Rows) {
 int32_t Grid::Cols() const { return m_Cols; }
 
 void Grid::setCols(int32_t New_Cols) {
-    m_Cols = std::max(New_Cols, kDefaultCols);
+    m_Cols = std::max(New_Cols, kMinSide);
     const double tileWidth = static_cast<double>(m_imgCell->Width(0)) * m_twipsPerPixelX;
     m_requiredWidth = fuse::RoundToInt32(tileWidth * m_Cols + 6.0 * m_twipsPerPixelX);
     ApplyRequiredSize();
@@ -184,7 +186,7 @@ void Grid::DrawGrid() {
         m_imgCell->Load(id);
         m_imgCell->Move(id, surface::PixelsFromTwips(left, m_twipsPerPixelX),
                         surface::PixelsFromTwips(top, m_twipsPerPixelY), width, height);
-        m_imgCell->SetPicture(id, playfield::look::kCovered);
+        m_imgCell->SetPicture(id, artwork::tile::kCovered);
         m_imgCell->SetVisible(id, true);
     }
     setUpdatesEnabled(updates);
@@ -229,8 +231,8 @@ void Grid::imgCell_Click(int Index) {
 
 int Grid::ShownPicture(int TileID) const { return m_rules->ShownPicture(TileID); }
 
-cGrid& Grid::Board() { return m_rules->Board(); }
 const cGrid& Grid::Board() const { return m_rules->Board(); }
+void Grid::setFixedBombs(std::optional<std::vector<int16_t>> ids) { m_rules->setFixedBombs(std::move(ids)); }
 const surface::PictureArray& Grid::Elements() const { return *m_imgCell; }
 
 void Grid::InitProperties() {

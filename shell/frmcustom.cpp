@@ -3,6 +3,7 @@
 
 #include "frmcustom.h"
 
+#include "grid.h"
 #include "screen.h"
 #include "textbox.h"
 
@@ -17,7 +18,6 @@ namespace {
 
 constexpr double kMaxRows = 24;
 constexpr double kMaxColumns = 30;
-constexpr double kMinSize = 8;
 constexpr double kMinBombs = 10;
 // The product is scaled by the double nearest to 0.2 (slightly above it), so that whole fifths
 // such as 8 x 10 x 0.2 = 16 come out whole before rounding down.
@@ -134,8 +134,8 @@ QString frmCustom::CorrectedBombs(const QString& rows, const QString& columns, c
 
 frmCustom::Texts frmCustom::AcceptedTexts(const Texts& typed) {
     Texts accepted;
-    accepted.rows = Whole(CorrectedRows(typed.rows), kMinSize);
-    accepted.columns = Whole(CorrectedColumns(typed.columns), kMinSize);
+    accepted.rows = Whole(CorrectedRows(typed.rows), Grid::kMinSide);
+    accepted.columns = Whole(CorrectedColumns(typed.columns), Grid::kMinSide);
     accepted.bombs = Whole(CorrectedBombs(accepted.rows, accepted.columns, typed.bombs), kMinBombs);
     return accepted;
 }

@@ -14,9 +14,10 @@
 #include "lastfield.h"
 #include "listbox.h"
 #include "mainpart.h"
+#include "pictureids.h"
 #include "screen.h"
 #include "textbox.h"
-#include "toppart.h"
+#include "tilerules.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -33,8 +34,6 @@ const QString kDefaultRows = QStringLiteral("8");
 const QString kDefaultCols = QStringLiteral("8");
 const QString kDefaultBombs = QStringLiteral("10");
 const QString kCustomType = QString::fromLatin1(LastField::kCustomType);
-
-constexpr int32_t kGridSolved = 6;
 
 QString Text(const char* latin1) { return QString::fromLatin1(latin1); }
 
@@ -251,10 +250,10 @@ void frmFuseField::mnuGameCustom_Click() {
 
 void frmFuseField::mnuGameNew_Click() {
     surface::BusyPointer busy;
-    m_MainPart1->setSmilyFace(TopPart::kFacePressed);
+    m_MainPart1->setSmilyFace(artwork::face::kPressed);
     surface::ProcessPendingEvents();  // the pressed face is drawn before the rebuild
     m_MainPart1->BuildGrid();
-    m_MainPart1->setSmilyFace(TopPart::kFaceSmile);
+    m_MainPart1->setSmilyFace(artwork::face::kSmile);
 }
 
 void frmFuseField::mnuGameHint_Click() { m_MainPart1->Hint(fuse::kFalse); }
@@ -265,7 +264,7 @@ void frmFuseField::mnuHelpAbout_Click() {
 }
 
 void frmFuseField::MainPart1_GridEvent(int32_t, int32_t GridEvents) {
-    if (GridEvents == kGridSolved) RecordBestTime();
+    if (GridEvents == playfield::code::kSolved) RecordBestTime();
 }
 
 void frmFuseField::RecordBestTime() {

@@ -3,6 +3,8 @@
 
 #include "lastfield.h"
 
+#include "cgrid.h"
+#include "grid.h"
 #include "mainpart.h"
 
 #include <algorithm>
@@ -10,11 +12,6 @@
 
 namespace LastField {
 namespace {
-
-// The tile ids are 16-bit: no side and no field may hold more tiles than this.
-constexpr long long kMaxTiles = 32767;
-// The playfield raises a smaller side to this; the board clamps any bomb count itself.
-constexpr long long kMinSide = 8;
 
 Checked CheckedFor(const QString& type) {
     const struct {
@@ -42,9 +39,10 @@ Decision Decide(const QString& rows, const QString& cols, const QString& bombs, 
     } catch (const std::exception&) {
         return Fallback();
     }
-    const long long r = std::max<long long>(decision.rows, kMinSide);
-    const long long c = std::max<long long>(decision.cols, kMinSide);
-    if (r > kMaxTiles || c > kMaxTiles || r * c > kMaxTiles) return Fallback();
+    // The playfield raises a short side to its minimum; the board clamps any bomb count itself.
+    const long long r = std::max<long long>(decision.rows, Grid::kMinSide);
+    const long long c = std::max<long long>(decision.cols, Grid::kMinSide);
+    if (r > cGrid::kMaxTiles || c > cGrid::kMaxTiles || r * c > cGrid::kMaxTiles) return Fallback();
     decision.checked = CheckedFor(type);
     return decision;
 }

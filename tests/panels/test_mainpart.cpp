@@ -50,7 +50,7 @@ protected:
         panel.show();
         std::vector<int16_t> bombs(10);
         std::iota(bombs.begin(), bombs.end(), int16_t{1});
-        panel.Grid1()->Board().setFixedBombs(bombs);
+        panel.Grid1()->setFixedBombs(bombs);
         panel.BuildGrid(8, 8, 10);
     }
 

@@ -34,7 +34,7 @@ std::unique_ptr<Grid> MakeGrid(int32_t rows, int32_t cols, std::vector<int16_t> 
     grid->InitProperties();
     grid->setRows(rows);
     grid->setCols(cols);
-    grid->Board().setFixedBombs(std::move(bombs));
+    grid->setFixedBombs(std::move(bombs));
     grid->DrawGrid();
     return grid;
 }

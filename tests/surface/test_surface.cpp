@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The FuseField developers
 // SPDX-License-Identifier: MIT
 
+#include "bitmaps.h"
 #include "control.h"
 #include "picturearray.h"
 #include "propertybag.h"
@@ -18,6 +19,12 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+// Freed memory is overwritten at once, so that a picture read after its store moved it shows up
+// even where the read happens inside Qt, which is built without the sanitizer.
+extern "C" const char* __asan_default_options() { return "max_free_fill_size=4096"; }
+#endif
 
 namespace {
 
@@ -226,4 +233,53 @@ TEST(PictureArray, ComposedPaintMatchesDirectPaint) {
         changes[step](*composed);
         EXPECT_EQ(render(directOwner, *direct), render(composedOwner, *composed)) << "after change " << step;
     }
+}
+
+// Elements keep showing the pictures they were given while the store of pictures grows far
+// past the artwork set (more pictures, a second set at twice the size, a theme).
+TEST(PictureArray, PicturesStayValidWhileTheStoreGrows) {
+    QWidget directOwner, composedOwner;
+    std::vector<surface::PictureArray*> arrays;
+    for (QWidget* owner : {&directOwner, &composedOwner}) {
+        owner->resize(40, 20);
+        auto* array = new surface::PictureArray(owner);
+        array->SetComposed(owner == &composedOwner);
+        array->Move(0, -20, -20, 16, 16);
+        array->SetPicture(0, 201);
+        array->Load(1);
+        array->Move(1, 2, 2);
+        array->SetVisible(1, true);
+        array->Load(2);
+        array->Move(2, 18, 2);
+        array->SetPicture(2, 303);
+        array->SetVisible(2, true);
+        arrays.push_back(array);
+    }
+    auto render = [](const surface::PictureArray& array) {
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(surface::kSilver);
+        QPainter painter(&image);
+        array.Paint(painter, image.rect());
+        return image;
+    };
+    const QImage before = render(*arrays[0]);
+    EXPECT_EQ(render(*arrays[1]), before);
+    const QPixmap* const covered = &surface::LoadBitmap(201);
+    const QImage* const number = &surface::LoadBitmapImage(303);
+    for (int id = 70001; id <= 70200; ++id) {
+        QPixmap extra(16, 16);
+        extra.fill(QColor(id % 256, 0, 0));
+        surface::AddBitmap(id, extra);
+        (void)surface::LoadBitmap(id);
+        (void)surface::LoadBitmapImage(id);
+    }
+    arrays[0]->SetVisible(1, false);  // a repaint of the direct array, from the pictures kept
+    arrays[0]->SetVisible(1, true);
+    arrays[1]->SetPicture(1, 303);  // and a fresh composition of the composed one
+    arrays[1]->SetPicture(1, 201);
+    EXPECT_EQ(&surface::LoadBitmap(201), covered);
+    EXPECT_EQ(&surface::LoadBitmapImage(303), number);
+    EXPECT_EQ(render(*arrays[0]), before);
+    EXPECT_EQ(render(*arrays[1]), before);
+    EXPECT_FALSE(surface::AddBitmap(201, QPixmap(16, 16)));
 }
