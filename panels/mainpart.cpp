@@ -6,22 +6,15 @@
 #include "bevel.h"
 #include "checked.h"
 #include "grid.h"
+#include "numbertext.h"
 #include "pictureids.h"
 #include "screen.h"
 #include "tilerules.h"
 #include "toppart.h"
 
-#include <QMetaType>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QResizeEvent>
-
-#include <algorithm>
-#include <charconv>
-#include <limits>
-#include <stdexcept>
-#include <string>
 
 namespace {
 
@@ -32,25 +25,6 @@ const QString kSmilyFaceKey = QStringLiteral("SmilyFace");
 
 constexpr int kMargin = 6;  // the 3-pixel raised frame and 3 pixels of background
 constexpr int kFrameRings = 3;
-
-int32_t ParseNumberText(const QString& original) {
-    // Digits, an optional point and an optional exponent, with an optional sign in front.
-    static const QRegularExpression number(
-        QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
-    const QString text = original.trimmed();
-    if (!number.match(text).hasMatch())
-        throw std::invalid_argument("not a number: \"" + original.toStdString() + "\"");
-    // from_chars reads the text the same way in every locale; it takes no leading plus sign.
-    const std::string digits = text.toStdString();
-    const char* first = digits.data();
-    const char* last = first + digits.size();
-    if (*first == '+') ++first;
-    double value = 0;
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (error == std::errc::result_out_of_range) throw fuse::OverflowError("32-bit overflow: " + digits);
-    if (error != std::errc() || end != last) throw std::invalid_argument("not a number: \"" + digits + "\"");
-    return fuse::RoundToInt32(value);
-}
 
 }  // namespace
 
@@ -106,42 +80,10 @@ void MainPart::setSmilyFace(int32_t New_SmilyFace) {
     PropertyChanged(kSmilyFaceKey);
 }
 
-int32_t MainPart::ToLong(const QVariant& value) {
-    switch (value.typeId()) {
-        case QMetaType::Bool:
-            return value.toBool() ? fuse::kTrue : fuse::kFalse;
-        case QMetaType::Char:
-        case QMetaType::SChar:
-        case QMetaType::Short:
-        case QMetaType::Int:
-        case QMetaType::Long:
-        case QMetaType::LongLong:
-            return fuse::ToInt32(value.toLongLong());
-        case QMetaType::UChar:
-        case QMetaType::UShort:
-        case QMetaType::UInt:
-        case QMetaType::ULong:
-        case QMetaType::ULongLong: {
-            const qulonglong unsignedValue = value.toULongLong();
-            if (unsignedValue > static_cast<qulonglong>(std::numeric_limits<int32_t>::max()))
-                throw fuse::OverflowError("32-bit overflow: " + std::to_string(unsignedValue));
-            return static_cast<int32_t>(unsignedValue);
-        }
-        case QMetaType::Float:
-        case QMetaType::Double:
-            return fuse::RoundToInt32(value.toDouble());
-        case QMetaType::QString:
-        case QMetaType::QByteArray:
-            return ParseNumberText(value.toString());
-        default:
-            throw std::invalid_argument(value.isValid() ? "not a number" : "no value given");
-    }
-}
-
 void MainPart::BuildGrid(const QVariant& Rows, const QVariant& Cols, const QVariant& Bombs) {
-    if (Rows.isValid()) m_Grid1->setRows(ToLong(Rows));
-    if (Cols.isValid()) m_Grid1->setCols(ToLong(Cols));
-    if (Bombs.isValid()) m_Grid1->setBombs(ToLong(Bombs));
+    if (Rows.isValid()) m_Grid1->setRows(surface::ToLong(Rows));
+    if (Cols.isValid()) m_Grid1->setCols(surface::ToLong(Cols));
+    if (Bombs.isValid()) m_Grid1->setBombs(surface::ToLong(Bombs));
     m_Grid1->DrawGrid();
     ShowBombsLeft(m_Grid1->Bombs());
     m_TopPart1->PauseTimer();

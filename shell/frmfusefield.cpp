@@ -14,6 +14,7 @@
 #include "lastfield.h"
 #include "listbox.h"
 #include "mainpart.h"
+#include "numbertext.h"
 #include "pictureids.h"
 #include "screen.h"
 #include "textbox.h"
@@ -236,9 +237,9 @@ void frmFuseField::mnuGameCustom_Click() {
 
     // OK hands on whole numbers the panel converts without error.
     try {
-        m_MainPart1->setRows(MainPart::ToLong(dialog.txtRows()->text()));
-        m_MainPart1->setCols(MainPart::ToLong(dialog.txtColumns()->text()));
-        m_MainPart1->setBombs(MainPart::ToLong(dialog.txtBombs()->text()));
+        m_MainPart1->setRows(surface::ToLong(dialog.txtRows()->text()));
+        m_MainPart1->setCols(surface::ToLong(dialog.txtColumns()->text()));
+        m_MainPart1->setBombs(surface::ToLong(dialog.txtBombs()->text()));
     } catch (const std::exception&) {
         return;
     }

@@ -5,7 +5,7 @@
 
 #include "cgrid.h"
 #include "grid.h"
-#include "mainpart.h"
+#include "numbertext.h"
 
 #include <algorithm>
 #include <exception>
@@ -33,9 +33,9 @@ Decision Fallback() { return {false, kBeginner.rows, kBeginner.cols, kBeginner.b
 Decision Decide(const QString& rows, const QString& cols, const QString& bombs, const QString& type) {
     Decision decision{true, 0, 0, 0, Checked::None};
     try {
-        decision.rows = MainPart::ToLong(rows);
-        decision.cols = MainPart::ToLong(cols);
-        decision.bombs = MainPart::ToLong(bombs);
+        decision.rows = surface::ToLong(rows);
+        decision.cols = surface::ToLong(cols);
+        decision.bombs = surface::ToLong(bombs);
     } catch (const std::exception&) {
         return Fallback();
     }
