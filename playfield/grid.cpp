@@ -11,6 +11,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QResizeEvent>
 #include <QString>
 
@@ -169,26 +170,16 @@ void Grid::DrawGrid() {
     const int16_t tileWidth = fuse::ToInt16(static_cast<long long>(m_imgCell->Width(0)) * m_twipsPerPixelX);
     const int16_t tileHeight = fuse::ToInt16(static_cast<long long>(m_imgCell->Height(0)) * m_twipsPerPixelY);
 
-    // One repaint of the whole control instead of one per element.
+    // One repaint of the whole control instead of one per element. Tile n sits in row
+    // (n - 1) / Cols and column (n - 1) % Cols; the elements of the previous field are reused.
     const bool updates = updatesEnabled();
     setUpdatesEnabled(false);
-    for (int i = 1, last = m_imgCell->UBound(); i <= last; ++i) {
-        if (m_imgCell->Exists(i)) m_imgCell->Unload(i);
-    }
     const int width = WidgetPixels(tileWidth, m_twipsPerPixelX);
     const int height = WidgetPixels(tileHeight, m_twipsPerPixelY);
-    for (const cCell& cell : m_rules->Board()) {
-        const int id = cell.ID();
-        // Positions are worked out in 32 bits: on a field wider than 136 tiles they leave the
-        // 16-bit range.
-        const int32_t left = (cell.Col() - 1) * tileWidth + kMarginPixels * m_twipsPerPixelX;
-        const int32_t top = (cell.Row() - 1) * tileHeight + kMarginPixels * m_twipsPerPixelY;
-        m_imgCell->Load(id);
-        m_imgCell->Move(id, surface::PixelsFromTwips(left, m_twipsPerPixelX),
-                        surface::PixelsFromTwips(top, m_twipsPerPixelY), width, height);
-        m_imgCell->SetPicture(id, artwork::tile::kCovered);
-        m_imgCell->SetVisible(id, true);
-    }
+    const int left = surface::PixelsFromTwips(kMarginPixels * m_twipsPerPixelX, m_twipsPerPixelX);
+    const int top = surface::PixelsFromTwips(kMarginPixels * m_twipsPerPixelY, m_twipsPerPixelY);
+    m_imgCell->LayOutGrid(m_rules->Board().Count(), std::max<int>(m_rules->Board().Cols(), 1),
+                          QRect(left, top, width, height), artwork::tile::kCovered);
     setUpdatesEnabled(updates);
     if (updates) update();
 
@@ -267,7 +258,9 @@ void Grid::paintEvent(QPaintEvent* event) {
     const int w = width();
     const int h = height();
     QPainter painter(this);
-    ClearSurface(painter, event->rect());
+    // What the tile picture covers is not cleared first: a full paint is then one blit.
+    for (const QRect& rect : QRegion(event->rect()).subtracted(m_imgCell->PaintedArea()))
+        ClearSurface(painter, rect);
 
     // A sunken frame of three rings: dark grey top and left, white bottom and right, each line
     // drawn to one pixel beyond its last point. The innermost bottom line stops one pixel short;

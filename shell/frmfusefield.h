@@ -7,6 +7,7 @@
 #include "lastfield.h"
 
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -65,6 +66,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     using Level = LastField::Level;
@@ -74,6 +76,7 @@ private:
     void Load();
     void Unload();
     void Fit();
+    QSize FittedSize() const;
     void BuildStoredField();
     void CheckLevel(QAction* chosen);
     void LevelStep(const Level& level, QAction* item);
@@ -86,6 +89,8 @@ private:
     std::unique_ptr<CRegSettings> m_settings;
     MainPart* m_MainPart1 = nullptr;
     bool m_unloaded = false;
+    // A size the window system imposed and that was answered with a request for the fitted size.
+    QSize m_imposedSize;
 
     QMenu* m_mnuGame = nullptr;
     QMenu* m_mnuHelp = nullptr;
