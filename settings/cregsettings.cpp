@@ -88,6 +88,29 @@ QString CRegSettings::EncodeName(const QString& name) {
     return out;
 }
 
+QString CRegSettings::DecodeName(const QString& encoded) {
+    QString out;
+    out.reserve(encoded.size());
+    const auto hex = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u >= '0' && u <= '9'   ? u - '0'
+               : u >= 'A' && u <= 'F' ? u - 'A' + 10
+               : u >= 'a' && u <= 'f' ? u - 'a' + 10
+                                      : -1;
+    };
+    for (qsizetype i = 0; i < encoded.size(); ++i) {
+        const int high = i + 2 < encoded.size() && encoded[i] == QLatin1Char('%') ? hex(encoded[i + 1]) : -1;
+        const int low = high >= 0 ? hex(encoded[i + 2]) : -1;
+        if (low >= 0) {
+            out += QChar(static_cast<char16_t>(high * 16 + low));
+            i += 2;
+        } else {
+            out += encoded[i];
+        }
+    }
+    return out;
+}
+
 QString CRegSettings::ValuePath(const QString& Section, const QString& Key) {
     const QString name = (Key == QLatin1String("*") || Key.isEmpty()) ? kUnnamedValueName : EncodeName(Key);
     return Section.isEmpty() ? name : EncodeName(Section) + QLatin1Char('/') + name;
@@ -116,26 +139,39 @@ QString CRegSettings::GetSetting(const QString& Section, const QString& Key, con
 }
 
 bool CRegSettings::SaveSetting(const QString& Section, const QString& Key, const QString& Setting) {
+    return SaveSettings(Section, {{Key, Setting}});
+}
+
+bool CRegSettings::SaveSettings(const QString& Section, const KeyedSettings& Settings) {
     const auto store = Open();
     if (!store->isWritable()) return false;
-    const QString path = ValuePath(Section, Key);
-    const QVariant old = store->value(path);
-    if (WriteValue(*store, path, Setting)) return true;
+    std::vector<std::pair<QString, QString>> values;
+    std::vector<std::pair<QString, QVariant>> old;
+    values.reserve(Settings.size());
+    old.reserve(Settings.size());
+    for (const auto& [key, setting] : Settings) {
+        const QString path = ValuePath(Section, key);
+        values.emplace_back(path, setting);
+        old.emplace_back(path, store->value(path));
+    }
+    if (WriteValues(*store, values)) return true;
     // QSettings keeps a change it could not write in a cache shared by every QSettings of the
-    // process, where later reads would find it. Putting the old value back (it is pending too)
-    // keeps reads at what the store holds.
-    if (old.isValid())
-        store->setValue(path, old);
-    else
-        store->remove(path);
+    // process, where later reads would find it. Putting the old values back (they are pending
+    // too) keeps reads at what the store holds.
+    for (auto it = old.rbegin(); it != old.rend(); ++it) {
+        if (it->second.isValid())
+            store->setValue(it->first, it->second);
+        else
+            store->remove(it->first);
+    }
     return false;
 }
 
-bool CRegSettings::WriteValue(QSettings& store, const QString& path, const QString& Setting) {
+bool CRegSettings::WriteValues(QSettings& store, const std::vector<std::pair<QString, QString>>& values) {
 #ifdef Q_OS_UNIX
     const auto before = FileIdentity(store.fileName());
 #endif
-    store.setValue(path, Setting);
+    for (const auto& [path, setting] : values) store.setValue(path, setting);
     store.sync();
     switch (store.status()) {
         case QSettings::NoError:
@@ -155,6 +191,14 @@ bool CRegSettings::WriteValue(QSettings& store, const QString& path, const QStri
             break;
     }
     return false;
+}
+
+QStringList CRegSettings::Sections() const {
+    const auto store = Open();
+    store->sync();
+    QStringList sections;
+    for (const QString& group : store->childGroups()) sections << DecodeName(group);
+    return sections;
 }
 
 QString CRegSettings::Location() const { return Open()->fileName(); }

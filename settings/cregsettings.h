@@ -5,8 +5,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QLockFile;
 class QSettings;
@@ -45,6 +48,13 @@ public:
     // Writes Setting under Section/Key, creating what is missing. True only when the value has
     // reached the store; false when the store cannot be written (the value keeps its old text).
     bool SaveSetting(const QString& Section, const QString& Key, const QString& Setting);
+    // Writes several values of one section in one update of the store: all of them reach it, or
+    // none does (each keeps its old text). True when they have.
+    using KeyedSettings = std::vector<std::pair<QString, QString>>;
+    bool SaveSettings(const QString& Section, const KeyedSettings& Settings);
+
+    // The names of the sections that hold values, as the callers named them.
+    QStringList Sections() const;
 
     // Where the values live: the settings file's path, or the registry path on Windows.
     QString Location() const;
@@ -58,14 +68,15 @@ public:
 
     // The stored name of the unnamed value of a section.
     static const QString kUnnamedValueName;
-    // The text that stands for one section or key inside the store.
+    // The text that stands for one section or key inside the store, and the name it stands for.
     static QString EncodeName(const QString& name);
+    static QString DecodeName(const QString& encoded);
 
 private:
     std::unique_ptr<QSettings> Open() const;
     static QString ValuePath(const QString& Section, const QString& Key);
-    // Writes one value and syncs; true when it has reached the store.
-    static bool WriteValue(QSettings& store, const QString& path, const QString& Setting);
+    // Writes the values and syncs; true when they have reached the store.
+    static bool WriteValues(QSettings& store, const std::vector<std::pair<QString, QString>>& values);
 
     QString m_company;
     QString m_appName;
