@@ -5,6 +5,7 @@
 #pragma once
 
 #include "cgametally.h"
+#include "lastfield.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -75,10 +76,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Level {
-        const char* type;
-        int32_t rows, cols, bombs;
-    };
+    using Level = LastField::Level;
     static const Level kBeginner, kIntermediate, kExpert;
 
     void CreateMenus();

@@ -46,7 +46,7 @@ std::string Find(QObject* root, const std::string& prefix) {
 
 // 8 rows x 10 columns, bombs down column 6 and in the bottom-right corner: 9 bombs.
 void NewField(MainPart& panel) {
-    panel.Grid1()->Board().setFixedBombs(std::vector<int16_t>{6, 16, 26, 36, 46, 56, 66, 76, 80});
+    panel.Grid1()->setFixedBombs(std::vector<int16_t>{6, 16, 26, 36, 46, 56, 66, 76, 80});
     panel.BuildGrid(8, 10, 9);
 }
 
