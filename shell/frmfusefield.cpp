@@ -28,6 +28,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QResizeEvent>
 
 #include <exception>
 
@@ -128,14 +129,45 @@ void frmFuseField::CreateMenus() {
 }
 
 // The window is exactly the panel plus the menu bar above it; the window system adds the frame
-// and caption outside. Running it when nothing changed leaves the window as it is.
-void frmFuseField::Fit() {
+// and caption outside.
+QSize frmFuseField::FittedSize() const {
     const QSize panel = m_MainPart1->size();
     int menu = menuBar()->heightForWidth(panel.width());
     if (menu < 0) menu = menuBar()->sizeHint().height();
-    const QSize target(panel.width(), panel.height() + menu);
-    if (size() != target || minimumSize() != target || maximumSize() != target) setFixedSize(target);
+    return {panel.width(), panel.height() + menu};
+}
+
+// Running it when nothing changed leaves the window as it is.
+void frmFuseField::Fit() {
+    const QSize target = FittedSize();
+    if (size() != target || minimumSize() != target || maximumSize() != target) {
+        setFixedSize(target);
+        // setFixedSize does nothing when the limits already equal the target, so a size forced
+        // on the window from outside needs a request of its own.
+        if (size() != target) resize(target);
+    }
     layout()->activate();  // the panel sits below the menu bar at once, shown or not
+}
+
+// A size forced on the window from outside (a window manager, a tool) is answered with one
+// request for the fitted size. A window manager that keeps imposing the same size is left with
+// it until the next fit rather than fought in a loop.
+void frmFuseField::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (event->size() == FittedSize()) {
+        m_imposedSize = QSize();
+        return;
+    }
+    if (!isVisible() || event->size() == m_imposedSize) return;
+    m_imposedSize = event->size();
+    // Resizing from inside a resize event would nest the window system's geometry handling.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const QSize target = FittedSize();
+            if (size() != target) resize(target);
+        },
+        Qt::QueuedConnection);
 }
 
 bool frmFuseField::eventFilter(QObject* watched, QEvent* event) {

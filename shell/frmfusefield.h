@@ -8,6 +8,7 @@
 #include "lastfield.h"
 
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -74,6 +75,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     using Level = LastField::Level;
@@ -83,6 +85,7 @@ private:
     void Load();
     void Unload();
     void Fit();
+    QSize FittedSize() const;
     void BuildStoredField();
     void CheckLevel(QAction* chosen);
     void LevelStep(const Level& level, QAction* item);
@@ -100,6 +103,8 @@ private:
     MainPart* m_MainPart1 = nullptr;
     bool m_unloaded = false;
     cGameTally m_tally;
+    // A size the window system imposed and that was answered with a request for the fitted size.
+    QSize m_imposedSize;
 
     QMenu* m_mnuGame = nullptr;
     QMenu* m_mnuHelp = nullptr;
