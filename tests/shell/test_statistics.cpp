@@ -230,9 +230,9 @@ protected:
 
     // Bombs on the first ten tiles of a Beginner field: tile 1 loses, tile 64 wins.
     static void FixBombs(frmFuseField& w) {
-        w.MainPart1()->Grid1()->Board().setFixedBombs(std::vector<int16_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        w.MainPart1()->Grid1()->setFixedBombs(std::vector<int16_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
         w.MainPart1()->BuildGrid();
-        w.MainPart1()->Grid1()->Board().setFixedBombs(std::nullopt);
+        w.MainPart1()->Grid1()->setFixedBombs(std::nullopt);
     }
     static void Click(frmFuseField& w, int tile) {
         w.MainPart1()->Grid1()->imgCell_MouseDown(tile, 1, 0, 0, 0);
