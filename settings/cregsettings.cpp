@@ -142,36 +142,33 @@ bool CRegSettings::SaveSetting(const QString& Section, const QString& Key, const
     return SaveSettings(Section, {{Key, Setting}});
 }
 
-bool CRegSettings::SaveSettings(const QString& Section, const KeyedSettings& Settings) {
+bool CRegSettings::SaveSettings(const QString& Section, const Values& KeysAndSettings) {
     const auto store = Open();
     if (!store->isWritable()) return false;
-    std::vector<std::pair<QString, QString>> values;
-    std::vector<std::pair<QString, QVariant>> old;
-    values.reserve(Settings.size());
-    old.reserve(Settings.size());
-    for (const auto& [key, setting] : Settings) {
-        const QString path = ValuePath(Section, key);
-        values.emplace_back(path, setting);
-        old.emplace_back(path, store->value(path));
+    Values paths;
+    QList<QVariant> old;
+    for (const auto& [key, setting] : KeysAndSettings) {
+        paths.append({ValuePath(Section, key), setting});
+        old.append(store->value(paths.last().first));
     }
-    if (WriteValues(*store, values)) return true;
+    if (WriteValues(*store, paths)) return true;
     // QSettings keeps a change it could not write in a cache shared by every QSettings of the
-    // process, where later reads would find it. Putting the old values back (they are pending
-    // too) keeps reads at what the store holds.
-    for (auto it = old.rbegin(); it != old.rend(); ++it) {
-        if (it->second.isValid())
-            store->setValue(it->first, it->second);
+    // process, where later reads would find it. Putting the old values back (they are pending too)
+    // keeps reads at what the store holds.
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        if (old[i].isValid())
+            store->setValue(paths[i].first, old[i]);
         else
-            store->remove(it->first);
+            store->remove(paths[i].first);
     }
     return false;
 }
 
-bool CRegSettings::WriteValues(QSettings& store, const std::vector<std::pair<QString, QString>>& values) {
+bool CRegSettings::WriteValues(QSettings& store, const Values& PathsAndSettings) {
 #ifdef Q_OS_UNIX
     const auto before = FileIdentity(store.fileName());
 #endif
-    for (const auto& [path, setting] : values) store.setValue(path, setting);
+    for (const auto& [path, setting] : PathsAndSettings) store.setValue(path, setting);
     store.sync();
     switch (store.status()) {
         case QSettings::NoError:

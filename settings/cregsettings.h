@@ -4,12 +4,12 @@
 // Text values kept per user between runs, addressed by section and key.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 #include <utility>
-#include <vector>
 
 class QLockFile;
 class QSettings;
@@ -48,10 +48,11 @@ public:
     // Writes Setting under Section/Key, creating what is missing. True only when the value has
     // reached the store; false when the store cannot be written (the value keeps its old text).
     bool SaveSetting(const QString& Section, const QString& Key, const QString& Setting);
-    // Writes several values of one section in one update of the store: all of them reach it, or
-    // none does (each keeps its old text). True when they have.
-    using KeyedSettings = std::vector<std::pair<QString, QString>>;
-    bool SaveSettings(const QString& Section, const KeyedSettings& Settings);
+    // Writes several values of one section in one update of the store: after a crash at any
+    // moment the store holds either all of them or none. True only when all have reached the
+    // store; false when it cannot be written (every value keeps its old text).
+    using Values = QList<std::pair<QString, QString>>;  // key, setting
+    bool SaveSettings(const QString& Section, const Values& KeysAndSettings);
 
     // The names of the sections that hold values, as the callers named them.
     QStringList Sections() const;
@@ -75,8 +76,9 @@ public:
 private:
     std::unique_ptr<QSettings> Open() const;
     static QString ValuePath(const QString& Section, const QString& Key);
-    // Writes the values and syncs; true when they have reached the store.
-    static bool WriteValues(QSettings& store, const std::vector<std::pair<QString, QString>>& values);
+    // Writes the values (store paths and settings) and syncs once; true when they have reached
+    // the store.
+    static bool WriteValues(QSettings& store, const Values& PathsAndSettings);
 
     QString m_company;
     QString m_appName;

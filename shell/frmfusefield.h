@@ -29,7 +29,8 @@ class QMenu;
 // "Cols" and "Bombs" (8, 8, 10 when missing); the stored "Type" only chooses which level item is
 // checked, matched exactly, case included. A stored field the panel cannot build (a text that is
 // not a 32-bit number, or rows, columns or cells above 32 767) starts a Beginner field instead.
-// Closing the window (Exit included) stores the field size once.
+// Every level command and custom OK stores the field with its "Type" in one update of the store,
+// and closing the window (Exit included) stores them again.
 //
 // Every game is counted in the statistics of its field size when it ends: won, lost, or
 // abandoned by a new field or by closing the window while it is on (cGameTally says when).
@@ -88,6 +89,7 @@ private:
     QSize FittedSize() const;
     void BuildStoredField();
     void CheckLevel(QAction* chosen);
+    void StoreLastGrid(const QString& type);
     void LevelStep(const Level& level, QAction* item);
     void mnuGameNew_Click();
     void mnuGameCustom_Click();
@@ -103,6 +105,8 @@ private:
     MainPart* m_MainPart1 = nullptr;
     bool m_unloaded = false;
     cGameTally m_tally;
+    // The "Type" text as read at start or last stored: written again with the field at unload.
+    QString m_type;
     // A size the window system imposed and that was answered with a request for the fitted size.
     QSize m_imposedSize;
 

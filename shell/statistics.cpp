@@ -16,7 +16,7 @@ namespace {
 QString Text(const char* latin1) { return QString::fromLatin1(latin1); }
 
 bool Write(CRegSettings& store, const FieldSize& size, const FieldStatistics& figures) {
-    CRegSettings::KeyedSettings settings = {{Text(kRowsKey), QString::number(size.Rows)},
+    CRegSettings::Values settings = {{Text(kRowsKey), QString::number(size.Rows)},
                                             {Text(kColsKey), QString::number(size.Cols)},
                                             {Text(kBombsKey), QString::number(size.Bombs)}};
     const GameStatistics::StoredTexts texts = GameStatistics::ToTexts(figures);
