@@ -146,9 +146,10 @@ void MainPart::Grid1_GridEvent(int32_t TileID, int32_t GridEvents) {
 }
 
 // The timer starts at the first press on a field in play, whichever button.
-void MainPart::Grid1_MouseDown(int32_t, int16_t, int16_t, float, float) {
+void MainPart::Grid1_MouseDown(int32_t TileID, int16_t Button, int16_t Shift, float X, float Y) {
     m_TopPart1->setSmilyFace(artwork::face::kSurprised);
     if (!m_TopPart1->TimerEnabled() && m_Grid1->Enabled()) m_TopPart1->StartTimer();
+    emit MouseDown(TileID, Button, Shift, X, Y);
 }
 
 // A release that ended the game has disabled the field and leaves the won or lost face.
