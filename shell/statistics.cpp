@@ -17,8 +17,8 @@ QString Text(const char* latin1) { return QString::fromLatin1(latin1); }
 
 bool Write(CRegSettings& store, const FieldSize& size, const FieldStatistics& figures) {
     CRegSettings::Values settings = {{Text(kRowsKey), QString::number(size.Rows)},
-                                            {Text(kColsKey), QString::number(size.Cols)},
-                                            {Text(kBombsKey), QString::number(size.Bombs)}};
+                                     {Text(kColsKey), QString::number(size.Cols)},
+                                     {Text(kBombsKey), QString::number(size.Bombs)}};
     const GameStatistics::StoredTexts texts = GameStatistics::ToTexts(figures);
     for (std::size_t i = 0; i < texts.size(); ++i)
         settings.emplace_back(Text(GameStatistics::kValueKeys[i]), QString::fromStdString(texts[i]));
