@@ -13,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <random>
+
 namespace {
 
 void BM_GetSetting(benchmark::State& state) {
@@ -51,6 +53,55 @@ void BM_SortStrings(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SortStrings)->Arg(1)->Arg(0);
+
+// A hand-edited or damaged store can hold a table of any length: 100 000 entries is 1.1 MB of
+// text, in the order a random store gives. Recording a win there reads, sorts and writes it twice.
+constexpr int kBigTable = 100000;
+
+QString BigTable() {
+    std::mt19937 random(3);
+    QStringList entries;
+    entries.reserve(kBigTable);
+    for (int i = 0; i < kBigTable; ++i)
+        entries << BestTimes::TimeField(100 + static_cast<int>(random() % 900)) + ",Player" +
+                       QString::number(i);
+    return entries.join('~');
+}
+
+void BM_RecordBestTimeBigTable(benchmark::State& state) {
+    CRegSettings store;
+    const QString table = BigTable();
+    const BestTimes::NameAsker ask = [](const QString&, const QString&, const QString&) {
+        return QString("Ann");
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        store.SaveSetting("BestTimes8810", "Top 10", table);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(BestTimes::RecordBestTime(store, 8, 8, 10, 45, ask));
+    }
+    state.counters["entries"] = kBigTable;
+}
+BENCHMARK(BM_RecordBestTimeBigTable)->Unit(benchmark::kMillisecond);
+
+// The Best Times command on the same table: read, sort ignoring case, make the lines.
+void BM_DisplayLinesBigTable(benchmark::State& state) {
+    CRegSettings store;
+    store.SaveSetting("BestTimes8810", "Top 10", BigTable());
+    for (auto _ : state) benchmark::DoNotOptimize(BestTimes::DisplayLines(store, 8, 8, 10));
+}
+BENCHMARK(BM_DisplayLinesBigTable)->Unit(benchmark::kMillisecond);
+
+// The sort alone on the big table, by character code (1) and ignoring case (0).
+void BM_SortStringsBigTable(benchmark::State& state) {
+    const QStringList table = BigTable().split('~');
+    for (auto _ : state) {
+        QStringList items = table;
+        MStringSortRoutines::SortStrings(items, true, state.range(0) != 0);
+        benchmark::DoNotOptimize(items);
+    }
+}
+BENCHMARK(BM_SortStringsBigTable)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

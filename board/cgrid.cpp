@@ -6,6 +6,7 @@
 #include "checked.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <random>
 #include <stdexcept>
@@ -76,10 +77,37 @@ cCell& cGrid::Add(int16_t ID, int16_t Row, int16_t Col, int16_t N, int16_t NE, i
     return cell;
 }
 
+namespace {
+
+// Both clocks' full 64-bit readings and fresh words of the system's random device fill the whole
+// state of the generator. Folding the clocks into one 32-bit seed loses most of their bits (they
+// advance together), so builds made in quick succession came out alike.
+std::mt19937 ClockSeededGenerator() {
+    const auto steady = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const auto system = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    std::array<uint32_t, 4> fresh{};
+    try {
+        std::random_device device;
+        for (uint32_t& word : fresh) word = device();
+    } catch (const std::exception&) {
+        // No random device on this system: the clocks alone still fill the state.
+    }
+    std::seed_seq sequence{static_cast<uint32_t>(steady),
+                           static_cast<uint32_t>(steady >> 32),
+                           static_cast<uint32_t>(system),
+                           static_cast<uint32_t>(system >> 32),
+                           fresh[0],
+                           fresh[1],
+                           fresh[2],
+                           fresh[3]};
+    return std::mt19937(sequence);
+}
+
+}  // namespace
+
 // Floyd's sampling: a uniform choice of `bombs` distinct ids among 1 .. cells, in time
 // proportional to the number of bombs (the membership test is a bit per tile).
-std::vector<int16_t> cGrid::DrawBombs(int32_t cells, int32_t bombs, uint32_t seed) const {
-    std::mt19937 random(seed);
+std::vector<int16_t> cGrid::DrawBombs(int32_t cells, int32_t bombs, std::mt19937& random) const {
     std::vector<bool> drawn(static_cast<size_t>(cells) + 1, false);
     std::vector<int16_t> ids;
     ids.reserve(static_cast<size_t>(bombs));
@@ -100,7 +128,7 @@ void cGrid::Initialize(std::optional<int32_t> Rows, std::optional<int32_t> Cols,
     if (Rows) m_Rows = fuse::ToInt16(*Rows);
     if (Cols) m_Cols = fuse::ToInt16(*Cols);
     const long long wantedCells = static_cast<long long>(m_Rows) * m_Cols;
-    const long long most = std::clamp<long long>(wantedCells - 1, 1, 32766);
+    const long long most = std::clamp<long long>(wantedCells - 1, 1, kMaxTiles - 1);
     const long long requested = NoBomb ? *NoBomb : m_Bombs;
     if (m_fixedBombs) {
         m_Bombs = fuse::ToInt16(static_cast<long long>(m_fixedBombs->size()));
@@ -109,10 +137,7 @@ void cGrid::Initialize(std::optional<int32_t> Rows, std::optional<int32_t> Cols,
     }
 
     // Step 2: a new seed for every build.
-    const uint32_t seed =
-        m_seed ? *m_seed
-               : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count() ^
-                                       std::chrono::system_clock::now().time_since_epoch().count());
+    std::mt19937 random = m_seed ? std::mt19937(*m_seed) : ClockSeededGenerator();
 
     // Step 3: the previous tiles are released.
     m_tiles.clear();
@@ -134,7 +159,7 @@ void cGrid::Initialize(std::optional<int32_t> Rows, std::optional<int32_t> Cols,
             seen[static_cast<size_t>(id)] = true;
         }
     } else {
-        bombIds = DrawBombs(cells, m_Bombs, seed);
+        bombIds = DrawBombs(cells, m_Bombs, random);
     }
 
     // Step 6: the tiles in ascending id order, linked to their neighbours.

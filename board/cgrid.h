@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <random>
 #include <vector>
 
 // Owns the tiles of one field. Tiles are numbered row by row from the top-left corner,
@@ -22,6 +23,9 @@
 class cGrid {
 public:
     cGrid() = default;
+
+    // Tile ids are 16-bit: no field holds more tiles than this (nor a side more than this).
+    static constexpr int32_t kMaxTiles = 32767;
 
     // Cols * Row - (Cols - Col), in 16-bit arithmetic; no range check.
     int16_t GetID(int16_t Row, int16_t Col) const;
@@ -58,18 +62,19 @@ public:
     std::vector<cCell>::const_iterator end() const { return m_tiles.end(); }
     std::vector<cCell>& NewEnum() { return m_tiles; }
 
-    // Reproducible fields for tests and bug reports. A fixed seed replaces the clock as the seed
-    // of every build; fixed bomb ids replace the draw altogether (every later build places the
-    // bombs on exactly these ids, and `Bombs` reads their number) until cleared.
+    // Reproducible fields for tests and bug reports. A fixed seed replaces the clocks and the
+    // system's random device as the seed of every build; fixed bomb ids replace the draw
+    // altogether (every later build places the bombs on exactly these ids, and `Bombs` reads
+    // their number) until cleared.
     void setSeed(std::optional<uint32_t> seed) { m_seed = seed; }
     void setFixedBombs(std::optional<std::vector<int16_t>> ids) { m_fixedBombs = std::move(ids); }
 
 private:
     int32_t PositionOfKey(int16_t ID) const;
-    std::vector<int16_t> DrawBombs(int32_t cells, int32_t bombs, uint32_t seed) const;
+    std::vector<int16_t> DrawBombs(int32_t cells, int32_t bombs, std::mt19937& random) const;
 
     std::vector<cCell> m_tiles;
-    std::vector<int32_t> m_positionById;     // key id -> position, for ids 1 .. 32767
+    std::vector<int32_t> m_positionById;     // key id -> position, for ids 1 .. kMaxTiles
     std::map<int16_t, int32_t> m_otherKeys;  // keys 0 and below, which only `Add` can make
     int16_t m_Rows = 8;
     int16_t m_Cols = 8;

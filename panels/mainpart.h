@@ -49,18 +49,11 @@ public:
     void setSmilyFace(int32_t New_SmilyFace);
 
     // A new game. Each argument is either not given (an invalid QVariant) or a number or a text
-    // holding a number, converted by ToLong; the given ones are applied in the order rows,
+    // holding a number, converted by surface::ToLong; the given ones are applied in the order rows,
     // columns, bombs, each converted just before it is applied. A conversion error reaches the
     // caller, the arguments applied before it stay, and no field is built. Errors of the board
     // build reach the caller too.
     void BuildGrid(const QVariant& Rows = {}, const QVariant& Cols = {}, const QVariant& Bombs = {});
-
-    // A number (integer, floating point or boolean, true being -1) or a text holding a decimal
-    // number (optional sign, digits, optional point and exponent, surrounding spaces allowed) as
-    // a 32-bit integer, fractions rounded to the nearest whole number and halves to even.
-    // Throws std::invalid_argument for anything else and fuse::OverflowError for a value outside
-    // 32 bits.
-    static int32_t ToLong(const QVariant& value);
 
     void StartTimer();
     void StopTimer();

@@ -27,13 +27,6 @@ class TopPart : public surface::CompositeControl {
 public:
     explicit TopPart(QWidget* parent = nullptr);
 
-    // The face pictures: smile, smile on the pressed button, surprised, sunglasses, dead.
-    static constexpr int32_t kFaceSmile = 401;
-    static constexpr int32_t kFacePressed = 402;
-    static constexpr int32_t kFaceSurprised = 403;
-    static constexpr int32_t kFaceWon = 404;
-    static constexpr int32_t kFaceLost = 405;
-
     // The counters' values. Setting converts to 16 bits: a value outside -32768 .. 32767 is a
     // fuse::OverflowError and the counter keeps its old value.
     int32_t BombCount() const;

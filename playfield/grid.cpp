@@ -7,6 +7,7 @@
 #include "fieldcursor.h"
 #include "gridaccessible.h"
 #include "picturearray.h"
+#include "pictureids.h"
 #include "screen.h"
 #include "tilerules.h"
 
@@ -14,11 +15,13 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QResizeEvent>
 #include <QString>
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -31,7 +34,6 @@ constexpr int32_t kDefaultCols = 8;
 constexpr int32_t kDefaultBombs = 10;
 constexpr bool kDefaultEnabled = true;
 
-constexpr int kTilePixels = 16;
 constexpr int kMarginPixels = 3;
 constexpr int kTemplateOffsetPixels = -17;
 constexpr int kFrameRings = 3;
@@ -142,9 +144,10 @@ Grid::Grid(QWidget* parent)
     m_twipsPerPixelY = surface::TwipsPerPixelY();
     m_twipsPerPixelX = surface::TwipsPerPixelX();
     // The template sits outside the visible area and fixes the tile size.
-    m_imgCell->Move(0, kTemplateOffsetPixels, kTemplateOffsetPixels, kTilePixels, kTilePixels);
+    m_imgCell->Move(0, kTemplateOffsetPixels, kTemplateOffsetPixels, artwork::tile::kSize,
+                    artwork::tile::kSize);
     // Every tile starts covered: copies of the template start with that picture.
-    m_imgCell->SetPicture(0, playfield::look::kCovered);
+    m_imgCell->SetPicture(0, artwork::tile::kCovered);
 
     connect(m_imgCell, &surface::PictureArray::MouseDown, this, &Grid::imgCell_MouseDown);
     connect(m_imgCell, &surface::PictureArray::MouseUp, this, &Grid::imgCell_MouseUp);
@@ -182,7 +185,7 @@ int32_t Grid::TilesExposed() const { return m_rules->TilesExposed(); }
 int32_t Grid::Rows() const { return m_Rows; }
 
 void Grid::setRows(int32_t New_Rows) {
-    m_Rows = std::max(New_Rows, kDefaultRows);
+    m_Rows = std::max(New_Rows, kMinSide);
     const double tileHeight = static_cast<double>(m_imgCell->Height(0)) * m_twipsPerPixelY;
     m_requiredHeight = fuse::RoundToInt32(tileHeight * m_Rows + 6.0 * m_twipsPerPixelY);
     ApplyRequiredSize();
@@ -192,7 +195,7 @@ void Grid::setRows(int32_t New_Rows) {
 int32_t Grid::Cols() const { return m_Cols; }
 
 void Grid::setCols(int32_t New_Cols) {
-    m_Cols = std::max(New_Cols, kDefaultCols);
+    m_Cols = std::max(New_Cols, kMinSide);
     const double tileWidth = static_cast<double>(m_imgCell->Width(0)) * m_twipsPerPixelX;
     m_requiredWidth = fuse::RoundToInt32(tileWidth * m_Cols + 6.0 * m_twipsPerPixelX);
     ApplyRequiredSize();
@@ -231,26 +234,16 @@ void Grid::DrawGrid() {
     const int16_t tileWidth = fuse::ToInt16(static_cast<long long>(m_imgCell->Width(0)) * m_twipsPerPixelX);
     const int16_t tileHeight = fuse::ToInt16(static_cast<long long>(m_imgCell->Height(0)) * m_twipsPerPixelY);
 
-    // One repaint of the whole control instead of one per element.
+    // One repaint of the whole control instead of one per element. Tile n sits in row
+    // (n - 1) / Cols and column (n - 1) % Cols; the elements of the previous field are reused.
     const bool updates = updatesEnabled();
     setUpdatesEnabled(false);
-    for (int i = 1, last = m_imgCell->UBound(); i <= last; ++i) {
-        if (m_imgCell->Exists(i)) m_imgCell->Unload(i);
-    }
     const int width = WidgetPixels(tileWidth, m_twipsPerPixelX);
     const int height = WidgetPixels(tileHeight, m_twipsPerPixelY);
-    for (const cCell& cell : m_rules->Board()) {
-        const int id = cell.ID();
-        // Positions are worked out in 32 bits: on a field wider than 136 tiles they leave the
-        // 16-bit range.
-        const int32_t left = (cell.Col() - 1) * tileWidth + kMarginPixels * m_twipsPerPixelX;
-        const int32_t top = (cell.Row() - 1) * tileHeight + kMarginPixels * m_twipsPerPixelY;
-        m_imgCell->Load(id);
-        m_imgCell->Move(id, surface::PixelsFromTwips(left, m_twipsPerPixelX),
-                        surface::PixelsFromTwips(top, m_twipsPerPixelY), width, height);
-        m_imgCell->SetPicture(id, playfield::look::kCovered);
-        m_imgCell->SetVisible(id, true);
-    }
+    const int left = surface::PixelsFromTwips(kMarginPixels * m_twipsPerPixelX, m_twipsPerPixelX);
+    const int top = surface::PixelsFromTwips(kMarginPixels * m_twipsPerPixelY, m_twipsPerPixelY);
+    m_imgCell->LayOutGrid(m_rules->Board().Count(), std::max<int>(m_rules->Board().Cols(), 1),
+                          QRect(left, top, width, height), artwork::tile::kCovered);
     setUpdatesEnabled(updates);
     if (updates) update();
 
@@ -304,8 +297,8 @@ void Grid::imgCell_Click(int Index) {
 
 int Grid::ShownPicture(int TileID) const { return m_rules->ShownPicture(TileID); }
 
-cGrid& Grid::Board() { return m_rules->Board(); }
 const cGrid& Grid::Board() const { return m_rules->Board(); }
+void Grid::setFixedBombs(std::optional<std::vector<int16_t>> ids) { m_rules->setFixedBombs(std::move(ids)); }
 const surface::PictureArray& Grid::Elements() const { return *m_imgCell; }
 
 void Grid::InitProperties() {
@@ -340,7 +333,9 @@ void Grid::paintEvent(QPaintEvent* event) {
     const int w = width();
     const int h = height();
     QPainter painter(this);
-    ClearSurface(painter, event->rect());
+    // What the tile picture covers is not cleared first: a full paint is then one blit.
+    for (const QRect& rect : QRegion(event->rect()).subtracted(m_imgCell->PaintedArea()))
+        ClearSurface(painter, rect);
 
     // A sunken frame of three rings: dark grey top and left, white bottom and right, each line
     // drawn to one pixel beyond its last point. The innermost bottom line stops one pixel short;

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QFocusEvent;
@@ -59,7 +60,10 @@ public:
     int32_t TilesQuestioned() const;
     int32_t TilesExposed() const;
 
-    // Rows and Cols are at least 8 (a smaller value stores 8); each resizes the control at once
+    // The smallest side a field has: a smaller Rows or Cols is raised to it.
+    static constexpr int32_t kMinSide = 8;
+
+    // Rows and Cols are at least kMinSide (a smaller value stores kMinSide); each resizes the control at once
     // but leaves the tiles as they are until the next DrawGrid. Bombs is stored as given;
     // DrawGrid replaces it with the number the board actually placed.
     int32_t Rows() const;
@@ -89,9 +93,11 @@ public:
 
     // The picture id tile TileID shows now (0 for a tile the field does not hold).
     int ShownPicture(int TileID) const;
-    // The board of the current field, e.g. Board().setFixedBombs(...) before DrawGrid in tests.
-    cGrid& Board();
+    // The board of the current field, for reading.
     const cGrid& Board() const;
+    // Reproducible fields (tests, the scenario runner, bug reports): every later DrawGrid places
+    // the bombs on exactly these ids, until cleared with std::nullopt.
+    void setFixedBombs(std::optional<std::vector<int16_t>> ids);
     // The tile picture elements (element n is tile n), for tests and the runner.
     const surface::PictureArray& Elements() const;
 

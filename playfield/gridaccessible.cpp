@@ -7,7 +7,7 @@
 #include "checked.h"
 #include "grid.h"
 #include "picturearray.h"
-#include "tilerules.h"
+#include "pictureids.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -21,26 +21,26 @@ namespace {
 
 QString TileLook(const Grid& grid, int TileID) {
     const int picture = grid.ShownPicture(TileID);
-    if (picture > look::kNumberBase && picture <= look::kNumberBase + 8) {
-        const int count = picture - look::kNumberBase;
+    if (picture > artwork::tile::kNumberBase && picture <= artwork::tile::kLastNumber) {
+        const int count = picture - artwork::tile::kNumberBase;
         return count == 1 ? QStringLiteral("1 bomb around") : QStringLiteral("%1 bombs around").arg(count);
     }
     switch (picture) {
-        case look::kOpen:
+        case artwork::tile::kOpen:
             // A covered tile shows the open look while a button is held on it.
             return fuse::IsSet(grid.Board().Item(static_cast<int16_t>(TileID)).Exposed())
                        ? QStringLiteral("empty")
                        : QStringLiteral("covered");
-        case look::kFlag:
+        case artwork::tile::kFlag:
             return QStringLiteral("flagged");
-        case look::kQuestion:
-        case look::kPressedQuestion:
+        case artwork::tile::kQuestion:
+        case artwork::tile::kPressedQuestion:
             return QStringLiteral("question mark");
-        case look::kBomb:
+        case artwork::tile::kBomb:
             return QStringLiteral("bomb");
-        case look::kExploded:
+        case artwork::tile::kExploded:
             return QStringLiteral("exploded bomb");
-        case look::kWrongFlag:
+        case artwork::tile::kWrongFlag:
             return QStringLiteral("wrong flag");
         default:
             return QStringLiteral("covered");

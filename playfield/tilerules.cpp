@@ -4,13 +4,11 @@
 #include "tilerules.h"
 
 #include "checked.h"
+#include "pointershape.h"
 
 namespace playfield {
 
 namespace {
-
-constexpr int kBusyPointer = 11;
-constexpr int kDefaultPointer = 0;
 
 bool IsUncovered(const cCell& cell) { return fuse::IsSet(cell.Exposed()); }
 bool IsFlagged(const cCell& cell) { return fuse::IsSet(cell.Flagged()); }
@@ -39,7 +37,7 @@ void TileRules::NewField(int32_t Rows, int32_t Cols, int32_t Bombs) {
         for (const cCell& cell : m_board) m_safeLeft += IsDone(cell) ? 0 : 1;
         throw;
     }
-    m_shown.assign(static_cast<size_t>(m_board.Count()) + 1, look::kCovered);
+    m_shown.assign(static_cast<size_t>(m_board.Count()) + 1, artwork::tile::kCovered);
     m_shown[0] = 0;
     m_safeLeft = m_board.Count() - m_board.Bombs();
 }
@@ -58,13 +56,13 @@ void TileRules::Show(int16_t TileID, int16_t Picture) {
 void TileRules::PressedLook(int16_t TileID) {
     const cCell& cell = m_board.Item(TileID);
     if (IsUncovered(cell) || IsFlagged(cell)) return;
-    Show(TileID, IsQuestioned(cell) ? look::kPressedQuestion : look::kOpen);
+    Show(TileID, IsQuestioned(cell) ? artwork::tile::kPressedQuestion : artwork::tile::kOpen);
 }
 
 void TileRules::CoveredLook(int16_t TileID) {
     const cCell& cell = m_board.Item(TileID);
     if (IsUncovered(cell) || IsFlagged(cell)) return;
-    Show(TileID, IsQuestioned(cell) ? look::kQuestion : look::kCovered);
+    Show(TileID, IsQuestioned(cell) ? artwork::tile::kQuestion : artwork::tile::kCovered);
 }
 
 void TileRules::Expose(cCell& cell) {
@@ -83,6 +81,9 @@ void TileRules::SetFlagged(cCell& cell, int16_t fFlagged) {
 
 void TileRules::MouseDown(int16_t TileID, int16_t Button, int16_t Shift, float X, float Y) {
     if (!HoldsTile(TileID)) return;
+    // A press while a chord is held cancels that chord: its pressed looks go back to covered, as
+    // its release would have done, so no covered tile is left looking uncovered.
+    if (m_lChordMode != 0) EndChordLooks();
     m_lChordMode = 0;
     if (Button == 1 && Shift == 0) m_fLeftDown = fuse::kTrue;
     // The right button while the left is held, or the left button with Shift alone. The left
@@ -91,14 +92,25 @@ void TileRules::MouseDown(int16_t TileID, int16_t Button, int16_t Shift, float X
     const cCell& cell = m_board.Item(TileID);
     if (chord) {
         m_lChordMode = IsUncovered(cell) ? 2 : 1;
+        m_chordTile = TileID;
+        m_chordGeneration = m_generation;
         for (int16_t link : cell.Neighbours()) {
             if (link != 0) PressedLook(link);
         }
         PressedLook(TileID);
     } else if (Button == 1 && !IsUncovered(cell) && !IsFlagged(cell)) {
-        Show(TileID, look::kOpen);
+        Show(TileID, artwork::tile::kOpen);
     }
     m_owner.RaiseMouseDown(TileID, Button, Shift, X, Y);
+}
+
+void TileRules::EndChordLooks() {
+    // The tiles of a field rebuilt since the chord began show their covered looks already.
+    if (m_chordGeneration != m_generation || !HoldsTile(m_chordTile)) return;
+    for (int16_t link : m_board.Item(m_chordTile).Neighbours()) {
+        if (link != 0) CoveredLook(link);
+    }
+    CoveredLook(m_chordTile);
 }
 
 void TileRules::MouseUp(int16_t TileID, int16_t Button, int16_t Shift, float X, float Y) {
@@ -120,8 +132,12 @@ void TileRules::Release(int16_t TileID, int16_t Button, int16_t Shift, float X, 
     BeginRelease(base);
     while (m_work.size() > base) {
         if (generation != m_generation) {
-            // A handler built a new field: the tiles of the rest of this release are gone.
-            m_work.resize(base);
+            // A handler built a new field: the tiles of the rest of this release are gone, but
+            // the mouse state of every dropped release still ends as that release would end it.
+            while (m_work.size() > base) {
+                EndMouseState(m_work.back());
+                m_work.pop_back();
+            }
             return;
         }
         const size_t top = m_work.size() - 1;
@@ -186,7 +202,8 @@ void TileRules::BeginRelease(size_t index) {
         }
         if (!HasBomb(cell)) {
             const int16_t count = m_board.BombCount(id);
-            Show(id, count == 0 ? look::kOpen : static_cast<int16_t>(look::kNumberBase + count));
+            Show(id, count == 0 ? artwork::tile::kOpen
+                                : static_cast<int16_t>(artwork::tile::kNumberBase + count));
             if (count == 0) {
                 m_work[index].walk = Frame::Walk::Flood;  // the solved test follows the flood
                 m_work[index].links = cell.Neighbours();
@@ -194,7 +211,7 @@ void TileRules::BeginRelease(size_t index) {
                 CheckSolved();
             }
         } else {
-            Show(id, look::kExploded);
+            Show(id, artwork::tile::kExploded);
             ShowBombs();
             m_owner.RaiseGridEvent(id, code::kLost);
         }
@@ -206,19 +223,19 @@ void TileRules::BeginRelease(size_t index) {
         if (IsQuestioned(cell)) {
             m_TilesQuestioned = fuse::Sub32(m_TilesQuestioned, 1);
             cell.setQuestioned(fuse::kFalse);
-            Show(id, look::kCovered);
+            Show(id, artwork::tile::kCovered);
             m_owner.RaiseGridEvent(id, code::kUnmarked);
         } else if (IsFlagged(cell)) {
             m_TilesFlagged = fuse::Sub32(m_TilesFlagged, 1);
             SetFlagged(cell, fuse::kFalse);
             m_TilesQuestioned = fuse::Add32(m_TilesQuestioned, 1);
             cell.setQuestioned(fuse::kTrue);
-            Show(id, look::kQuestion);
+            Show(id, artwork::tile::kQuestion);
             m_owner.RaiseGridEvent(id, code::kQuestioned);
         } else {
             m_TilesFlagged = fuse::Add32(m_TilesFlagged, 1);
             SetFlagged(cell, fuse::kTrue);
-            Show(id, look::kFlag);
+            Show(id, artwork::tile::kFlag);
             m_owner.RaiseGridEvent(id, code::kFlagged);
         }
     }
@@ -230,27 +247,34 @@ void TileRules::EndRelease(size_t index) {
     const uint64_t generation = m_generation;
     if (frame.walk == Frame::Walk::Flood) {
         CheckSolved();
-        if (generation != m_generation) return;
+        if (generation != m_generation) {
+            EndMouseState(frame);
+            return;
+        }
     }
     m_owner.RaiseMouseUp(frame.TileID, frame.Button, frame.Shift, frame.X, frame.Y);
+    EndMouseState(frame);
+}
+
+void TileRules::EndMouseState(const Frame& frame) {
     m_lChordMode = 0;
     if (frame.Button == 1 && frame.Shift == 0) m_fLeftDown = fuse::kFalse;
 }
 
 void TileRules::ShowBombs() {
-    m_owner.SetPointer(kBusyPointer);
+    m_owner.SetPointer(surface::kBusyPointer);
     for (cCell& cell : m_board) {
         if (IsUncovered(cell)) continue;
         if (HasBomb(cell) && !IsFlagged(cell)) {
-            Show(cell.ID(), look::kBomb);
+            Show(cell.ID(), artwork::tile::kBomb);
         } else if (IsFlagged(cell) && !HasBomb(cell)) {
             // The flag goes, but the count of flags stays: the bomb counter keeps its value.
-            Show(cell.ID(), look::kWrongFlag);
+            Show(cell.ID(), artwork::tile::kWrongFlag);
             SetFlagged(cell, fuse::kFalse);
         }
     }
     m_owner.SetEnabled(false);
-    m_owner.SetPointer(kDefaultPointer);
+    m_owner.SetPointer(surface::kDefaultPointer);
 }
 
 void TileRules::CheckSolved() {
@@ -271,20 +295,20 @@ int16_t TileRules::HintTile() const {
 }
 
 void TileRules::Hint(int16_t DoHint) {
-    m_owner.SetPointer(kBusyPointer);
+    m_owner.SetPointer(surface::kBusyPointer);
     const int16_t id = HintTile();
     if (id != 0) {
         if (fuse::IsSet(DoHint)) {
             Release(id, 1, 0, 0.0f, 0.0f);
         } else {
             const uint64_t generation = m_generation;
-            Show(id, look::kOpen);
+            Show(id, artwork::tile::kOpen);
             m_owner.Flash(id);
             if (generation == m_generation)
-                Show(id, IsQuestioned(m_board.Item(id)) ? look::kQuestion : look::kCovered);
+                Show(id, IsQuestioned(m_board.Item(id)) ? artwork::tile::kQuestion : artwork::tile::kCovered);
         }
     }
-    m_owner.SetPointer(kDefaultPointer);
+    m_owner.SetPointer(surface::kDefaultPointer);
 }
 
 }  // namespace playfield

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace BestTimes {
 namespace {
@@ -17,8 +18,29 @@ namespace {
 const QChar kEntrySeparator = QLatin1Char('~');
 const QChar kFieldSeparator = QLatin1Char(',');
 
-// The time of an entry: the text before its first ",", a whole number with an optional sign and
-// surrounding spaces, in the 16-bit range. Nothing when the entry cannot be read.
+// The stored text of a section's table, the default table when missing or empty.
+QString StoredTable(const CRegSettings& store, const QString& section) {
+    return store.GetSetting(section, QString::fromLatin1(kKey), QString::fromLatin1(kDefaultTable));
+}
+
+}  // namespace
+
+QString Section(int32_t Rows, int32_t Cols, int32_t Bombs) {
+    return QStringLiteral("BestTimes%1%2%3").arg(Rows).arg(Cols).arg(Bombs);
+}
+
+QString TimeField(int32_t seconds) { return QStringLiteral("%1").arg(seconds, 3); }
+
+QStringList ReadTable(const CRegSettings& store, const QString& section) {
+    return SplitTable(StoredTable(store, section));
+}
+
+QStringList SplitTable(const QString& stored) {
+    return (stored.isEmpty() ? QString::fromLatin1(kDefaultTable) : stored).split(kEntrySeparator);
+}
+
+QString JoinTable(const QStringList& table) { return table.join(kEntrySeparator); }
+
 std::optional<int16_t> EntryTime(const QString& entry) {
     const qsizetype comma = entry.indexOf(kFieldSeparator);
     if (comma < 0) return std::nullopt;
@@ -38,30 +60,24 @@ std::optional<int16_t> EntryTime(const QString& entry) {
     return static_cast<int16_t>(value);
 }
 
-// The name of an entry: after its first ",", up to any further ",".
 QString EntryName(const QString& entry) { return entry.section(kFieldSeparator, 1, 1); }
 
-// The table read, repaired and sorted by character code, ready for placing a time.
-QStringList ReadSortedTable(const CRegSettings& store, const QString& section) {
-    QStringList table = ReadTable(store, section);
+QStringList RepairedTable(const QString& stored) {
+    QStringList table = SplitTable(stored);
     for (QString& entry : table)
         if (!EntryTime(entry)) entry = QString::fromLatin1(kRepairEntry);
     MStringSortRoutines::SortStrings(table, true, true);
     return table;
 }
 
-struct Placement {
-    qsizetype position;
-    QString suggestedName;
-};
-
-// Where a time enters a sorted, repaired table: in front of the first entry slower than it. Nothing
-// when it does not beat the last entry.
-std::optional<Placement> Place(const QStringList& table, int32_t TimerValue) {
-    if (!(TimerValue < *EntryTime(table.last()))) return std::nullopt;
+std::optional<Placement> PlaceTime(const QStringList& table, int32_t TimerValue) {
+    if (table.isEmpty()) return std::nullopt;
+    // Unreadable entries count as the slowest time, as their repair would make them.
+    auto timeOf = [](const QString& entry) -> int32_t { return EntryTime(entry).value_or(999); };
+    if (!(TimerValue < timeOf(table.last()))) return std::nullopt;
     Placement placement{table.size() - 1, QString()};
     for (qsizetype i = table.size() - 1; i >= 0; --i) {
-        if (*EntryTime(table[i]) > TimerValue) {
+        if (timeOf(table[i]) > TimerValue) {
             placement.position = i;
             placement.suggestedName = EntryName(table[i]);
         }
@@ -69,59 +85,22 @@ std::optional<Placement> Place(const QStringList& table, int32_t TimerValue) {
     return placement;
 }
 
-// Names cannot hold the table's separators.
 QString CleanName(QString name) {
     name.replace(kEntrySeparator, QLatin1Char(' '));
     name.replace(kFieldSeparator, QLatin1Char(' '));
     return name;
 }
 
-}  // namespace
-
-QString Section(int32_t Rows, int32_t Cols, int32_t Bombs) {
-    return QStringLiteral("BestTimes%1%2%3").arg(Rows).arg(Cols).arg(Bombs);
+QStringList EnterTime(QStringList table, const Placement& placement, int32_t TimerValue,
+                      const QString& name) {
+    if (placement.position < 0 || placement.position >= table.size()) return table;
+    for (qsizetype i = table.size() - 1; i > placement.position; --i) table[i] = table[i - 1];
+    table[placement.position] = TimeField(TimerValue) + kFieldSeparator + CleanName(name);
+    return table;
 }
 
-QString TimeField(int32_t seconds) { return QStringLiteral("%1").arg(seconds, 3); }
-
-QStringList ReadTable(const CRegSettings& store, const QString& section) {
-    return store.GetSetting(section, QString::fromLatin1(kKey), QString::fromLatin1(kDefaultTable))
-        .split(kEntrySeparator);
-}
-
-bool RecordBestTime(CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bombs, int32_t TimerValue,
-                    const NameAsker& askName) {
-    const QString section = Section(Rows, Cols, Bombs);
-    const QString key = QString::fromLatin1(kKey);
-    std::optional<Placement> placement;
-    {
-        const auto lock = store.LockStore();
-        const QStringList table = ReadSortedTable(store, section);
-        placement = Place(table, TimerValue);
-        if (!placement) {
-            store.SaveSetting(section, key, table.join(kEntrySeparator));
-            return false;
-        }
-    }
-
-    // The store is not locked while the player types: another window may record meanwhile.
-    const QString name = CleanName(
-        askName(QString::fromLatin1(kNamePrompt), QString::fromLatin1(kNameTitle), placement->suggestedName));
-
-    const auto lock = store.LockStore();
-    QStringList table = ReadSortedTable(store, section);
-    placement = Place(table, TimerValue);
-    if (placement) {
-        for (qsizetype i = table.size() - 1; i >= placement->position; --i)
-            if (i > 0) table[i] = table[i - 1];
-        table[placement->position] = TimeField(TimerValue) + kFieldSeparator + name;
-    }
-    store.SaveSetting(section, key, table.join(kEntrySeparator));
-    return placement.has_value();
-}
-
-QStringList DisplayLines(const CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bombs) {
-    QStringList table = ReadTable(store, Section(Rows, Cols, Bombs));
+QStringList TableLines(const QString& stored) {
+    QStringList table = SplitTable(stored);
     MStringSortRoutines::SortStrings(table, true, false);
     QStringList lines;
     lines.reserve(table.size());
@@ -133,6 +112,37 @@ QStringList DisplayLines(const CRegSettings& store, int32_t Rows, int32_t Cols, 
         lines << QStringLiteral("%1.\t%2\t%3").arg(i + 1).arg(time, name);
     }
     return lines;
+}
+
+bool RecordBestTime(CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bombs, int32_t TimerValue,
+                    const NameAsker& askName) {
+    const QString section = Section(Rows, Cols, Bombs);
+    const QString key = QString::fromLatin1(kKey);
+    std::optional<Placement> placement;
+    {
+        const auto lock = store.LockStore();
+        const QStringList table = RepairedTable(StoredTable(store, section));
+        placement = PlaceTime(table, TimerValue);
+        if (!placement) {
+            store.SaveSetting(section, key, JoinTable(table));
+            return false;
+        }
+    }
+
+    // The store is not locked while the player types: another window may record meanwhile.
+    const QString name =
+        askName(QString::fromLatin1(kNamePrompt), QString::fromLatin1(kNameTitle), placement->suggestedName);
+
+    const auto lock = store.LockStore();
+    QStringList table = RepairedTable(StoredTable(store, section));
+    placement = PlaceTime(table, TimerValue);
+    if (placement) table = EnterTime(std::move(table), *placement, TimerValue, name);
+    store.SaveSetting(section, key, JoinTable(table));
+    return placement.has_value();
+}
+
+QStringList DisplayLines(const CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bombs) {
+    return TableLines(StoredTable(store, Section(Rows, Cols, Bombs)));
 }
 
 }  // namespace BestTimes

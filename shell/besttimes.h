@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class CRegSettings;
 
@@ -35,6 +36,46 @@ QString TimeField(int32_t seconds);
 
 // The table of a section as stored (the default table when missing or empty), split at "~".
 QStringList ReadTable(const CRegSettings& store, const QString& section);
+
+// The functions below work on texts alone; RecordBestTime and DisplayLines put the store around
+// them. A stored table text is what the store gives for the "Top 10" key: an empty text stands for
+// the default table.
+
+// The entries of a stored table text, split at "~".
+QStringList SplitTable(const QString& stored);
+// The entries joined for storing.
+QString JoinTable(const QStringList& table);
+
+// The time of an entry: the text before its first ",", a whole number with an optional sign and
+// surrounding spaces, from -32768 to 32767. Nothing when the entry cannot be read.
+std::optional<int16_t> EntryTime(const QString& entry);
+// The name of an entry: after its first ",", up to any further ",".
+QString EntryName(const QString& entry);
+
+// The entries of a stored table text with every unreadable one replaced by "999,Anonymous",
+// sorted by character code: the table a time is placed in.
+QStringList RepairedTable(const QString& stored);
+
+// Where a time enters a repaired table: in front of the first entry slower than it, and the name
+// of the entry it displaces (suggested to the player).
+struct Placement {
+    qsizetype position;
+    QString suggestedName;
+};
+// Nothing when the time does not beat the last entry (or the table is empty).
+std::optional<Placement> PlaceTime(const QStringList& table, int32_t TimerValue);
+
+// A name as the table keeps it: a "~" or "," becomes a space.
+QString CleanName(QString name);
+
+// The table with the time and the cleaned name entered at placement: every entry from there on
+// moves one down and the last one drops out, so the table keeps its length.
+QStringList EnterTime(QStringList table, const Placement& placement, int32_t TimerValue, const QString& name);
+
+// The lines the best-times window shows for a stored table text: the entries sorted ignoring
+// case, each as rank "." tab time tab name. An entry without "," shows as its whole text in the
+// time column and no name.
+QStringList TableLines(const QString& stored);
 
 // Asks the player for a name: prompt, title and suggested name in, the text entered out (an empty
 // text when the player cancels).

@@ -3,21 +3,20 @@
 
 #include "frmcustom.h"
 
+#include "grid.h"
+#include "numbertext.h"
 #include "screen.h"
 #include "textbox.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
 constexpr double kMaxRows = 24;
 constexpr double kMaxColumns = 30;
-constexpr double kMinSize = 8;
 constexpr double kMinBombs = 10;
 // The product is scaled by the double nearest to 0.2 (slightly above it), so that whole fifths
 // such as 8 x 10 x 0.2 = 16 come out whole before rounding down.
@@ -30,7 +29,20 @@ QString WholeText(double value) {
     return QString::number(value, 'f', 0);
 }
 
-double NumberOf(const surface::TextBox* box) { return frmCustom::ReadNumber(box->text()).value_or(0); }
+double NumberOf(const QString& text) { return surface::ReadNumber(text).value_or(0); }
+
+QString CorrectedSize(const QString& text, double limit) {
+    const std::optional<double> number = surface::ReadNumber(text);
+    if (!number) return kSizeReplacement;
+    if (*number > limit) return WholeText(limit);
+    return text;
+}
+
+// Only used on corrected texts, which hold numbers of a few digits.
+QString Whole(const QString& text, double minimum) {
+    const double number = NumberOf(text);
+    return WholeText(number < minimum ? minimum : std::nearbyint(number));
+}
 
 }  // namespace
 
@@ -98,50 +110,45 @@ frmCustom::~frmCustom() {
         disconnect(box, nullptr, this, nullptr);
 }
 
-std::optional<double> frmCustom::ReadNumber(const QString& text) {
-    static const QRegularExpression number(
-        QStringLiteral("^ *[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)? *$"));
-    if (!number.match(text).hasMatch()) return std::nullopt;
-    // The text is plain ASCII here; strtod reads it in the C locale and gives infinity when the
-    // exponent is too large, which the checks treat as any other large number.
-    return std::strtod(text.trimmed().toLatin1().constData(), nullptr);
+QString frmCustom::CorrectedRows(const QString& rows) { return CorrectedSize(rows, kMaxRows); }
+
+QString frmCustom::CorrectedColumns(const QString& columns) { return CorrectedSize(columns, kMaxColumns); }
+
+QString frmCustom::CorrectedBombs(const QString& rows, const QString& columns, const QString& bombs) {
+    const double cells = NumberOf(columns) * NumberOf(rows);
+    const std::optional<double> number = surface::ReadNumber(bombs);
+    if (!number || cells < *number) return WholeText(std::floor(cells * kBombShare));
+    if (*number < kMinBombs) return WholeText(kMinBombs);
+    return bombs;
 }
 
-void frmCustom::CorrectSize(surface::TextBox* box, double limit) {
-    const std::optional<double> number = ReadNumber(box->text());
-    if (!number)
-        box->setText(kSizeReplacement);
-    else if (*number > limit)
-        box->setText(WholeText(limit));
+frmCustom::Texts frmCustom::AcceptedTexts(const Texts& typed) {
+    Texts accepted;
+    accepted.rows = Whole(CorrectedRows(typed.rows), Grid::kMinSide);
+    accepted.columns = Whole(CorrectedColumns(typed.columns), Grid::kMinSide);
+    accepted.bombs = Whole(CorrectedBombs(accepted.rows, accepted.columns, typed.bombs), kMinBombs);
+    return accepted;
 }
 
-void frmCustom::txtRows_LostFocus() { CorrectSize(m_txtRows, kMaxRows); }
+// A box is written only when its text changes, as a correction that finds nothing to correct
+// leaves the box alone.
+void frmCustom::Show(surface::TextBox* box, const QString& text) {
+    if (box->text() != text) box->setText(text);
+}
 
-void frmCustom::txtColumns_LostFocus() { CorrectSize(m_txtColumns, kMaxColumns); }
+void frmCustom::txtRows_LostFocus() { Show(m_txtRows, CorrectedRows(m_txtRows->text())); }
+
+void frmCustom::txtColumns_LostFocus() { Show(m_txtColumns, CorrectedColumns(m_txtColumns->text())); }
 
 void frmCustom::txtBombs_LostFocus() {
-    const double cells = NumberOf(m_txtColumns) * NumberOf(m_txtRows);
-    const QString fifth = WholeText(std::floor(cells * kBombShare));
-    const std::optional<double> bombs = ReadNumber(m_txtBombs->text());
-    if (!bombs || cells < *bombs)
-        m_txtBombs->setText(fifth);
-    else if (*bombs < kMinBombs)
-        m_txtBombs->setText(WholeText(kMinBombs));
-}
-
-void frmCustom::MakeWhole(surface::TextBox* box, double minimum) {
-    // Only called on corrected boxes, which hold numbers of a few digits.
-    const double number = NumberOf(box);
-    box->setText(WholeText(number < minimum ? minimum : std::nearbyint(number)));
+    Show(m_txtBombs, CorrectedBombs(m_txtRows->text(), m_txtColumns->text(), m_txtBombs->text()));
 }
 
 void frmCustom::cmdOK_Click() {
-    txtRows_LostFocus();
-    txtColumns_LostFocus();
-    MakeWhole(m_txtRows, kMinSize);
-    MakeWhole(m_txtColumns, kMinSize);
-    txtBombs_LostFocus();
-    MakeWhole(m_txtBombs, kMinBombs);
+    const Texts accepted = AcceptedTexts({m_txtRows->text(), m_txtColumns->text(), m_txtBombs->text()});
+    m_txtRows->setText(accepted.rows);
+    m_txtColumns->setText(accepted.columns);
+    m_txtBombs->setText(accepted.bombs);
     m_isCancelled = false;
     accept();
 }

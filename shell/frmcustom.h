@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 #include <array>
 #include <optional>
@@ -40,9 +41,18 @@ public:
     QPushButton* cmdCancel() const { return m_cmdCancel; }
     QLabel* Label1(int index) const { return m_label1.at(static_cast<size_t>(index)); }
 
-    // A text reads as a number when it is an optional sign, digits with an optional decimal point
-    // and an optional exponent, with spaces around allowed; the empty text does not.
-    static std::optional<double> ReadNumber(const QString& text);
+    // The corrections on texts alone, as the boxes apply them.
+    struct Texts {
+        QString rows, columns, bombs;
+    };
+    // What the rows and columns boxes hold after losing the focus.
+    static QString CorrectedRows(const QString& rows);
+    static QString CorrectedColumns(const QString& columns);
+    // What the bombs box holds after losing the focus, against the rows and columns boxes' texts.
+    static QString CorrectedBombs(const QString& rows, const QString& columns, const QString& bombs);
+    // What the three boxes hold after OK: whole numbers, rows 8 to 24, columns 8 to 30, bombs
+    // from 10 to rows x columns.
+    static Texts AcceptedTexts(const Texts& typed);
 
 public slots:
     void reject() override;
@@ -52,8 +62,7 @@ private:
     void txtColumns_LostFocus();
     void txtBombs_LostFocus();
     void cmdOK_Click();
-    static void CorrectSize(surface::TextBox* box, double limit);
-    static void MakeWhole(surface::TextBox* box, double minimum);
+    static void Show(surface::TextBox* box, const QString& text);
 
     bool m_isCancelled = false;
     QPushButton* m_cmdOK;

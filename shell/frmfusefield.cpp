@@ -11,11 +11,14 @@
 #include "frmbesttimes.h"
 #include "frmcustom.h"
 #include "inputbox.h"
+#include "lastfield.h"
 #include "listbox.h"
 #include "mainpart.h"
+#include "numbertext.h"
+#include "pictureids.h"
 #include "screen.h"
 #include "textbox.h"
-#include "toppart.h"
+#include "tilerules.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -23,46 +26,24 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QResizeEvent>
 
-#include <algorithm>
 #include <exception>
-#include <utility>
 
 namespace {
 
 const QString kDefaultRows = QStringLiteral("8");
 const QString kDefaultCols = QStringLiteral("8");
 const QString kDefaultBombs = QStringLiteral("10");
-const QString kCustomType = QStringLiteral("Custom");
-
-constexpr int32_t kGridSolved = 6;
-// The tile ids are 16-bit: no side and no field may hold more tiles than this.
-constexpr long long kMaxTiles = 32767;
-constexpr int32_t kMinSide = 8;
+const QString kCustomType = QString::fromLatin1(LastField::kCustomType);
 
 QString Text(const char* latin1) { return QString::fromLatin1(latin1); }
 
-// Whether the panel can convert the three stored texts and the board hold the field they give
-// (the playfield raises a side below 8 to 8; the board clamps any bomb count itself).
-bool CanBuild(const QString& rows, const QString& cols, const QString& bombs) {
-    long long r = 0, c = 0;
-    try {
-        r = MainPart::ToLong(rows);
-        c = MainPart::ToLong(cols);
-        MainPart::ToLong(bombs);
-    } catch (const std::exception&) {
-        return false;
-    }
-    r = std::max<long long>(r, kMinSide);
-    c = std::max<long long>(c, kMinSide);
-    return r <= kMaxTiles && c <= kMaxTiles && r * c <= kMaxTiles;
-}
-
 }  // namespace
 
-const frmFuseField::Level frmFuseField::kBeginner{"Beginner", 8, 8, 10};
-const frmFuseField::Level frmFuseField::kIntermediate{"Intermediate", 16, 16, 40};
-const frmFuseField::Level frmFuseField::kExpert{"Expert", 16, 30, 99};
+const frmFuseField::Level frmFuseField::kBeginner = LastField::kBeginner;
+const frmFuseField::Level frmFuseField::kIntermediate = LastField::kIntermediate;
+const frmFuseField::Level frmFuseField::kExpert = LastField::kExpert;
 
 frmFuseField::frmFuseField(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmFuseField"));
@@ -143,14 +124,45 @@ void frmFuseField::CreateMenus() {
 }
 
 // The window is exactly the panel plus the menu bar above it; the window system adds the frame
-// and caption outside. Running it when nothing changed leaves the window as it is.
-void frmFuseField::Fit() {
+// and caption outside.
+QSize frmFuseField::FittedSize() const {
     const QSize panel = m_MainPart1->size();
     int menu = menuBar()->heightForWidth(panel.width());
     if (menu < 0) menu = menuBar()->sizeHint().height();
-    const QSize target(panel.width(), panel.height() + menu);
-    if (size() != target || minimumSize() != target || maximumSize() != target) setFixedSize(target);
+    return {panel.width(), panel.height() + menu};
+}
+
+// Running it when nothing changed leaves the window as it is.
+void frmFuseField::Fit() {
+    const QSize target = FittedSize();
+    if (size() != target || minimumSize() != target || maximumSize() != target) {
+        setFixedSize(target);
+        // setFixedSize does nothing when the limits already equal the target, so a size forced
+        // on the window from outside needs a request of its own.
+        if (size() != target) resize(target);
+    }
     layout()->activate();  // the panel sits below the menu bar at once, shown or not
+}
+
+// A size forced on the window from outside (a window manager, a tool) is answered with one
+// request for the fitted size. A window manager that keeps imposing the same size is left with
+// it until the next fit rather than fought in a loop.
+void frmFuseField::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (event->size() == FittedSize()) {
+        m_imposedSize = QSize();
+        return;
+    }
+    if (!isVisible() || event->size() == m_imposedSize) return;
+    m_imposedSize = event->size();
+    // Resizing from inside a resize event would nest the window system's geometry handling.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const QSize target = FittedSize();
+            if (size() != target) resize(target);
+        },
+        Qt::QueuedConnection);
 }
 
 bool frmFuseField::eventFilter(QObject* watched, QEvent* event) {
@@ -167,36 +179,43 @@ void frmFuseField::Load() {
 
 void frmFuseField::BuildStoredField() {
     const QString section = Text(kLastGrid);
-    const QString rows = m_settings->GetSetting(section, Text(kRowsKey), kDefaultRows);
-    const QString cols = m_settings->GetSetting(section, Text(kColsKey), kDefaultCols);
-    const QString bombs = m_settings->GetSetting(section, Text(kBombsKey), kDefaultBombs);
-    bool built = CanBuild(rows, cols, bombs);
-    if (built) {
+    LastField::Decision field =
+        LastField::Decide(m_settings->GetSetting(section, Text(kRowsKey), kDefaultRows),
+                          m_settings->GetSetting(section, Text(kColsKey), kDefaultCols),
+                          m_settings->GetSetting(section, Text(kBombsKey), kDefaultBombs),
+                          m_settings->GetSetting(section, Text(kTypeKey), Text(kBeginner.type)));
+    if (field.stored) {
         try {
-            m_MainPart1->BuildGrid(rows, cols, bombs);
+            m_MainPart1->BuildGrid(field.rows, field.cols, field.bombs);
         } catch (const std::exception&) {
-            built = false;
+            field = LastField::Fallback();
         }
     }
-    if (!built) {
+    if (!field.stored) {
         // The stored field cannot be built: start as if Beginner had been chosen.
         m_settings->SaveSetting(section, Text(kTypeKey), Text(kBeginner.type));
         CheckLevel(m_mnuGameBeginner);
-        m_MainPart1->BuildGrid(kBeginner.rows, kBeginner.cols, kBeginner.bombs);
+        m_MainPart1->BuildGrid(field.rows, field.cols, field.bombs);
         return;
     }
-    CheckLevel(nullptr);
-    const QString type = m_settings->GetSetting(section, Text(kTypeKey), Text(kBeginner.type));
-    const std::pair<QAction*, QString> types[] = {{m_mnuGameBeginner, Text(kBeginner.type)},
-                                                  {m_mnuGameIntermediate, Text(kIntermediate.type)},
-                                                  {m_mnuGameExpert, Text(kExpert.type)},
-                                                  {m_mnuGameCustom, kCustomType}};
-    for (const auto& [item, text] : types) {
-        if (type == text) {  // exactly, letter case included
-            CheckLevel(item);
+    QAction* checked = nullptr;
+    switch (field.checked) {
+        case LastField::Checked::None:
             break;
-        }
+        case LastField::Checked::Beginner:
+            checked = m_mnuGameBeginner;
+            break;
+        case LastField::Checked::Intermediate:
+            checked = m_mnuGameIntermediate;
+            break;
+        case LastField::Checked::Expert:
+            checked = m_mnuGameExpert;
+            break;
+        case LastField::Checked::Custom:
+            checked = m_mnuGameCustom;
+            break;
     }
+    CheckLevel(checked);
 }
 
 // Checks one level item and clears the other three, in menu order (nullptr clears all four).
@@ -250,9 +269,9 @@ void frmFuseField::mnuGameCustom_Click() {
 
     // OK hands on whole numbers the panel converts without error.
     try {
-        m_MainPart1->setRows(MainPart::ToLong(dialog.txtRows()->text()));
-        m_MainPart1->setCols(MainPart::ToLong(dialog.txtColumns()->text()));
-        m_MainPart1->setBombs(MainPart::ToLong(dialog.txtBombs()->text()));
+        m_MainPart1->setRows(surface::ToLong(dialog.txtRows()->text()));
+        m_MainPart1->setCols(surface::ToLong(dialog.txtColumns()->text()));
+        m_MainPart1->setBombs(surface::ToLong(dialog.txtBombs()->text()));
     } catch (const std::exception&) {
         return;
     }
@@ -264,10 +283,10 @@ void frmFuseField::mnuGameCustom_Click() {
 
 void frmFuseField::mnuGameNew_Click() {
     surface::BusyPointer busy;
-    m_MainPart1->setSmilyFace(TopPart::kFacePressed);
+    m_MainPart1->setSmilyFace(artwork::face::kPressed);
     surface::ProcessPendingEvents();  // the pressed face is drawn before the rebuild
     m_MainPart1->BuildGrid();
-    m_MainPart1->setSmilyFace(TopPart::kFaceSmile);
+    m_MainPart1->setSmilyFace(artwork::face::kSmile);
 }
 
 void frmFuseField::mnuGameHint_Click() { m_MainPart1->Hint(fuse::kFalse); }
@@ -278,7 +297,7 @@ void frmFuseField::mnuHelpAbout_Click() {
 }
 
 void frmFuseField::MainPart1_GridEvent(int32_t, int32_t GridEvents) {
-    if (GridEvents == kGridSolved) RecordBestTime();
+    if (GridEvents == playfield::code::kSolved) RecordBestTime();
 }
 
 void frmFuseField::RecordBestTime() {

@@ -4,7 +4,10 @@
 // The main window: the game panel under a menu bar, sized to the panel.
 #pragma once
 
+#include "lastfield.h"
+
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -63,18 +66,17 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    struct Level {
-        const char* type;
-        int32_t rows, cols, bombs;
-    };
+    using Level = LastField::Level;
     static const Level kBeginner, kIntermediate, kExpert;
 
     void CreateMenus();
     void Load();
     void Unload();
     void Fit();
+    QSize FittedSize() const;
     void BuildStoredField();
     void CheckLevel(QAction* chosen);
     void LevelStep(const Level& level, QAction* item);
@@ -87,6 +89,8 @@ private:
     std::unique_ptr<CRegSettings> m_settings;
     MainPart* m_MainPart1 = nullptr;
     bool m_unloaded = false;
+    // A size the window system imposed and that was answered with a request for the fitted size.
+    QSize m_imposedSize;
 
     QMenu* m_mnuGame = nullptr;
     QMenu* m_mnuHelp = nullptr;

@@ -3,7 +3,39 @@
 
 #include "mstringsortroutines.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace MStringSortRoutines {
+namespace {
+
+// Ranges up to this length are sorted by insertion alone: the game's own tables have ten entries.
+// Longer ranges are sorted in runs of this length, then merged.
+constexpr qsizetype kRunLength = 16;
+
+// Merges the sorted runs Items[first..middle) and Items[middle..end) through buffer. An entry of the
+// right run goes first only when the left entry compares as exactly Order against it, the same test
+// the insertion sort shifts on, so equal entries keep their relative order and the result is the
+// one the insertion sort would give.
+void MergeRuns(QStringList& Items, QStringList& buffer, qsizetype first, qsizetype middle, qsizetype end,
+               int Order, int CompareMode) {
+    if (CompareStrings(Items[middle - 1], Items[middle], CompareMode) != Order) return;  // already in order
+    buffer.clear();
+    for (qsizetype i = first; i < middle; ++i) buffer.append(std::move(Items[i]));
+    qsizetype left = 0;
+    qsizetype right = middle;
+    qsizetype out = first;
+    const qsizetype leftEnd = buffer.size();
+    while (left < leftEnd && right < end) {
+        if (CompareStrings(buffer[left], Items[right], CompareMode) == Order)
+            Items[out++] = std::move(Items[right++]);
+        else
+            Items[out++] = std::move(buffer[left++]);
+    }
+    while (left < leftEnd) Items[out++] = std::move(buffer[left++]);
+}
+
+}  // namespace
 
 int CompareStrings(const QString& a, const QString& b, int CompareMode) {
     const int result = a.compare(b, CompareMode == 0 ? Qt::CaseSensitive : Qt::CaseInsensitive);
@@ -26,7 +58,25 @@ void SortStrings(QStringList& Items, bool Ascending, bool CaseSensitive) {
     const qsizetype First = 0;
     const qsizetype Last = Items.size() - 1;
     if (First >= Last) return;
-    InsertionSortRange(Items, First, Last, Ascending ? 1 : -1, CaseSensitive ? 0 : 1);
+    const int Order = Ascending ? 1 : -1;
+    const int CompareMode = CaseSensitive ? 0 : 1;
+    const qsizetype count = Last - First + 1;
+    if (count <= kRunLength) {
+        InsertionSortRange(Items, First, Last, Order, CompareMode);
+        return;
+    }
+    // A stable merge sort from the bottom up: O(n log n) comparisons, so a table of any size a
+    // hand-edited or damaged store holds sorts at once.
+    for (qsizetype start = First; start <= Last; start += kRunLength)
+        InsertionSortRange(Items, start, std::min(start + kRunLength - 1, Last), Order, CompareMode);
+    QStringList buffer;
+    buffer.reserve(count);
+    for (qsizetype width = kRunLength; width < count; width *= 2) {
+        for (qsizetype start = First; start + width <= Last; start += 2 * width) {
+            const qsizetype end = std::min(start + 2 * width, Last + 1);
+            MergeRuns(Items, buffer, start, start + width, end, Order, CompareMode);
+        }
+    }
 }
 
 }  // namespace MStringSortRoutines

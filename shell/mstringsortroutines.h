@@ -12,7 +12,9 @@ namespace MStringSortRoutines {
 // Sorts Items in place over its whole index range: ascending when Ascending is true, descending
 // otherwise; by UTF-16 character code when CaseSensitive is true, otherwise by case-folded
 // character code (as Qt::CaseInsensitive compares; the locale's collation plays no part).
-// Equal entries keep their relative order.
+// Equal entries keep their relative order. The result is always the one InsertionSortRange gives
+// over the whole range; short ranges are sorted by it directly, longer ones in short runs that are
+// then merged, so the time grows as n log n.
 void SortStrings(QStringList& Items, bool Ascending, bool CaseSensitive);
 
 // The worker of SortStrings: a plain insertion sort of Items[First..Last]. Order is 1 for

@@ -56,7 +56,7 @@ std::string Find(QObject* root, const std::string& prefix) {
 
 // 8 rows x 10 columns, bombs down column 6 and in the bottom-right corner: 9 bombs.
 void NewField(MainPart& panel) {
-    panel.Grid1()->Board().setFixedBombs(std::vector<int16_t>{6, 16, 26, 36, 46, 56, 66, 76, 80});
+    panel.Grid1()->setFixedBombs(std::vector<int16_t>{6, 16, 26, 36, 46, 56, 66, 76, 80});
     panel.BuildGrid(8, 10, 9);
 }
 
@@ -270,7 +270,7 @@ TEST(FieldAccessibility, FieldIsATableOfOneCellPerTile) {
 
     // A smaller field: the cells past its end are gone, the others read the new tiles.
     QAccessibleInterface* last = field->child(79);
-    panel.Grid1()->Board().setFixedBombs(std::vector<int16_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    panel.Grid1()->setFixedBombs(std::vector<int16_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     panel.BuildGrid(8, 8, 10);
     EXPECT_EQ(field->childCount(), 64);
     EXPECT_FALSE(last->isValid());
@@ -350,7 +350,7 @@ TEST(FieldAccessibility, TheFaceNamesTheWinAndTheLoss) {
     for (const Case& c : {Case{42, "You won in 42 seconds"}, Case{1, "You won in 1 second"}}) {
         MainPart panel;
         // 8 x 8, one bomb in the corner: tile 28 floods everything else.
-        panel.Grid1()->Board().setFixedBombs(std::vector<int16_t>{64});
+        panel.Grid1()->setFixedBombs(std::vector<int16_t>{64});
         panel.BuildGrid(8, 8, 1);
         Press(panel, 28, 1);
         for (int i = 0; i < c.ticks; ++i) panel.TopPart1()->cntTimer()->Timer1()->Fire();

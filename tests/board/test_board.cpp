@@ -191,6 +191,23 @@ TEST(Board, SeedMakesFieldsReproducibleAndBuildsDiffer) {
     EXPECT_NE(first, layout(clock));
 }
 
+// Builds seeded from the clock must not repeat, however close together they come: 2 000 fields of
+// 8 x 8 with 10 bombs drawn from about 1.5e11 layouts repeat with a chance near 1 in 75 000.
+// A seed that folds the clocks into few bits repeats within a few hundred builds.
+TEST(Board, ClockSeededBuildsInATightLoopNeverRepeat) {
+    cGrid grid;
+    std::set<std::vector<int>> seen;
+    const int builds = 2000;
+    for (int b = 0; b < builds; ++b) {
+        grid.Initialize(8, 8, 10);
+        std::vector<int> ids;
+        for (const cCell& c : grid)
+            if (fuse::IsSet(c.Bomb())) ids.push_back(c.ID());
+        seen.insert(std::move(ids));
+    }
+    EXPECT_EQ(seen.size(), static_cast<size_t>(builds));
+}
+
 TEST(Board, OverflowErrorsAndTheStateTheyLeave) {
     {
         // A row count beyond 16 bits stops the build in its first step; the old tiles stay.

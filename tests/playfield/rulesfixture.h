@@ -30,6 +30,7 @@ public:
     }
     void RaiseGridEvent(int32_t TileID, int32_t GridEvents) override {
         log.push_back("GridEvent " + std::to_string(TileID) + " " + std::to_string(GridEvents));
+        if (onGridEvent) onGridEvent(GridEvents);
     }
     void RaiseMouseDown(int32_t TileID, int16_t Button, int16_t Shift, float, float) override {
         log.push_back("MouseDown " + std::to_string(TileID) + " " + std::to_string(Button) + " " +
@@ -50,6 +51,7 @@ public:
     bool enabled = true;
     int pointer = 0;
     std::function<void(int32_t)> onMouseUp;
+    std::function<void(int32_t)> onGridEvent;  // given the event code
     std::function<void(int16_t)> onFlash;
 };
 
@@ -88,7 +90,7 @@ struct Field {
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < cols; ++c)
                 if (picture[r][c] == '*') bombs.push_back(static_cast<int16_t>(r * cols + c + 1));
-        rules.Board().setFixedBombs(bombs);
+        rules.setFixedBombs(bombs);
         rules.NewField(rows, cols, static_cast<int32_t>(bombs.size()));
         owner.enabled = true;
     }

@@ -36,7 +36,7 @@ std::unique_ptr<Grid> MakeGrid(int32_t rows, int32_t cols, std::vector<int16_t> 
     grid->InitProperties();
     grid->setRows(rows);
     grid->setCols(cols);
-    grid->Board().setFixedBombs(std::move(bombs));
+    grid->setFixedBombs(std::move(bombs));
     grid->DrawGrid();
     return grid;
 }
@@ -376,6 +376,29 @@ TEST(Grid, AVeryLargeFieldOpensFromOneClickOnAFlatStack) {
     for (const cCell& cell : grid->Board()) covered += fuse::IsSet(cell.Exposed()) ? 0 : 1;
     EXPECT_EQ(covered, 3);
     EXPECT_EQ(grid->ShownPicture(183), 303);
+}
+
+// A new field of the same size starts every tile afresh, and a press begun on the old field
+// does not carry over to the new one.
+TEST(Grid, ANewFieldOfTheSameSizeStartsAfreshAndForgetsAPress) {
+    auto grid = MakeGrid(8, 8, {64});
+    grid->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
+    QTest::mouseClick(grid.get(), Qt::RightButton, Qt::NoModifier, TileCentre(*grid, 5));
+    ASSERT_EQ(grid->ShownPicture(5), 205);
+    Signals spy(*grid);
+    QTest::mousePress(grid.get(), Qt::LeftButton, Qt::NoModifier, TileCentre(*grid, 3));
+    grid->DrawGrid();
+    spy.log.clear();
+    QTest::mouseRelease(grid.get(), Qt::LeftButton, Qt::NoModifier, TileCentre(*grid, 3));
+    EXPECT_TRUE(spy.log.empty());
+    for (int id = 1; id <= 64; ++id) {
+        EXPECT_EQ(grid->Elements().Picture(id), 201) << id;
+        EXPECT_EQ(grid->Elements().ElementAt(TileCentre(*grid, id)), id) << id;
+    }
+    QTest::mouseClick(grid.get(), Qt::LeftButton, Qt::NoModifier, TileCentre(*grid, 1));
+    EXPECT_EQ(grid->ShownPicture(1), 202);
+    EXPECT_EQ(grid->Elements().Picture(1), 202);
 }
 
 namespace {

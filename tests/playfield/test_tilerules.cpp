@@ -29,6 +29,11 @@ public:
     }
 
     void Down(int16_t id, int16_t button, int16_t shift) {
+        if (chordMode != 0) {  // a press cancels the held chord, pressed on `last`
+            for (int16_t n : m_board.Item(last).Neighbours())
+                if (n) Covered(n);
+            Covered(last);
+        }
         last = id;
         chordMode = 0;
         if (button == 1 && shift == 0) leftDown = -1;
@@ -200,7 +205,7 @@ TEST(TileRules, MatchesRecursiveReadingOnRandomFields) {
         Recorder theirs;
         mine.logPictures = theirs.logPictures = true;
         playfield::TileRules rules(mine);
-        rules.Board().setFixedBombs(ids);
+        rules.setFixedBombs(ids);
         rules.NewField(rows, cols, bombCount);
         RecursiveRules reference(theirs, rows, cols, ids);
 
@@ -303,7 +308,7 @@ TEST(TileRules, NewFieldInsideAReleaseEndsIt) {
     int mouseUps = 0;
     f.owner.onMouseUp = [&](int32_t) {
         if (++mouseUps == 2) {
-            f.rules.Board().setFixedBombs(std::vector<int16_t>{1});
+            f.rules.setFixedBombs(std::vector<int16_t>{1});
             f.rules.NewField(3, 3, 1);
         }
     };
@@ -313,6 +318,31 @@ TEST(TileRules, NewFieldInsideAReleaseEndsIt) {
     EXPECT_EQ(f.owner.log.size(), 2u);
     EXPECT_EQ(f.rules.SafeTilesLeft(), 8);
     for (int t = 1; t <= 9; ++t) EXPECT_EQ(f.rules.ShownPicture(t), 201);
+    EXPECT_EQ(f.rules.lChordMode(), 0);
+
+    // A new field built on the loss, before any MouseUp of that release: the left press still
+    // ends, so a lone right press afterwards is no chord.
+    Field g({"*.", ".."});
+    g.owner.onGridEvent = [&](int32_t code) {
+        if (code == playfield::code::kLost) g.rules.NewField(2, 2, 1);
+    };
+    g.Click(1);
+    EXPECT_EQ(g.rules.fLeftDown(), 0);
+}
+
+// A press while a chord is held cancels the chord. On a field rebuilt since the chord was
+// pressed (here a smaller one, which no longer holds the chord's tile), nothing is restored
+// and nothing fails.
+TEST(TileRules, PressAfterAChordOnARebuiltFieldRestoresNothing) {
+    Field f({"....", "....", "...*"});
+    f.Down(12);
+    f.Down(12, 2);
+    f.rules.setFixedBombs(std::vector<int16_t>{1});
+    f.rules.NewField(2, 2, 1);
+    f.owner.logPictures = true;
+    f.owner.log.clear();
+    EXPECT_NO_THROW(f.Down(4, 4));
+    EXPECT_EQ(f.owner.log, (std::vector<std::string>{"MouseDown 4 4 0"}));
     EXPECT_EQ(f.rules.lChordMode(), 0);
 }
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <random>
 #include <vector>
 
 namespace {
@@ -57,6 +59,33 @@ TEST(SortStrings, RangeSortLeavesTheRestAlone) {
     QStringList items{"z", "d", "c", "b", "a"};
     InsertionSortRange(items, 1, 3, 1, 0);
     EXPECT_EQ(items, QStringList({"z", "b", "c", "d", "a"}));
+}
+
+TEST(SortStrings, AnyLengthGivesTheInsertionSortsOrder) {
+    // Short texts over a small alphabet: many equal entries, and many equal only ignoring case, so
+    // a sort that is not stable, or merges equal entries the wrong way round, shows. The lengths
+    // lie around the run length and the powers of two the merging steps through.
+    std::mt19937 random(12);
+    const QString alphabet = "aAbB ,9~";
+    const auto randomText = [&] {
+        QString text;
+        for (int n = static_cast<int>(random() % 5); n > 0; --n) text += alphabet[random() % alphabet.size()];
+        return text;
+    };
+    for (const int length : {2, 15, 16, 17, 31, 32, 33, 64, 65, 100, 257, 1000, 4099}) {
+        QStringList input;
+        for (int i = 0; i < length; ++i) input << randomText();
+        for (const bool ascending : {true, false}) {
+            for (const bool caseSensitive : {true, false}) {
+                QStringList expected = input;
+                InsertionSortRange(expected, 0, length - 1, ascending ? 1 : -1, caseSensitive ? 0 : 1);
+                QStringList items = input;
+                SortStrings(items, ascending, caseSensitive);
+                EXPECT_EQ(items, expected)
+                    << "length " << length << " asc=" << ascending << " cs=" << caseSensitive;
+            }
+        }
+    }
 }
 
 // A name asker that answers from a script and records what it was shown.
@@ -219,6 +248,38 @@ TEST_F(Tables, TimeNoLongerGoodEnoughAfterAnotherWindowIsDropped) {
     };
     EXPECT_FALSE(BestTimes::RecordBestTime(store, 8, 8, 10, 50, first));
     EXPECT_EQ(Stored(), " 10,Old~ 20,Fast");
+}
+
+// The text functions on their own: what a table given directly (not through the store) does,
+// including tables the store never hands out (an empty list).
+TEST(TableTexts, PlacingAndEnteringKeepTheTableAndItsOrder) {
+    struct Case {
+        const char* stored;
+        int32_t time;
+        const char* name;
+        const char* expected;  // joined table after entering, or nullptr when the time does not enter
+    } cases[] = {
+        {" 10,A~ 50,B~ 90,C", 40, "N", " 10,A~ 40,N~ 50,B"},
+        {" 10,A~ 50,B~ 90,C", 95, "N", nullptr},
+        {" 10,A~ 50,B~ 90,C", 90, "N", nullptr},  // equal to the last does not beat it
+        {" 10,A~ 50,B~ 90,C", 5, "a~b,c", "  5,a b c~ 10,A~ 50,B"},
+        {"junk~ 20,A", 30, "N", " 20,A~ 30,N"},  // the unreadable entry counts as 999
+        {"", 1, "N",                             // the default table
+         "  1,N~990,Anonymous~991,Anonymous~992,Anonymous~993,Anonymous~994,Anonymous~995,Anonymous~"
+         "996,Anonymous~997,Anonymous~998,Anonymous"},
+    };
+    for (const Case& c : cases) {
+        const QStringList table = BestTimes::RepairedTable(c.stored);
+        const std::optional<BestTimes::Placement> at = BestTimes::PlaceTime(table, c.time);
+        ASSERT_EQ(at.has_value(), c.expected != nullptr) << c.stored << " " << c.time;
+        if (!at) continue;
+        const QStringList entered = BestTimes::EnterTime(table, *at, c.time, c.name);
+        EXPECT_EQ(entered.size(), table.size()) << c.stored;
+        EXPECT_EQ(BestTimes::JoinTable(entered), c.expected) << c.stored;
+    }
+    EXPECT_FALSE(BestTimes::PlaceTime({}, 0));
+    EXPECT_EQ(BestTimes::TableLines(" 20,b~ 10,A~bare"),
+              QStringList({"1.\t 10\tA", "2.\t 20\tb", "3.\tbare\t"}));
 }
 
 }  // namespace

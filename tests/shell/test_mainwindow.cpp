@@ -84,12 +84,12 @@ protected:
     // A won game: bombs on the first ten tiles of a Beginner field, then one press and release
     // far from them, which opens every other tile.
     static void WinBeginner(frmFuseField& w, int32_t seconds) {
-        w.MainPart1()->Grid1()->Board().setFixedBombs(std::vector<int16_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        w.MainPart1()->Grid1()->setFixedBombs(std::vector<int16_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
         w.MainPart1()->BuildGrid();
         w.MainPart1()->Grid1()->imgCell_MouseDown(64, 1, 0, 0, 0);
         w.MainPart1()->setTimerValue(seconds);
         w.MainPart1()->Grid1()->imgCell_MouseUp(64, 1, 0, 0, 0);
-        w.MainPart1()->Grid1()->Board().setFixedBombs(std::nullopt);
+        w.MainPart1()->Grid1()->setFixedBombs(std::nullopt);
     }
 
     TempStore temp;
@@ -384,7 +384,7 @@ TEST_F(MainWindow, WinRecordsTheTimeAndLossDoesNot) {
     });
     frmFuseField w;
     // A loss: bomb on tile 1, uncovered.
-    w.MainPart1()->Grid1()->Board().setFixedBombs(std::vector<int16_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    w.MainPart1()->Grid1()->setFixedBombs(std::vector<int16_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     w.MainPart1()->BuildGrid();
     w.MainPart1()->Grid1()->imgCell_MouseDown(1, 1, 0, 0, 0);
     w.MainPart1()->Grid1()->imgCell_MouseUp(1, 1, 0, 0, 0);

@@ -72,7 +72,7 @@ std::string ScenarioRunner::Execute(const Command& command) {
         m_grid.setRows(static_cast<int32_t>(a[0]));
         m_grid.setCols(static_cast<int32_t>(a[1]));
         m_grid.setBombs(static_cast<int32_t>(bombs.size()));
-        m_grid.Board().setFixedBombs(std::move(bombs));
+        m_grid.setFixedBombs(std::move(bombs));
         m_grid.DrawGrid();
         return {};
     }
