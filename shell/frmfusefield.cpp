@@ -179,11 +179,11 @@ void frmFuseField::Load() {
 
 void frmFuseField::BuildStoredField() {
     const QString section = Text(kLastGrid);
-    LastField::Decision field =
-        LastField::Decide(m_settings->GetSetting(section, Text(kRowsKey), kDefaultRows),
-                          m_settings->GetSetting(section, Text(kColsKey), kDefaultCols),
-                          m_settings->GetSetting(section, Text(kBombsKey), kDefaultBombs),
-                          m_settings->GetSetting(section, Text(kTypeKey), Text(kBeginner.type)));
+    const QString rows = m_settings->GetSetting(section, Text(kRowsKey), kDefaultRows);
+    const QString cols = m_settings->GetSetting(section, Text(kColsKey), kDefaultCols);
+    const QString bombs = m_settings->GetSetting(section, Text(kBombsKey), kDefaultBombs);
+    m_type = m_settings->GetSetting(section, Text(kTypeKey), Text(kBeginner.type));
+    LastField::Decision field = LastField::Decide(rows, cols, bombs, m_type);
     if (field.stored) {
         try {
             m_MainPart1->BuildGrid(field.rows, field.cols, field.bombs);
@@ -193,9 +193,9 @@ void frmFuseField::BuildStoredField() {
     }
     if (!field.stored) {
         // The stored field cannot be built: start as if Beginner had been chosen.
-        m_settings->SaveSetting(section, Text(kTypeKey), Text(kBeginner.type));
         CheckLevel(m_mnuGameBeginner);
         m_MainPart1->BuildGrid(field.rows, field.cols, field.bombs);
+        StoreLastGrid(Text(kBeginner.type));
         return;
     }
     QAction* checked = nullptr;
@@ -224,13 +224,24 @@ void frmFuseField::CheckLevel(QAction* chosen) {
         item->setChecked(item == chosen);
 }
 
+// The field in play and its level, as the next start reads them. The four values go to the store
+// in one update, so whenever the program ends (killed included) the stored field and the ticked
+// level belong together. A failed write changes nothing the player sees; the next build or the
+// unload step writes them again.
+void frmFuseField::StoreLastGrid(const QString& type) {
+    m_type = type;
+    const bool written =
+        m_settings->SaveSettings(Text(kLastGrid), {{Text(kRowsKey), QString::number(m_MainPart1->Rows())},
+                                                   {Text(kColsKey), QString::number(m_MainPart1->Cols())},
+                                                   {Text(kBombsKey), QString::number(m_MainPart1->Bombs())},
+                                                   {Text(kTypeKey), type}});
+    static_cast<void>(written);
+}
+
 void frmFuseField::Unload() {
     if (m_unloaded) return;
     m_unloaded = true;
-    const QString section = Text(kLastGrid);
-    m_settings->SaveSetting(section, Text(kRowsKey), QString::number(m_MainPart1->Rows()));
-    m_settings->SaveSetting(section, Text(kColsKey), QString::number(m_MainPart1->Cols()));
-    m_settings->SaveSetting(section, Text(kBombsKey), QString::number(m_MainPart1->Bombs()));
+    StoreLastGrid(m_type);
     m_settings.reset();
 }
 
@@ -250,9 +261,9 @@ void frmFuseField::keyPressEvent(QKeyEvent* event) {
 void frmFuseField::LevelStep(const Level& level, QAction* item) {
     if (!m_settings) return;
     surface::BusyPointer busy;
-    m_settings->SaveSetting(Text(kLastGrid), Text(kTypeKey), Text(level.type));
     CheckLevel(item);  // also undoes the toggle the menu made on its own
     m_MainPart1->BuildGrid(level.rows, level.cols, level.bombs);
+    StoreLastGrid(Text(level.type));
 }
 
 void frmFuseField::mnuGameCustom_Click() {
@@ -276,9 +287,9 @@ void frmFuseField::mnuGameCustom_Click() {
         return;
     }
     surface::BusyPointer busy;
-    m_settings->SaveSetting(Text(kLastGrid), Text(kTypeKey), kCustomType);
     CheckLevel(m_mnuGameCustom);
     m_MainPart1->BuildGrid();
+    StoreLastGrid(kCustomType);
 }
 
 void frmFuseField::mnuGameNew_Click() {
