@@ -103,6 +103,16 @@ std::mt19937 ClockSeededGenerator() {
     return std::mt19937(sequence);
 }
 
+// The generator of every build without a fixed seed: one per thread, seeded as above on its first
+// use, and every build draws on from where the one before stopped, so builds never repeat one
+// another. Seeding it afresh for each build cost more than the rest of a small build together:
+// each word of the random device takes microseconds to read, and the seed sequence fills all 624
+// words of the state.
+std::mt19937& BuildGenerator() {
+    thread_local std::mt19937 generator = ClockSeededGenerator();
+    return generator;
+}
+
 }  // namespace
 
 // Floyd's sampling: a uniform choice of `bombs` distinct ids among 1 .. cells, in time
@@ -136,8 +146,10 @@ void cGrid::Initialize(std::optional<int32_t> Rows, std::optional<int32_t> Cols,
         m_Bombs = fuse::ToInt16(std::clamp<long long>(requested, 1, most));
     }
 
-    // Step 2: a new seed for every build.
-    std::mt19937 random = m_seed ? std::mt19937(*m_seed) : ClockSeededGenerator();
+    // Step 2: the random numbers of this build: from the fixed seed, or on from the last build's.
+    std::optional<std::mt19937> seeded;
+    if (m_seed) seeded.emplace(*m_seed);
+    std::mt19937& random = seeded ? *seeded : BuildGenerator();
 
     // Step 3: the previous tiles are released.
     m_tiles.clear();
