@@ -4,6 +4,7 @@
 #include "toppart.h"
 
 #include "bevel.h"
+#include "bitmaps.h"
 #include "checked.h"
 #include "counter.h"
 #include "picturearray.h"
@@ -139,6 +140,9 @@ void TopPart::setReverseTimer(bool New_ReverseTimer) {
 }
 
 void TopPart::setSmilyFace(int32_t New_SmilyFace) {
+    // Every id is looked up, 0 included (which would clear a picture element): an id outside
+    // the artwork set is the caller's error, and the face keeps its picture.
+    (void)surface::LoadBitmap(New_SmilyFace);
     m_imgSmily->SetPicture(kFaceElement, New_SmilyFace);
     m_faceAccessible->setAccessibleDescription(FaceDescription(New_SmilyFace));
 }

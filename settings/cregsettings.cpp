@@ -116,26 +116,36 @@ QString CRegSettings::GetSetting(const QString& Section, const QString& Key, con
 }
 
 bool CRegSettings::SaveSetting(const QString& Section, const QString& Key, const QString& Setting) {
+    return SaveSettings(Section, {{Key, Setting}});
+}
+
+bool CRegSettings::SaveSettings(const QString& Section, const Values& KeysAndSettings) {
     const auto store = Open();
     if (!store->isWritable()) return false;
-    const QString path = ValuePath(Section, Key);
-    const QVariant old = store->value(path);
-    if (WriteValue(*store, path, Setting)) return true;
+    Values paths;
+    QList<QVariant> old;
+    for (const auto& [key, setting] : KeysAndSettings) {
+        paths.append({ValuePath(Section, key), setting});
+        old.append(store->value(paths.last().first));
+    }
+    if (WriteValues(*store, paths)) return true;
     // QSettings keeps a change it could not write in a cache shared by every QSettings of the
-    // process, where later reads would find it. Putting the old value back (it is pending too)
+    // process, where later reads would find it. Putting the old values back (they are pending too)
     // keeps reads at what the store holds.
-    if (old.isValid())
-        store->setValue(path, old);
-    else
-        store->remove(path);
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        if (old[i].isValid())
+            store->setValue(paths[i].first, old[i]);
+        else
+            store->remove(paths[i].first);
+    }
     return false;
 }
 
-bool CRegSettings::WriteValue(QSettings& store, const QString& path, const QString& Setting) {
+bool CRegSettings::WriteValues(QSettings& store, const Values& PathsAndSettings) {
 #ifdef Q_OS_UNIX
     const auto before = FileIdentity(store.fileName());
 #endif
-    store.setValue(path, Setting);
+    for (const auto& [path, setting] : PathsAndSettings) store.setValue(path, setting);
     store.sync();
     switch (store.status()) {
         case QSettings::NoError:

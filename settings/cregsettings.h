@@ -4,9 +4,11 @@
 // Text values kept per user between runs, addressed by section and key.
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <memory>
+#include <utility>
 
 class QLockFile;
 class QSettings;
@@ -45,6 +47,11 @@ public:
     // Writes Setting under Section/Key, creating what is missing. True only when the value has
     // reached the store; false when the store cannot be written (the value keeps its old text).
     bool SaveSetting(const QString& Section, const QString& Key, const QString& Setting);
+    // Writes several values of one section in one update of the store: after a crash at any
+    // moment the store holds either all of them or none. True only when all have reached the
+    // store; false when it cannot be written (every value keeps its old text).
+    using Values = QList<std::pair<QString, QString>>;  // key, setting
+    bool SaveSettings(const QString& Section, const Values& KeysAndSettings);
 
     // Where the values live: the settings file's path, or the registry path on Windows.
     QString Location() const;
@@ -64,8 +71,9 @@ public:
 private:
     std::unique_ptr<QSettings> Open() const;
     static QString ValuePath(const QString& Section, const QString& Key);
-    // Writes one value and syncs; true when it has reached the store.
-    static bool WriteValue(QSettings& store, const QString& path, const QString& Setting);
+    // Writes the values (store paths and settings) and syncs once; true when they have reached
+    // the store.
+    static bool WriteValues(QSettings& store, const Values& PathsAndSettings);
 
     QString m_company;
     QString m_appName;

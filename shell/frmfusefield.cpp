@@ -26,6 +26,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QResizeEvent>
 
 #include <exception>
 
@@ -123,14 +124,45 @@ void frmFuseField::CreateMenus() {
 }
 
 // The window is exactly the panel plus the menu bar above it; the window system adds the frame
-// and caption outside. Running it when nothing changed leaves the window as it is.
-void frmFuseField::Fit() {
+// and caption outside.
+QSize frmFuseField::FittedSize() const {
     const QSize panel = m_MainPart1->size();
     int menu = menuBar()->heightForWidth(panel.width());
     if (menu < 0) menu = menuBar()->sizeHint().height();
-    const QSize target(panel.width(), panel.height() + menu);
-    if (size() != target || minimumSize() != target || maximumSize() != target) setFixedSize(target);
+    return {panel.width(), panel.height() + menu};
+}
+
+// Running it when nothing changed leaves the window as it is.
+void frmFuseField::Fit() {
+    const QSize target = FittedSize();
+    if (size() != target || minimumSize() != target || maximumSize() != target) {
+        setFixedSize(target);
+        // setFixedSize does nothing when the limits already equal the target, so a size forced
+        // on the window from outside needs a request of its own.
+        if (size() != target) resize(target);
+    }
     layout()->activate();  // the panel sits below the menu bar at once, shown or not
+}
+
+// A size forced on the window from outside (a window manager, a tool) is answered with one
+// request for the fitted size. A window manager that keeps imposing the same size is left with
+// it until the next fit rather than fought in a loop.
+void frmFuseField::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (event->size() == FittedSize()) {
+        m_imposedSize = QSize();
+        return;
+    }
+    if (!isVisible() || event->size() == m_imposedSize) return;
+    m_imposedSize = event->size();
+    // Resizing from inside a resize event would nest the window system's geometry handling.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const QSize target = FittedSize();
+            if (size() != target) resize(target);
+        },
+        Qt::QueuedConnection);
 }
 
 bool frmFuseField::eventFilter(QObject* watched, QEvent* event) {
@@ -147,11 +179,11 @@ void frmFuseField::Load() {
 
 void frmFuseField::BuildStoredField() {
     const QString section = Text(kLastGrid);
-    LastField::Decision field =
-        LastField::Decide(m_settings->GetSetting(section, Text(kRowsKey), kDefaultRows),
-                          m_settings->GetSetting(section, Text(kColsKey), kDefaultCols),
-                          m_settings->GetSetting(section, Text(kBombsKey), kDefaultBombs),
-                          m_settings->GetSetting(section, Text(kTypeKey), Text(kBeginner.type)));
+    const QString rows = m_settings->GetSetting(section, Text(kRowsKey), kDefaultRows);
+    const QString cols = m_settings->GetSetting(section, Text(kColsKey), kDefaultCols);
+    const QString bombs = m_settings->GetSetting(section, Text(kBombsKey), kDefaultBombs);
+    m_type = m_settings->GetSetting(section, Text(kTypeKey), Text(kBeginner.type));
+    LastField::Decision field = LastField::Decide(rows, cols, bombs, m_type);
     if (field.stored) {
         try {
             m_MainPart1->BuildGrid(field.rows, field.cols, field.bombs);
@@ -161,9 +193,9 @@ void frmFuseField::BuildStoredField() {
     }
     if (!field.stored) {
         // The stored field cannot be built: start as if Beginner had been chosen.
-        m_settings->SaveSetting(section, Text(kTypeKey), Text(kBeginner.type));
         CheckLevel(m_mnuGameBeginner);
         m_MainPart1->BuildGrid(field.rows, field.cols, field.bombs);
+        StoreLastGrid(Text(kBeginner.type));
         return;
     }
     QAction* checked = nullptr;
@@ -192,13 +224,24 @@ void frmFuseField::CheckLevel(QAction* chosen) {
         item->setChecked(item == chosen);
 }
 
+// The field in play and its level, as the next start reads them. The four values go to the store
+// in one update, so whenever the program ends (killed included) the stored field and the ticked
+// level belong together. A failed write changes nothing the player sees; the next build or the
+// unload step writes them again.
+void frmFuseField::StoreLastGrid(const QString& type) {
+    m_type = type;
+    const bool written =
+        m_settings->SaveSettings(Text(kLastGrid), {{Text(kRowsKey), QString::number(m_MainPart1->Rows())},
+                                                   {Text(kColsKey), QString::number(m_MainPart1->Cols())},
+                                                   {Text(kBombsKey), QString::number(m_MainPart1->Bombs())},
+                                                   {Text(kTypeKey), type}});
+    static_cast<void>(written);
+}
+
 void frmFuseField::Unload() {
     if (m_unloaded) return;
     m_unloaded = true;
-    const QString section = Text(kLastGrid);
-    m_settings->SaveSetting(section, Text(kRowsKey), QString::number(m_MainPart1->Rows()));
-    m_settings->SaveSetting(section, Text(kColsKey), QString::number(m_MainPart1->Cols()));
-    m_settings->SaveSetting(section, Text(kBombsKey), QString::number(m_MainPart1->Bombs()));
+    StoreLastGrid(m_type);
     m_settings.reset();
 }
 
@@ -218,9 +261,9 @@ void frmFuseField::keyPressEvent(QKeyEvent* event) {
 void frmFuseField::LevelStep(const Level& level, QAction* item) {
     if (!m_settings) return;
     surface::BusyPointer busy;
-    m_settings->SaveSetting(Text(kLastGrid), Text(kTypeKey), Text(level.type));
     CheckLevel(item);  // also undoes the toggle the menu made on its own
     m_MainPart1->BuildGrid(level.rows, level.cols, level.bombs);
+    StoreLastGrid(Text(level.type));
 }
 
 void frmFuseField::mnuGameCustom_Click() {
@@ -244,9 +287,9 @@ void frmFuseField::mnuGameCustom_Click() {
         return;
     }
     surface::BusyPointer busy;
-    m_settings->SaveSetting(Text(kLastGrid), Text(kTypeKey), kCustomType);
     CheckLevel(m_mnuGameCustom);
     m_MainPart1->BuildGrid();
+    StoreLastGrid(kCustomType);
 }
 
 void frmFuseField::mnuGameNew_Click() {

@@ -7,6 +7,7 @@
 #include "lastfield.h"
 
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -26,7 +27,8 @@ class QMenu;
 // "Cols" and "Bombs" (8, 8, 10 when missing); the stored "Type" only chooses which level item is
 // checked, matched exactly, case included. A stored field the panel cannot build (a text that is
 // not a 32-bit number, or rows, columns or cells above 32 767) starts a Beginner field instead.
-// Closing the window (Exit included) stores the field size once.
+// Every level command and custom OK stores the field with its "Type" in one update of the store,
+// and closing the window (Exit included) stores them again.
 class frmFuseField : public QMainWindow {
     Q_OBJECT
 public:
@@ -65,6 +67,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     using Level = LastField::Level;
@@ -74,8 +77,10 @@ private:
     void Load();
     void Unload();
     void Fit();
+    QSize FittedSize() const;
     void BuildStoredField();
     void CheckLevel(QAction* chosen);
+    void StoreLastGrid(const QString& type);
     void LevelStep(const Level& level, QAction* item);
     void mnuGameNew_Click();
     void mnuGameCustom_Click();
@@ -86,6 +91,10 @@ private:
     std::unique_ptr<CRegSettings> m_settings;
     MainPart* m_MainPart1 = nullptr;
     bool m_unloaded = false;
+    // The "Type" text as read at start or last stored: written again with the field at unload.
+    QString m_type;
+    // A size the window system imposed and that was answered with a request for the fitted size.
+    QSize m_imposedSize;
 
     QMenu* m_mnuGame = nullptr;
     QMenu* m_mnuHelp = nullptr;

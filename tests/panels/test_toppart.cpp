@@ -177,8 +177,10 @@ TEST_F(TopPartTest, ForwardsTheTimersEndOfRun) {
 
 TEST_F(TopPartTest, AnUnknownFaceIsAnErrorAndKeepsTheFace) {
     top.setSmilyFace(404);
-    EXPECT_THROW(top.setSmilyFace(499), surface::UnknownPictureError);
-    EXPECT_EQ(top.ShownFace(), 404);
+    for (int32_t id : {0, 499, 30001}) {
+        EXPECT_THROW(top.setSmilyFace(id), surface::UnknownPictureError) << id;
+        EXPECT_EQ(top.ShownFace(), 404) << id;
+    }
 }
 
 TEST_F(TopPartTest, PersistsOnlyReverseTimer) {

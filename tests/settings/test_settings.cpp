@@ -187,8 +187,22 @@ TEST_F(Settings, UnwritableStoreGivesFalseAndKeepsTheOldValue) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, blocker.fileName() + "/config");
     EXPECT_FALSE(store.SaveSetting("LastGrid", "Rows", "24"));
     EXPECT_EQ(store.GetSetting("LastGrid", "Rows", "8"), "8");
+    EXPECT_FALSE(store.SaveSettings("LastGrid", {{"Rows", "24"}, {"Cols", "30"}}));
+    EXPECT_EQ(store.GetSetting("LastGrid", "Cols", "8"), "8");
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ConfigHome());
     EXPECT_EQ(store.GetSetting("LastGrid", "Rows", "8"), "16");
+    EXPECT_EQ(store.GetSetting("LastGrid", "Cols", "8"), "8");
+}
+
+TEST_F(Settings, SeveralValuesReachTheFileTogether) {
+    ASSERT_TRUE(store.SaveSetting("LastGrid", "Type", "Beginner"));
+    ASSERT_TRUE(store.SaveSettings("LastGrid",
+                                   {{"Rows", "16"}, {"Cols", "30"}, {"Bombs", "99"}, {"Type", "Expert"}}));
+    QSettings raw = RawFile();
+    EXPECT_EQ(raw.value("LastGrid/Rows").toString(), "16");
+    EXPECT_EQ(raw.value("LastGrid/Cols").toString(), "30");
+    EXPECT_EQ(raw.value("LastGrid/Bombs").toString(), "99");
+    EXPECT_EQ(raw.value("LastGrid/Type").toString(), "Expert");
 }
 
 TEST_F(Settings, ReadOnlyFolderGivesFalse) {
