@@ -252,26 +252,40 @@ void Grid::WriteProperties(surface::PropertyBag& bag) const {
     bag.WriteProperty(kEnabled, Enabled(), kDefaultEnabled);
 }
 
+namespace {
+
+// A sunken frame of three rings: dark grey top and left, white bottom and right, each line drawn
+// to one pixel beyond its last point. The innermost bottom line stops one pixel short; that pixel
+// belongs to the outermost right line of the same colour.
+void PaintFrame(QPainter& painter, int w, int h) {
+    using surface::CompositeControl;
+    for (int k = 0; k < kFrameRings; ++k) CompositeControl::Line(painter, 0, k, w - k, k, surface::kDarkGrey);
+    for (int k = 0; k < kFrameRings; ++k) CompositeControl::Line(painter, k, 0, k, h - k, surface::kDarkGrey);
+    for (int k = 0; k < kFrameRings; ++k) {
+        const int end = k == kFrameRings - 1 ? w - 1 : w;
+        CompositeControl::Line(painter, k + 1, h - 1 - k, end, h - 1 - k, surface::kWhite);
+    }
+    for (int k = 0; k < kFrameRings; ++k)
+        CompositeControl::Line(painter, w - 1 - k, k + 1, w - 1 - k, h, surface::kWhite);
+}
+
+}  // namespace
+
 void Grid::paintEvent(QPaintEvent* event) {
     m_twipsPerPixelY = surface::TwipsPerPixelY();
     m_twipsPerPixelX = surface::TwipsPerPixelX();
-    const int w = width();
-    const int h = height();
-    QPainter painter(this);
-    // What the tile picture covers is not cleared first: a full paint is then one blit.
-    for (const QRect& rect : QRegion(event->rect()).subtracted(m_imgCell->PaintedArea()))
-        ClearSurface(painter, rect);
-
-    // A sunken frame of three rings: dark grey top and left, white bottom and right, each line
-    // drawn to one pixel beyond its last point. The innermost bottom line stops one pixel short;
-    // that pixel belongs to the outermost right line of the same colour.
-    for (int k = 0; k < kFrameRings; ++k) Line(painter, 0, k, w - k, k, surface::kDarkGrey);
-    for (int k = 0; k < kFrameRings; ++k) Line(painter, k, 0, k, h - k, surface::kDarkGrey);
-    for (int k = 0; k < kFrameRings; ++k) {
-        const int end = k == kFrameRings - 1 ? w - 1 : w;
-        Line(painter, k + 1, h - 1 - k, end, h - 1 - k, surface::kWhite);
+    if (m_frame.size() != size()) {
+        // The background and the frame, drawn once per size: the tiles are composed over them,
+        // so that a paint of the control is a single blit.
+        m_frame = QImage(size(), QImage::Format_RGB32);
+        m_frame.fill(surface::kSilver);
+        QPainter framePainter(&m_frame);
+        PaintFrame(framePainter, width(), height());
+        framePainter.end();
+        m_imgCell->SetBackground(m_frame);
     }
-    for (int k = 0; k < kFrameRings; ++k) Line(painter, w - 1 - k, k + 1, w - 1 - k, h, surface::kWhite);
-
+    QPainter painter(this);
+    for (const QRect& rect : QRegion(event->rect()).subtracted(m_imgCell->PaintedArea()))
+        painter.drawImage(rect, m_frame, rect);
     m_imgCell->Paint(painter, event->rect());
 }
