@@ -19,8 +19,8 @@
 
 namespace {
 
-const QString kReverseTimerKey = QStringLiteral("ReverseTimer");
-const QString kValueKey = QStringLiteral("Value");
+const QString kReverseTimerKey = Counter::kReverseTimerProperty.Name();
+const QString kValueKey = Counter::kValueProperty.Name();
 
 constexpr int kFaceElement = 1;  // element 0 of the array is the template, never drawn
 constexpr int kMargin = 6;       // counters 6 pixels in from the edges, above the 2-pixel frame
@@ -166,11 +166,11 @@ void TopPart::imgSmily_Click() { emit Click(); }
 void TopPart::InitProperties() {}
 
 void TopPart::ReadProperties(const surface::PropertyBag& bag) {
-    m_cntTimer->setReverseTimer(bag.ReadProperty(kReverseTimerKey, false).toBool());
+    m_cntTimer->setReverseTimer(bag.ReadFlag(kReverseTimerKey, false));
 }
 
 void TopPart::WriteProperties(surface::PropertyBag& bag) const {
-    bag.WriteProperty(kReverseTimerKey, m_cntTimer->ReverseTimer(), false);
+    bag.WriteFlag(kReverseTimerKey, m_cntTimer->ReverseTimer(), false);
 }
 
 void TopPart::ReadTwipsPerPixel() {

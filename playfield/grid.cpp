@@ -20,14 +20,14 @@
 
 namespace {
 
-const QString kRows = QStringLiteral("Rows");
-const QString kCols = QStringLiteral("Cols");
-const QString kBombs = QStringLiteral("Bombs");
-const QString kEnabled = QStringLiteral("Enabled");
-constexpr int32_t kDefaultRows = 8;
-constexpr int32_t kDefaultCols = 8;
-constexpr int32_t kDefaultBombs = 10;
-constexpr bool kDefaultEnabled = true;
+const QString kRows = Grid::kRowsProperty.Name();
+const QString kCols = Grid::kColsProperty.Name();
+const QString kBombs = Grid::kBombsProperty.Name();
+const QString kEnabled = Grid::kEnabledProperty.Name();
+constexpr int32_t kDefaultRows = Grid::kRowsProperty.Default;
+constexpr int32_t kDefaultCols = Grid::kColsProperty.Default;
+constexpr int32_t kDefaultBombs = Grid::kBombsProperty.Default;
+constexpr bool kDefaultEnabled = Grid::kEnabledProperty.Default != 0;
 
 constexpr int kMarginPixels = 3;
 constexpr int kTemplateOffsetPixels = -17;
@@ -241,7 +241,7 @@ void Grid::ReadProperties(const surface::PropertyBag& bag) {
     setBombs(bag.ReadProperty(kBombs, kDefaultBombs).toInt());
     DrawGrid();
     // Restored directly: the restored state is not a change.
-    QWidget::setEnabled(bag.ReadProperty(kEnabled, kDefaultEnabled).toBool());
+    QWidget::setEnabled(bag.ReadFlag(kEnabled, kDefaultEnabled));
     UpdateDescription();
 }
 
@@ -249,7 +249,7 @@ void Grid::WriteProperties(surface::PropertyBag& bag) const {
     bag.WriteProperty(kRows, m_Rows, kDefaultRows);
     bag.WriteProperty(kCols, m_Cols, kDefaultCols);
     bag.WriteProperty(kBombs, m_Bombs, kDefaultBombs);
-    bag.WriteProperty(kEnabled, Enabled(), kDefaultEnabled);
+    bag.WriteFlag(kEnabled, Enabled(), kDefaultEnabled);
 }
 
 void Grid::paintEvent(QPaintEvent* event) {

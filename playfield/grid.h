@@ -7,6 +7,7 @@
 #include "control.h"
 #include "propertybag.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -48,6 +49,16 @@ public:
 
     // The smallest side a field has: a smaller Rows or Cols is raised to it.
     static constexpr int32_t kMinSide = 8;
+
+    // The saved layout: each property's key, its default and its description.
+    static constexpr surface::LayoutProperty kRowsProperty{"Rows", 8, "Number of Rows"};
+    static constexpr surface::LayoutProperty kColsProperty{"Cols", 8, "Number of Columns"};
+    static constexpr surface::LayoutProperty kBombsProperty{"Bombs", 10, "The number of Mines"};
+    static constexpr surface::LayoutProperty kEnabledProperty{
+        "Enabled", -1,
+        "Returns/sets a value that determines whether an object can respond to user-generated events."};
+    static constexpr std::array<surface::LayoutProperty, 4> kSavedLayout{kRowsProperty, kColsProperty,
+                                                                         kBombsProperty, kEnabledProperty};
 
     // Rows and Cols are at least kMinSide (a smaller value stores kMinSide); each resizes the control at once
     // but leaves the tiles as they are until the next DrawGrid. Bombs is stored as given;

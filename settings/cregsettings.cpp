@@ -172,6 +172,29 @@ QString CRegSettings::EncodeName(const QString& name) {
     return out;
 }
 
+QString CRegSettings::DecodeName(const QString& encoded) {
+    QString out;
+    out.reserve(encoded.size());
+    const auto hex = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u >= '0' && u <= '9'   ? u - '0'
+               : u >= 'A' && u <= 'F' ? u - 'A' + 10
+               : u >= 'a' && u <= 'f' ? u - 'a' + 10
+                                      : -1;
+    };
+    for (qsizetype i = 0; i < encoded.size(); ++i) {
+        const int high = i + 2 < encoded.size() && encoded[i] == QLatin1Char('%') ? hex(encoded[i + 1]) : -1;
+        const int low = high >= 0 ? hex(encoded[i + 2]) : -1;
+        if (low >= 0) {
+            out += QChar(static_cast<char16_t>(high * 16 + low));
+            i += 2;
+        } else {
+            out += encoded[i];
+        }
+    }
+    return out;
+}
+
 QString CRegSettings::ValuePath(const QString& Section, const QString& Key) {
     const QString name = (Key == QLatin1String("*") || Key.isEmpty()) ? kUnnamedValueName : EncodeName(Key);
     return Section.isEmpty() ? name : EncodeName(Section) + QLatin1Char('/') + name;
@@ -272,6 +295,14 @@ bool CRegSettings::SetAsideIfDamaged(const QSettings& store) {
     Q_UNUSED(store);
     return true;
 #endif
+}
+
+QStringList CRegSettings::Sections() const {
+    const auto store = Open();
+    store->sync();
+    QStringList sections;
+    for (const QString& group : store->childGroups()) sections << DecodeName(group);
+    return sections;
 }
 
 QString CRegSettings::Location() const { return Open()->fileName(); }

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <utility>
@@ -57,6 +58,9 @@ public:
     using Values = QList<std::pair<QString, QString>>;  // key, setting
     bool SaveSettings(const QString& Section, const Values& KeysAndSettings);
 
+    // The names of the sections that hold values, as the callers named them.
+    QStringList Sections() const;
+
     // Where the values live: the settings file's path, or the registry path on Windows.
     QString Location() const;
 
@@ -69,8 +73,9 @@ public:
 
     // The stored name of the unnamed value of a section.
     static const QString kUnnamedValueName;
-    // The text that stands for one section or key inside the store.
+    // The text that stands for one section or key inside the store, and the name it stands for.
     static QString EncodeName(const QString& name);
+    static QString DecodeName(const QString& encoded);
 
 private:
     std::unique_ptr<QSettings> Open() const;

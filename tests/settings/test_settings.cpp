@@ -287,6 +287,38 @@ TEST_F(Settings, ReadOnlyFolderGivesFalse) {
     QFile::setPermissions(StoredFile(), QFile::ReadOwner | QFile::WriteOwner);
 }
 
+TEST_F(Settings, SeveralValuesGoInOneUpdateOrNotAtAll) {
+    ASSERT_TRUE(store.SaveSetting("Stats", "Played", "1"));
+    ASSERT_TRUE(store.SaveSettings("Stats", {{"Played", "2"}, {"Won", "1"}, {"*", "unnamed"}}));
+    EXPECT_EQ(store.GetSetting("Stats", "Played", "d"), "2");
+    EXPECT_EQ(store.GetSetting("Stats", "Won", "d"), "1");
+    EXPECT_EQ(store.GetSetting("Stats", "*", "d"), "unnamed");
+    EXPECT_EQ(RawFile().value("Stats/Won").toString(), "1");
+
+    // An unwritable store takes none of them, and reads stay at what the store holds.
+    QFile blocker(ConfigHome() + "/blocker");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, blocker.fileName() + "/config");
+    EXPECT_FALSE(store.SaveSettings("Stats", {{"Played", "3"}, {"New", "x"}}));
+    EXPECT_EQ(store.GetSetting("Stats", "Played", "d"), "d");
+    EXPECT_EQ(store.GetSetting("Stats", "New", "d"), "d");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ConfigHome());
+    EXPECT_EQ(store.GetSetting("Stats", "Played", "d"), "2");
+    EXPECT_EQ(store.GetSetting("Stats", "New", "d"), "d");
+}
+
+TEST_F(Settings, SectionsAreListedByTheirOwnNames) {
+    EXPECT_TRUE(store.Sections().isEmpty());
+    for (const char* section : {"LastGrid", "Statistics8810", "a/b", "100%", ".hidden", "Default"})
+        ASSERT_TRUE(store.SaveSetting(section, "Key", "v"));
+    QStringList sections = store.Sections();
+    sections.sort();
+    EXPECT_EQ(sections, QStringList({".hidden", "100%", "Default", "LastGrid", "Statistics8810", "a/b"}));
+    for (const QString& name : {QString("a/b"), QString("%41 %zz %"), QString("x\\y\n")})
+        EXPECT_EQ(CRegSettings::DecodeName(CRegSettings::EncodeName(name)), name) << name.toStdString();
+}
+
 TEST_F(Settings, LockIsSharedByEveryStoreObject) {
     CRegSettings other;
     auto held = store.LockStore();
