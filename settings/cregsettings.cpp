@@ -195,9 +195,14 @@ QString CRegSettings::DecodeName(const QString& encoded) {
     return out;
 }
 
+QString CRegSettings::KeyPath(const QString& Section) {
+    return Section.isEmpty() ? QString() : EncodeName(Section);
+}
+
 QString CRegSettings::ValuePath(const QString& Section, const QString& Key) {
     const QString name = (Key == QLatin1String("*") || Key.isEmpty()) ? kUnnamedValueName : EncodeName(Key);
-    return Section.isEmpty() ? name : EncodeName(Section) + QLatin1Char('/') + name;
+    const QString key = KeyPath(Section);
+    return key.isEmpty() ? name : key + QLatin1Char('/') + name;
 }
 
 std::unique_ptr<QSettings> CRegSettings::Open() const {

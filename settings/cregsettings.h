@@ -83,6 +83,10 @@ private:
     // lines it could not read, or a quote left open took the rest of the file into one value),
     // copies it aside untouched. False when the copy could not be made: the write must not go on.
     static bool SetAsideIfDamaged(const QSettings& store);
+    // The key of a section inside the store of Company and AppName (which Open reaches): the
+    // section's encoded name, or the store's own top level for the empty section.
+    static QString KeyPath(const QString& Section);
+    // The path of one value: its section's key and the value's encoded name.
     static QString ValuePath(const QString& Section, const QString& Key);
     // Writes the values (store paths and settings) and syncs once; true when they have reached
     // the store.
