@@ -17,9 +17,9 @@
 
 namespace {
 
-const QString kValueKey = QStringLiteral("Value");
-const QString kTimerEnabledKey = QStringLiteral("TimerEnabled");
-const QString kReverseTimerKey = QStringLiteral("ReverseTimer");
+const QString kValueKey = Counter::kValueProperty.Name();
+const QString kTimerEnabledKey = Counter::kTimerEnabledProperty.Name();
+const QString kReverseTimerKey = Counter::kReverseTimerProperty.Name();
 
 constexpr int kTickMilliseconds = 1000;
 // The three places side by side, one pixel in from the frame.
@@ -140,19 +140,22 @@ void Counter::InitProperties() {
 // is next set.
 void Counter::ReadProperties(const surface::PropertyBag& bag) {
     m_Value = fuse::Saturate16(bag.ReadProperty(kValueKey, 0).toInt());
-    m_TimerEnabled = bag.ReadProperty(kTimerEnabledKey, false).toBool();
-    m_ReverseTimer = bag.ReadProperty(kReverseTimerKey, false).toBool();
+    m_TimerEnabled = bag.ReadFlag(kTimerEnabledKey, false);
+    m_ReverseTimer = bag.ReadFlag(kReverseTimerKey, false);
 }
 
 void Counter::WriteProperties(surface::PropertyBag& bag) const {
     bag.WriteProperty(kValueKey, int{m_Value}, 0);
-    bag.WriteProperty(kTimerEnabledKey, m_TimerEnabled, false);
-    bag.WriteProperty(kReverseTimerKey, m_ReverseTimer, false);
+    bag.WriteFlag(kTimerEnabledKey, m_TimerEnabled, false);
+    bag.WriteFlag(kReverseTimerKey, m_ReverseTimer, false);
 }
 
 void Counter::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     ClearSurface(painter, rect());
-    panels::PaintCounterFrame(painter);
+    // One sunken ring whose corners where the colours meet keep the background.
+    surface::Bevel frame = surface::Sunken(1);
+    frame.openCorners = true;
+    surface::PaintBevel(painter, kWidth, kHeight, frame);
     m_imgCounter->Paint(painter, event->rect());
 }

@@ -5,6 +5,7 @@
 
 #include "bevel.h"
 #include "checked.h"
+#include "counter.h"
 #include "grid.h"
 #include "numbertext.h"
 #include "pictureids.h"
@@ -18,9 +19,9 @@
 
 namespace {
 
-const QString kReverseTimerKey = QStringLiteral("ReverseTimer");
+const QString kReverseTimerKey = Counter::kReverseTimerProperty.Name();
 const QString kTimerValueKey = QStringLiteral("TimerValue");
-const QString kTimerEnabledKey = QStringLiteral("TimerEnabled");
+const QString kTimerEnabledKey = Counter::kTimerEnabledProperty.Name();
 const QString kSmilyFaceKey = QStringLiteral("SmilyFace");
 
 constexpr int kMargin = 6;  // the 3-pixel raised frame and 3 pixels of background
@@ -145,9 +146,10 @@ void MainPart::Grid1_GridEvent(int32_t TileID, int32_t GridEvents) {
 }
 
 // The timer starts at the first press on a field in play, whichever button.
-void MainPart::Grid1_MouseDown(int32_t, int16_t, int16_t, float, float) {
+void MainPart::Grid1_MouseDown(int32_t TileID, int16_t Button, int16_t Shift, float X, float Y) {
     m_TopPart1->setSmilyFace(artwork::face::kSurprised);
     if (!m_TopPart1->TimerEnabled() && m_Grid1->Enabled()) m_TopPart1->StartTimer();
+    emit MouseDown(TileID, Button, Shift, X, Y);
 }
 
 // A release that ended the game has disabled the field and leaves the won or lost face.
@@ -177,9 +179,9 @@ void MainPart::InitProperties() {}
 // A stored value the timer cannot hold or a face the artwork lacks falls back to what a new
 // panel shows, so no saved layout can stop the panel from starting.
 void MainPart::ReadProperties(const surface::PropertyBag& bag) {
-    m_TopPart1->setReverseTimer(bag.ReadProperty(kReverseTimerKey, false).toBool());
+    m_TopPart1->setReverseTimer(bag.ReadFlag(kReverseTimerKey, false));
     m_TopPart1->setTimerValue(fuse::Saturate16(bag.ReadProperty(kTimerValueKey, 0).toInt()));
-    m_TopPart1->setTimerEnabled(bag.ReadProperty(kTimerEnabledKey, false).toBool());
+    m_TopPart1->setTimerEnabled(bag.ReadFlag(kTimerEnabledKey, false));
     const int32_t face = bag.ReadProperty(kSmilyFaceKey, artwork::face::kSmile).toInt();
     const bool isFace = face >= artwork::face::kSmile && face <= artwork::face::kLost;
     m_TopPart1->setSmilyFace(isFace ? face : artwork::face::kSmile);
@@ -188,9 +190,9 @@ void MainPart::ReadProperties(const surface::PropertyBag& bag) {
 // The face cannot be read back, so the smile is saved, which equals its default: a restored
 // panel always starts with the smile.
 void MainPart::WriteProperties(surface::PropertyBag& bag) const {
-    bag.WriteProperty(kReverseTimerKey, m_TopPart1->ReverseTimer(), false);
+    bag.WriteFlag(kReverseTimerKey, m_TopPart1->ReverseTimer(), false);
     bag.WriteProperty(kTimerValueKey, m_TopPart1->TimerValue(), 0);
-    bag.WriteProperty(kTimerEnabledKey, m_TopPart1->TimerEnabled(), false);
+    bag.WriteFlag(kTimerEnabledKey, m_TopPart1->TimerEnabled(), false);
     bag.WriteProperty(kSmilyFaceKey, artwork::face::kSmile, artwork::face::kSmile);
 }
 
@@ -203,7 +205,7 @@ void MainPart::paintEvent(QPaintEvent*) {
     ReadTwipsPerPixel();
     QPainter painter(this);
     ClearSurface(painter, rect());
-    panels::Bevel frame = panels::Raised(kFrameRings);
+    surface::Bevel frame = surface::Raised(kFrameRings);
     frame.shortInnermostBottom = true;
-    panels::PaintBevel(painter, width(), height(), frame);
+    surface::PaintBevel(painter, width(), height(), frame);
 }

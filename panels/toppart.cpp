@@ -19,8 +19,8 @@
 
 namespace {
 
-const QString kReverseTimerKey = QStringLiteral("ReverseTimer");
-const QString kValueKey = QStringLiteral("Value");
+const QString kReverseTimerKey = Counter::kReverseTimerProperty.Name();
+const QString kValueKey = Counter::kValueProperty.Name();
 
 constexpr int kFaceElement = 1;  // element 0 of the array is the template, never drawn
 constexpr int kMargin = 6;       // counters 6 pixels in from the edges, above the 2-pixel frame
@@ -41,6 +41,20 @@ QString FaceDescription(int32_t face) {
             return QStringLiteral("Lost");
         default:
             return QString();
+    }
+}
+
+// The face's accessible name: what pressing it does, or after a game its end, so that a screen
+// reader announces the win or the loss as the face changes.
+QString FaceName(int32_t face, int32_t seconds) {
+    switch (face) {
+        case artwork::face::kWon:
+            return seconds == 1 ? QStringLiteral("You won in 1 second")
+                                : QStringLiteral("You won in %1 seconds").arg(seconds);
+        case artwork::face::kLost:
+            return QStringLiteral("You lost");
+        default:
+            return QStringLiteral("New game");
     }
 }
 
@@ -148,6 +162,8 @@ void TopPart::setSmilyFace(int32_t New_SmilyFace) {
     (void)surface::LoadBitmap(New_SmilyFace);
     m_imgSmily->SetPicture(kFaceElement, New_SmilyFace);
     m_faceAccessible->setAccessibleDescription(FaceDescription(New_SmilyFace));
+    const QString name = FaceName(New_SmilyFace, m_cntTimer->Value());
+    if (name != m_faceAccessible->accessibleName()) m_faceAccessible->setAccessibleName(name);
 }
 
 int32_t TopPart::ShownFace() const { return m_imgSmily->Picture(kFaceElement); }
@@ -169,11 +185,11 @@ void TopPart::imgSmily_Click() { emit Click(); }
 void TopPart::InitProperties() {}
 
 void TopPart::ReadProperties(const surface::PropertyBag& bag) {
-    m_cntTimer->setReverseTimer(bag.ReadProperty(kReverseTimerKey, false).toBool());
+    m_cntTimer->setReverseTimer(bag.ReadFlag(kReverseTimerKey, false));
 }
 
 void TopPart::WriteProperties(surface::PropertyBag& bag) const {
-    bag.WriteProperty(kReverseTimerKey, m_cntTimer->ReverseTimer(), false);
+    bag.WriteFlag(kReverseTimerKey, m_cntTimer->ReverseTimer(), false);
 }
 
 void TopPart::ReadTwipsPerPixel() {
@@ -210,7 +226,7 @@ void TopPart::paintEvent(QPaintEvent* event) {
     ReadTwipsPerPixel();
     QPainter painter(this);
     ClearSurface(painter, rect());
-    panels::PaintBevel(painter, width(), height(), panels::Sunken(kFrameRings));
+    surface::PaintBevel(painter, width(), height(), surface::Sunken(kFrameRings));
     m_imgSmily->Paint(painter, event->rect());
 }
 

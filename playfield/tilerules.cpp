@@ -144,23 +144,33 @@ void TileRules::Release(int16_t TileID, int16_t Button, int16_t Shift, float X, 
         Frame& frame = m_work[top];
         if (frame.walk != Frame::Walk::None && frame.nextLink < 8) {
             const int16_t link = frame.links.id[frame.nextLink++];
-            bool release = false;
             if (frame.walk == Frame::Walk::Chord) {
-                release = link != 0;
-            } else if (link > 0) {
-                // The flood opens a neighbour that is neither uncovered nor a bomb.
-                const cCell& next = m_board.Item(link);
-                release = !IsUncovered(next) && !HasBomb(next);
-            }
-            if (release) {
-                m_work.push_back(Frame{link, 1, 0, 0.0f, 0.0f});
-                BeginRelease(top + 1);
+                if (link != 0) InternalRelease(link);
+            } else {
+                OpenSafeTile(link);
             }
             continue;
         }
         EndRelease(top);
         m_work.resize(top);
     }
+}
+
+void TileRules::InternalRelease(int16_t TileID) {
+    m_work.push_back(Frame{TileID, 1, 0, 0.0f, 0.0f});
+    BeginRelease(m_work.size() - 1);
+}
+
+void TileRules::OpenNeighbours(size_t index) {
+    Frame& frame = m_work[index];
+    frame.walk = Frame::Walk::Flood;
+    frame.links = m_board.Item(frame.TileID).Neighbours();
+}
+
+void TileRules::OpenSafeTile(int16_t TileID) {
+    if (TileID <= 0) return;
+    const cCell& cell = m_board.Item(TileID);
+    if (!IsUncovered(cell) && !HasBomb(cell)) InternalRelease(TileID);
 }
 
 void TileRules::BeginRelease(size_t index) {
@@ -205,8 +215,7 @@ void TileRules::BeginRelease(size_t index) {
             Show(id, count == 0 ? artwork::tile::kOpen
                                 : static_cast<int16_t>(artwork::tile::kNumberBase + count));
             if (count == 0) {
-                m_work[index].walk = Frame::Walk::Flood;  // the solved test follows the flood
-                m_work[index].links = cell.Neighbours();
+                OpenNeighbours(index);  // the solved test follows the flood
             } else {
                 CheckSolved();
             }

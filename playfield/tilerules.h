@@ -115,6 +115,14 @@ private:
     // The part of a release before its neighbour walk, and the part after it.
     void BeginRelease(size_t frame);
     void EndRelease(size_t frame);
+    // A release from code: Button 1, Shift 0, at (0, 0), started on top of the work list.
+    void InternalRelease(int16_t TileID);
+    // The flood from an empty tile: frame `index` walks its eight links, in the order N, NE, E,
+    // SE, S, SW, W, NW, applying OpenSafeTile to each (Release takes one step at a time).
+    void OpenNeighbours(size_t frame);
+    // Uncovers one tile by an internal release if it is neither uncovered nor a bomb; ids of 0
+    // or less are ignored.
+    void OpenSafeTile(int16_t TileID);
     // The last steps of every release, also for one dropped because a new field was built.
     void EndMouseState(const Frame& frame);
     // Gives the neighbours of the held chord's tile, and that tile, their covered looks.

@@ -10,6 +10,7 @@
 #include "frmabout.h"
 #include "frmbesttimes.h"
 #include "frmcustom.h"
+#include "frmstatistics.h"
 #include "inputbox.h"
 #include "lastfield.h"
 #include "listbox.h"
@@ -17,6 +18,7 @@
 #include "numbertext.h"
 #include "pictureids.h"
 #include "screen.h"
+#include "statistics.h"
 #include "textbox.h"
 #include "tilerules.h"
 
@@ -66,6 +68,7 @@ frmFuseField::frmFuseField(QWidget* parent) : QMainWindow(parent) {
 
     connect(m_MainPart1, &MainPart::Resize, this, &frmFuseField::Fit);
     connect(m_MainPart1, &MainPart::GridEvent, this, &frmFuseField::MainPart1_GridEvent);
+    connect(m_MainPart1, &MainPart::MouseDown, this, &frmFuseField::MainPart1_MouseDown);
     Load();
 }
 
@@ -102,6 +105,7 @@ void frmFuseField::CreateMenus() {
     m_mnuGameMarks->setEnabled(false);
     separator(m_mnuGame, "mnuGameSep3");
     m_mnuGameBestTimes = item(m_mnuGame, "mnuGameBestTimes", "Best &Times");
+    m_mnuGameStatistics = item(m_mnuGame, "mnuGameStatistics", "&Statistics...");
     separator(m_mnuGame, "mnuGameSep4");
     m_mnuGameExit = item(m_mnuGame, "mnuGameExit", "E&xit");
     m_mnuGameExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
@@ -119,6 +123,7 @@ void frmFuseField::CreateMenus() {
     connect(m_mnuGameCustom, &QAction::triggered, this, &frmFuseField::mnuGameCustom_Click);
     connect(m_mnuGameHint, &QAction::triggered, this, &frmFuseField::mnuGameHint_Click);
     connect(m_mnuGameBestTimes, &QAction::triggered, this, &frmFuseField::ShowBestTimes);
+    connect(m_mnuGameStatistics, &QAction::triggered, this, &frmFuseField::ShowStatistics);
     connect(m_mnuGameExit, &QAction::triggered, this, &QWidget::close);
     connect(m_mnuHelpAbout, &QAction::triggered, this, &frmFuseField::mnuHelpAbout_Click);
 }
@@ -241,6 +246,7 @@ void frmFuseField::StoreLastGrid(const QString& type) {
 void frmFuseField::Unload() {
     if (m_unloaded) return;
     m_unloaded = true;
+    CountGame(m_tally.Close());
     StoreLastGrid(m_type);
     m_settings.reset();
 }
@@ -308,7 +314,21 @@ void frmFuseField::mnuHelpAbout_Click() {
 }
 
 void frmFuseField::MainPart1_GridEvent(int32_t, int32_t GridEvents) {
+    // The game is counted before the name is asked for: a window closed from the name box loses
+    // no count.
+    CountGame(m_tally.GridEvent(GridEvents, CurrentSize(), m_MainPart1->TimerValue()));
     if (GridEvents == playfield::code::kSolved) RecordBestTime();
+}
+
+void frmFuseField::MainPart1_MouseDown() { m_tally.MouseDown(CurrentSize()); }
+
+FieldSize frmFuseField::CurrentSize() const {
+    return {m_MainPart1->Rows(), m_MainPart1->Cols(), m_MainPart1->Bombs()};
+}
+
+void frmFuseField::CountGame(const std::optional<FinishedGame>& game) {
+    // A failed write changes nothing visible, as for every other value the game stores.
+    if (game && m_settings) (void)Statistics::RecordGame(*m_settings, *game);
 }
 
 void frmFuseField::RecordBestTime() {
@@ -327,5 +347,39 @@ void frmFuseField::ShowBestTimes() {
         BestTimes::DisplayLines(*m_settings, m_MainPart1->Rows(), m_MainPart1->Cols(), m_MainPart1->Bombs());
     frmBestTimes window(this);
     for (const QString& line : lines) window.List1()->AddItem(line);
+    window.exec();
+}
+
+// "Beginner, 8 × 8, 10 bombs" for a level's size, "20 × 25, 60 bombs" for any other.
+QString frmFuseField::SizeCaption(const FieldSize& size) const {
+    const QString bombs =
+        size.Bombs == 1 ? QStringLiteral("1 bomb") : QStringLiteral("%1 bombs").arg(size.Bombs);
+    const QString caption = QStringLiteral("%1 × %2, %3").arg(size.Rows).arg(size.Cols).arg(bombs);
+    for (const Level* level : {&kBeginner, &kIntermediate, &kExpert})
+        if (FieldSize{level->rows, level->cols, level->bombs} == size)
+            return Text(level->type) + QStringLiteral(", ") + caption;
+    return caption;
+}
+
+void frmFuseField::ShowStatistics() {
+    if (!m_settings) return;
+    const FieldSize current = CurrentSize();
+    std::vector<FieldSize> sizes = Statistics::StoredSizes(*m_settings);
+    auto found = std::lower_bound(sizes.begin(), sizes.end(), current);  // the current size is always listed
+    if (found == sizes.end() || *found != current) found = sizes.insert(found, current);
+    const int currentIndex = static_cast<int>(found - sizes.begin());
+
+    std::vector<frmStatistics::Entry> entries;
+    for (const FieldSize& size : sizes) {
+        const Statistics::BestEntry best = Statistics::BestTime(*m_settings, size);
+        entries.push_back(
+            {size, SizeCaption(size), Statistics::Read(*m_settings, size), best.Time, best.Name});
+    }
+    frmStatistics window(this);
+    window.SetEntries(entries, currentIndex);
+    connect(&window, &frmStatistics::ResetRequested, this, [this, &window](const FieldSize& size) {
+        (void)Statistics::Reset(*m_settings, size);
+        window.SetFigures(size, Statistics::Read(*m_settings, size));
+    });
     window.exec();
 }

@@ -19,7 +19,8 @@ work=$(mktemp -d)
 xvfb=""
 game=""
 cleanup() {
-    [ -n "$game" ] && kill "$game" 2>/dev/null || true
+    # The game leads its own process group (see start_game): it ends with its session bus.
+    [ -n "$game" ] && { kill -- -"$game" 2>/dev/null || kill "$game" 2>/dev/null; } || true
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$work"
@@ -46,13 +47,15 @@ export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtim
 mkdir -p "$HOME" "$XDG_CONFIG_HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# Starts the game and sets $window to its main window.
+# Starts the game and sets $window to its main window. The game gets its own session bus, as a
+# desktop session gives it (no bus is autolaunched into HOME), and leads a process group with it.
+# The display is this check's own, so the one window titled Fusefield on it is the game's.
 start_game() {
-    "$program" >"$work/game.log" 2>&1 &
+    env -u DBUS_SESSION_BUS_ADDRESS setsid dbus-run-session -- "$program" >"$work/game.log" 2>&1 &
     game=$!
     window=""
     for _ in $(seq 200); do
-        window=$(xdotool search --pid "$game" --onlyvisible --name '^Fusefield$' 2>/dev/null | head -n1 || true)
+        window=$(xdotool search --onlyvisible --name '^Fusefield$' 2>/dev/null | head -n1 || true)
         [ -n "$window" ] && break
         sleep 0.05
     done

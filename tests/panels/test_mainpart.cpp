@@ -334,6 +334,8 @@ TEST(MainPartProperties, SaveAndRestoreTheTimer) {
     surface::PropertyBag bag;
     panel.WriteProperties(bag);
     EXPECT_FALSE(bag.Contains("SmilyFace"));
+    for (const char* flag : {"ReverseTimer", "TimerEnabled"})
+        EXPECT_EQ(bag.ReadProperty(flag, 0).toInt(), -1) << flag;
 
     MainPart restored;
     restored.ReadProperties(bag);

@@ -193,7 +193,7 @@ TEST_F(TopPartTest, PersistsOnlyReverseTimer) {
     EXPECT_TRUE(top.IsPropertyChanged("ReverseTimer"));
     surface::PropertyBag bag;
     top.WriteProperties(bag);
-    EXPECT_TRUE(bag.Contains("ReverseTimer"));
+    EXPECT_EQ(bag.ReadProperty("ReverseTimer", 0).toInt(), -1);  // a flag: -1 for true
     EXPECT_FALSE(bag.Contains("TimerValue"));
 
     TopPart restored;

@@ -610,8 +610,12 @@ std::string FinalRows(const std::vector<Step>& steps) {
     std::string rows;
     for (int row = 1; row <= grid.Board().Rows(); ++row) {
         rows += "row";
-        for (int col = 1; col <= grid.Board().Cols(); ++col)
-            rows += " " + std::to_string(grid.ShownPicture((row - 1) * grid.Board().Cols() + col));
+        for (int col = 1; col <= grid.Board().Cols(); ++col) {
+            // Appended piece by piece: `" " + std::to_string(...)` builds a temporary per tile,
+            // and GCC 12 at -O3 reports a false -Wrestrict overlap inside that concatenation.
+            rows += ' ';
+            rows += std::to_string(grid.ShownPicture((row - 1) * grid.Board().Cols() + col));
+        }
         rows += "\n";
     }
     return rows;

@@ -386,6 +386,7 @@ TEST_F(MainWindow, MenuTree) {
                 {"mnuGameMarks", "&Marks (?)", {}},
                 {"mnuGameSep3", "", {}},
                 {"mnuGameBestTimes", "Best &Times", {}},
+                {"mnuGameStatistics", "&Statistics...", {}},
                 {"mnuGameSep4", "", {}},
                 {"mnuGameExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_X)}};
     const QList<QAction*> actions = w.mnuGame()->actions();
