@@ -44,6 +44,20 @@ QString FaceDescription(int32_t face) {
     }
 }
 
+// The face's accessible name: what pressing it does, or after a game its end, so that a screen
+// reader announces the win or the loss as the face changes.
+QString FaceName(int32_t face, int32_t seconds) {
+    switch (face) {
+        case artwork::face::kWon:
+            return seconds == 1 ? QStringLiteral("You won in 1 second")
+                                : QStringLiteral("You won in %1 seconds").arg(seconds);
+        case artwork::face::kLost:
+            return QStringLiteral("You lost");
+        default:
+            return QStringLiteral("New game");
+    }
+}
+
 // The face's stand-in for assistive tools: a button whose press action clicks the face.
 class FaceButton : public QWidget {
     Q_OBJECT
@@ -145,6 +159,8 @@ void TopPart::setSmilyFace(int32_t New_SmilyFace) {
     (void)surface::LoadBitmap(New_SmilyFace);
     m_imgSmily->SetPicture(kFaceElement, New_SmilyFace);
     m_faceAccessible->setAccessibleDescription(FaceDescription(New_SmilyFace));
+    const QString name = FaceName(New_SmilyFace, m_cntTimer->Value());
+    if (name != m_faceAccessible->accessibleName()) m_faceAccessible->setAccessibleName(name);
 }
 
 int32_t TopPart::ShownFace() const { return m_imgSmily->Picture(kFaceElement); }

@@ -4,11 +4,15 @@
 #include "grid.h"
 
 #include "checked.h"
+#include "fieldcursor.h"
+#include "gridaccessible.h"
 #include "picturearray.h"
 #include "pictureids.h"
 #include "screen.h"
 #include "tilerules.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -16,6 +20,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -32,11 +37,67 @@ constexpr bool kDefaultEnabled = Grid::kEnabledProperty.Default != 0;
 constexpr int kMarginPixels = 3;
 constexpr int kTemplateOffsetPixels = -17;
 constexpr int kFrameRings = 3;
+constexpr int kCursorInsetPixels = 2;  // the cursor's dotted rectangle lies this far inside the tile
 
 // The window system cannot make a widget larger than this; a larger required size is clamped.
 int WidgetPixels(int32_t twips, int32_t twipsPerPixel) {
     return std::clamp(surface::PixelsFromTwips(twips, twipsPerPixel), 0, QWIDGETSIZE_MAX);
 }
+
+// The cursor move a key stands for: arrows without modifiers, Home and End alone or with Ctrl.
+std::optional<playfield::CursorStep> CursorStepOf(const QKeyEvent& event) {
+    using playfield::CursorStep;
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    const bool plain = modifiers == Qt::NoModifier;
+    const bool ctrl = modifiers == Qt::ControlModifier;
+    switch (event.key()) {
+        case Qt::Key_Left:
+            if (plain) return CursorStep::Left;
+            break;
+        case Qt::Key_Right:
+            if (plain) return CursorStep::Right;
+            break;
+        case Qt::Key_Up:
+            if (plain) return CursorStep::Up;
+            break;
+        case Qt::Key_Down:
+            if (plain) return CursorStep::Down;
+            break;
+        case Qt::Key_Home:
+            if (plain) return CursorStep::RowStart;
+            if (ctrl) return CursorStep::First;
+            break;
+        case Qt::Key_End:
+            if (plain) return CursorStep::RowEnd;
+            if (ctrl) return CursorStep::Last;
+            break;
+        default:
+            break;
+    }
+    return std::nullopt;
+}
+
+// The mouse button a key stands for (1 left, 2 right), or 0. Shift may be held (it is reported
+// as the mouse reports it); with Ctrl, Alt or Meta the key belongs to the window's shortcuts.
+int16_t ButtonOf(int key) {
+    switch (key) {
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return 1;
+        case Qt::Key_F:
+        case Qt::Key_Menu:
+            return 2;
+        default:
+            return 0;
+    }
+}
+
+bool OnlyShift(Qt::KeyboardModifiers modifiers) {
+    return (modifiers & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier;
+}
+
+int16_t ShiftOf(Qt::KeyboardModifiers modifiers) { return (modifiers & Qt::ShiftModifier) ? 1 : 0; }
 
 }  // namespace
 
@@ -48,6 +109,7 @@ public:
 
     void PictureChanged(int16_t TileID, int16_t Picture) override {
         if (m_grid.m_imgCell->Exists(TileID)) m_grid.m_imgCell->SetPicture(TileID, Picture);
+        if (TileID == m_grid.m_cursor) m_grid.CheckCursorName();
     }
     bool IsEnabled() const override { return m_grid.Enabled(); }
     void SetEnabled(bool New_Enabled) override { m_grid.setEnabled(New_Enabled); }
@@ -95,6 +157,8 @@ Grid::Grid(QWidget* parent)
     // a report.
     installEventFilter(this);
 
+    setFocusPolicy(Qt::StrongFocus);
+    playfield::InstallGridAccessibility();
     setAccessibleName(tr("Playing field"));
 }
 
@@ -184,6 +248,15 @@ void Grid::DrawGrid() {
     if (updates) update();
 
     setEnabled(true);  // also describes the new field to assistive tools
+    // Keys held over the old field are let go with it, as a mouse capture is.
+    m_heldKeys.clear();
+    ++m_fields;
+    const cGrid& board = m_rules->Board();
+    MoveCursor(playfield::CentreTile(board.Rows(), board.Cols()), m_cursorShown);
+    m_cursorName = playfield::TileName(*this, m_cursor);
+    setFocus(Qt::OtherFocusReason);
+    playfield::AnnounceNewField(*this);
+    playfield::AnnounceCursor(*this, m_cursor);
     emit Resize();
     emit GridEvent(0, playfield::code::kNewField);
 }
@@ -207,12 +280,14 @@ void Grid::Hint(int16_t DoHint) { m_rules->Hint(DoHint); }
 
 void Grid::imgCell_MouseDown(int Index, int16_t Button, int16_t Shift, float X, float Y) {
     if (!m_rules->HoldsTile(Index)) return;
+    MoveCursor(Index, false);
     m_rules->MouseDown(static_cast<int16_t>(Index), Button, Shift, X, Y);
 }
 
 void Grid::imgCell_MouseUp(int Index, int16_t Button, int16_t Shift, float X, float Y) {
     if (!m_rules->HoldsTile(Index)) return;
     m_rules->MouseUp(static_cast<int16_t>(Index), Button, Shift, X, Y);
+    CheckCursorName();
 }
 
 void Grid::imgCell_Click(int Index) {
@@ -274,4 +349,129 @@ void Grid::paintEvent(QPaintEvent* event) {
     for (int k = 0; k < kFrameRings; ++k) Line(painter, w - 1 - k, k + 1, w - 1 - k, h, surface::kWhite);
 
     m_imgCell->Paint(painter, event->rect());
+
+    // The cursor: a one-pixel dotted rectangle inside its tile, its dots alternately black and
+    // white so that it shows on every tile picture. Each dot is a whole pixel square, crisp at
+    // any integer device pixel ratio.
+    const QRect cursor = CursorRect();
+    if (!cursor.isEmpty() && cursor.intersects(event->rect())) {
+        const auto dot = [&painter](int x, int y) {
+            painter.fillRect(QRect(x, y, 1, 1), (x + y) % 2 == 0 ? Qt::black : Qt::white);
+        };
+        for (int x = cursor.left(); x <= cursor.right(); ++x) {
+            dot(x, cursor.top());
+            dot(x, cursor.bottom());
+        }
+        for (int y = cursor.top() + 1; y < cursor.bottom(); ++y) {
+            dot(cursor.left(), y);
+            dot(cursor.right(), y);
+        }
+    }
+}
+
+// The drawn cursor's rectangle, empty while it is hidden.
+QRect Grid::CursorRect() const {
+    if (!m_cursorShown || !m_rules->HoldsTile(m_cursor) || !m_imgCell->Exists(m_cursor)) return QRect();
+    return m_imgCell->Geometry(m_cursor).adjusted(kCursorInsetPixels, kCursorInsetPixels, -kCursorInsetPixels,
+                                                  -kCursorInsetPixels);
+}
+
+void Grid::MoveCursor(int32_t TileID, bool shown) {
+    if (TileID == m_cursor && shown == m_cursorShown) return;
+    update(CursorRect());
+    const bool moved = TileID != m_cursor;
+    m_cursor = TileID;
+    m_cursorShown = shown;
+    update(CursorRect());
+    if (moved) {
+        m_cursorName = playfield::TileName(*this, m_cursor);
+        playfield::AnnounceCursor(*this, m_cursor);
+    }
+}
+
+// Assistive tools hear of a change of the cursor tile's name, not of every picture change: the
+// pressed look of a covered tile still reads "covered". The pressed look and an uncovered empty
+// tile are the same picture, so a release checks the name again at its end.
+void Grid::CheckCursorName() {
+    const QString name = playfield::TileName(*this, m_cursor);
+    if (name == m_cursorName) return;
+    m_cursorName = name;
+    playfield::AnnounceTileName(*this, m_cursor);
+}
+
+void Grid::keyPressEvent(QKeyEvent* event) {
+    if (isEnabled() && m_rules->HoldsTile(m_cursor)) {
+        if (const std::optional<playfield::CursorStep> step = CursorStepOf(*event)) {
+            const cGrid& board = m_rules->Board();
+            MoveCursor(playfield::StepCursor(m_cursor, board.Rows(), board.Cols(), *step), true);
+            event->accept();
+            return;
+        }
+        if (PressButtonKey(*event)) return;
+    }
+    surface::CompositeControl::keyPressEvent(event);
+}
+
+void Grid::keyReleaseEvent(QKeyEvent* event) {
+    if (ReleaseButtonKey(*event)) return;
+    surface::CompositeControl::keyReleaseEvent(event);
+}
+
+// The press of a key that stands for a mouse button: the button's press on the cursor tile.
+bool Grid::PressButtonKey(QKeyEvent& event) {
+    const int16_t button = ButtonOf(event.key());
+    if (button == 0 || !OnlyShift(event.modifiers())) return false;
+    event.accept();
+    if (event.isAutoRepeat()) return true;
+    // A second press of a key still held (its release went elsewhere) starts afresh; a second
+    // key for a button already held is no new press.
+    std::erase_if(m_heldKeys, [&event](const HeldKey& held) { return held.key == event.key(); });
+    for (const HeldKey& held : m_heldKeys)
+        if (held.Button == button) return true;
+    MoveCursor(m_cursor, true);
+    m_heldKeys.push_back({event.key(), button, m_cursor});
+    const QRect tile = m_imgCell->Geometry(m_cursor);
+    m_rules->MouseDown(static_cast<int16_t>(m_cursor), button, ShiftOf(event.modifiers()),
+                       static_cast<float>(tile.width()) / 2, static_cast<float>(tile.height()) / 2);
+    return true;
+}
+
+bool Grid::ReleaseButtonKey(QKeyEvent& event) {
+    const int16_t button = ButtonOf(event.key());
+    if (button == 0) return false;
+    const auto it = std::find_if(m_heldKeys.begin(), m_heldKeys.end(),
+                                 [&event](const HeldKey& held) { return held.key == event.key(); });
+    if (it == m_heldKeys.end()) return false;
+    event.accept();
+    if (event.isAutoRepeat()) return true;
+    const HeldKey held = *it;
+    m_heldKeys.erase(it);
+    ReleaseKey(held, ShiftOf(event.modifiers()));
+    return true;
+}
+
+void Grid::ReleaseKey(const HeldKey& held, int16_t Shift) {
+    if (!isEnabled() || !m_rules->HoldsTile(held.TileID)) return;
+    const QRect tile = m_imgCell->Geometry(held.TileID);
+    m_rules->MouseUp(static_cast<int16_t>(held.TileID), held.Button, Shift,
+                     static_cast<float>(tile.width()) / 2, static_cast<float>(tile.height()) / 2);
+    CheckCursorName();
+}
+
+void Grid::focusInEvent(QFocusEvent* event) {
+    surface::CompositeControl::focusInEvent(event);
+    playfield::AnnounceCursor(*this, m_cursor);
+}
+
+// A key's release never reaches a field that has lost the focus; the held keys are let go now,
+// as a button released away from its tile still ends its press.
+void Grid::focusOutEvent(QFocusEvent* event) {
+    surface::CompositeControl::focusOutEvent(event);
+    std::vector<HeldKey> held;
+    held.swap(m_heldKeys);
+    const uint64_t field = m_fields;
+    for (const HeldKey& key : held) {
+        if (field != m_fields) break;  // a handler built a new field
+        ReleaseKey(key, 0);
+    }
 }
