@@ -205,7 +205,7 @@ void MainPart::paintEvent(QPaintEvent*) {
     ReadTwipsPerPixel();
     QPainter painter(this);
     ClearSurface(painter, rect());
-    panels::Bevel frame = panels::Raised(kFrameRings);
+    surface::Bevel frame = surface::Raised(kFrameRings);
     frame.shortInnermostBottom = true;
-    panels::PaintBevel(painter, width(), height(), frame);
+    surface::PaintBevel(painter, width(), height(), frame);
 }

@@ -223,7 +223,7 @@ void TopPart::paintEvent(QPaintEvent* event) {
     ReadTwipsPerPixel();
     QPainter painter(this);
     ClearSurface(painter, rect());
-    panels::PaintBevel(painter, width(), height(), panels::Sunken(kFrameRings));
+    surface::PaintBevel(painter, width(), height(), surface::Sunken(kFrameRings));
     m_imgSmily->Paint(painter, event->rect());
 }
 

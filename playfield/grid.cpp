@@ -3,6 +3,7 @@
 
 #include "grid.h"
 
+#include "bevel.h"
 #include "checked.h"
 #include "fieldcursor.h"
 #include "gridaccessible.h"
@@ -330,23 +331,16 @@ void Grid::WriteProperties(surface::PropertyBag& bag) const {
 void Grid::paintEvent(QPaintEvent* event) {
     m_twipsPerPixelY = surface::TwipsPerPixelY();
     m_twipsPerPixelX = surface::TwipsPerPixelX();
-    const int w = width();
-    const int h = height();
     QPainter painter(this);
     // What the tile picture covers is not cleared first: a full paint is then one blit.
     for (const QRect& rect : QRegion(event->rect()).subtracted(m_imgCell->PaintedArea()))
         ClearSurface(painter, rect);
 
-    // A sunken frame of three rings: dark grey top and left, white bottom and right, each line
-    // drawn to one pixel beyond its last point. The innermost bottom line stops one pixel short;
-    // that pixel belongs to the outermost right line of the same colour.
-    for (int k = 0; k < kFrameRings; ++k) Line(painter, 0, k, w - k, k, surface::kDarkGrey);
-    for (int k = 0; k < kFrameRings; ++k) Line(painter, k, 0, k, h - k, surface::kDarkGrey);
-    for (int k = 0; k < kFrameRings; ++k) {
-        const int end = k == kFrameRings - 1 ? w - 1 : w;
-        Line(painter, k + 1, h - 1 - k, end, h - 1 - k, surface::kWhite);
-    }
-    for (int k = 0; k < kFrameRings; ++k) Line(painter, w - 1 - k, k + 1, w - 1 - k, h, surface::kWhite);
+    // A sunken frame of three rings; the innermost bottom line stops one pixel short, where the
+    // outermost right line of the same colour draws that pixel.
+    surface::Bevel frame = surface::Sunken(kFrameRings);
+    frame.shortInnermostBottom = true;
+    surface::PaintBevel(painter, width(), height(), frame);
 
     m_imgCell->Paint(painter, event->rect());
 
