@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <random>
 #include <stdexcept>
@@ -79,35 +80,85 @@ cCell& cGrid::Add(int16_t ID, int16_t Row, int16_t Col, int16_t N, int16_t NE, i
 
 namespace {
 
-// Both clocks' full 64-bit readings and fresh words of the system's random device fill the whole
-// state of the generator. Folding the clocks into one 32-bit seed loses most of their bits (they
-// advance together), so builds made in quick succession came out alike.
-std::mt19937 ClockSeededGenerator() {
-    const auto steady = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    const auto system = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-    std::array<uint32_t, 4> fresh{};
+// Words of the system's random device, read once per run: a read costs tens of microseconds
+// on some systems, far more than a build.
+std::array<uint32_t, 4> DeviceWords() {
+    std::array<uint32_t, 4> words{};
     try {
         std::random_device device;
-        for (uint32_t& word : fresh) word = device();
+        for (uint32_t& word : words) word = device();
     } catch (const std::exception&) {
-        // No random device on this system: the clocks alone still fill the state.
+        // No random device on this system: the clocks and the build count still differ.
     }
+    return words;
+}
+
+// A generator of 64-bit values with 32 bytes of state (xoshiro256**). Builds seeded from the
+// clocks use it because seeding it is cheap: the seed sequence fills eight words, where the
+// Mersenne twister's 624 words cost more than the rest of a small build together.
+class BuildEngine {
+public:
+    using result_type = uint64_t;
+
+    explicit BuildEngine(std::seed_seq& sequence) {
+        std::array<uint32_t, 8> words{};
+        sequence.generate(words.begin(), words.end());
+        for (size_t i = 0; i < m_state.size(); ++i)
+            m_state[i] = (static_cast<uint64_t>(words[2 * i]) << 32) | words[2 * i + 1];
+        if (m_state == std::array<uint64_t, 4>{}) m_state[0] = 1;  // the one state it never leaves
+    }
+
+    static constexpr result_type min() { return 0; }
+    static constexpr result_type max() { return UINT64_MAX; }
+
+    result_type operator()() {
+        const uint64_t result = Rotate(m_state[1] * 5, 7) * 9;
+        const uint64_t shifted = m_state[1] << 17;
+        m_state[2] ^= m_state[0];
+        m_state[3] ^= m_state[1];
+        m_state[1] ^= m_state[2];
+        m_state[0] ^= m_state[3];
+        m_state[2] ^= shifted;
+        m_state[3] = Rotate(m_state[3], 45);
+        return result;
+    }
+
+private:
+    static uint64_t Rotate(uint64_t value, int bits) { return (value << bits) | (value >> (64 - bits)); }
+
+    std::array<uint64_t, 4> m_state{};
+};
+
+// A generator seeded afresh for this build: both clocks' full 64-bit readings, the random
+// device's words and a count of builds, mixed through a seed sequence into its whole state.
+// Folding the clocks into one 32-bit seed loses most of their bits (they advance together), so
+// builds made in quick succession came out alike; the count keeps two builds of one run apart
+// even when the clocks have not moved between them.
+BuildEngine ClockSeededEngine() {
+    static const std::array<uint32_t, 4> device = DeviceWords();
+    static std::atomic<uint64_t> builds{0};
+    const uint64_t build = builds.fetch_add(1, std::memory_order_relaxed);
+    const auto steady = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const auto system = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     std::seed_seq sequence{static_cast<uint32_t>(steady),
                            static_cast<uint32_t>(steady >> 32),
                            static_cast<uint32_t>(system),
                            static_cast<uint32_t>(system >> 32),
-                           fresh[0],
-                           fresh[1],
-                           fresh[2],
-                           fresh[3]};
-    return std::mt19937(sequence);
+                           device[0],
+                           device[1],
+                           device[2],
+                           device[3],
+                           static_cast<uint32_t>(build),
+                           static_cast<uint32_t>(build >> 32)};
+    return BuildEngine(sequence);
 }
 
 }  // namespace
 
 // Floyd's sampling: a uniform choice of `bombs` distinct ids among 1 .. cells, in time
 // proportional to the number of bombs (the membership test is a bit per tile).
-std::vector<int16_t> cGrid::DrawBombs(int32_t cells, int32_t bombs, std::mt19937& random) const {
+template <class Engine>
+std::vector<int16_t> cGrid::DrawBombs(int32_t cells, int32_t bombs, Engine& random) const {
     std::vector<bool> drawn(static_cast<size_t>(cells) + 1, false);
     std::vector<int16_t> ids;
     ids.reserve(static_cast<size_t>(bombs));
@@ -136,8 +187,13 @@ void cGrid::Initialize(std::optional<int32_t> Rows, std::optional<int32_t> Cols,
         m_Bombs = fuse::ToInt16(std::clamp<long long>(requested, 1, most));
     }
 
-    // Step 2: a new seed for every build.
-    std::mt19937 random = m_seed ? std::mt19937(*m_seed) : ClockSeededGenerator();
+    // Step 2: a new seed for every build, from the fixed seed or from the clocks.
+    std::optional<std::mt19937> seeded;
+    std::optional<BuildEngine> clocked;
+    if (m_seed)
+        seeded.emplace(*m_seed);
+    else
+        clocked.emplace(ClockSeededEngine());
 
     // Step 3: the previous tiles are released.
     m_tiles.clear();
@@ -159,7 +215,7 @@ void cGrid::Initialize(std::optional<int32_t> Rows, std::optional<int32_t> Cols,
             seen[static_cast<size_t>(id)] = true;
         }
     } else {
-        bombIds = DrawBombs(cells, m_Bombs, random);
+        bombIds = seeded ? DrawBombs(cells, m_Bombs, *seeded) : DrawBombs(cells, m_Bombs, *clocked);
     }
 
     // Step 6: the tiles in ascending id order, linked to their neighbours.

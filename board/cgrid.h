@@ -71,7 +71,8 @@ public:
 
 private:
     int32_t PositionOfKey(int16_t ID) const;
-    std::vector<int16_t> DrawBombs(int32_t cells, int32_t bombs, std::mt19937& random) const;
+    template <class Engine>
+    std::vector<int16_t> DrawBombs(int32_t cells, int32_t bombs, Engine& random) const;
 
     std::vector<cCell> m_tiles;
     std::vector<int32_t> m_positionById;     // key id -> position, for ids 1 .. kMaxTiles

@@ -331,17 +331,23 @@ void Grid::WriteProperties(surface::PropertyBag& bag) const {
 void Grid::paintEvent(QPaintEvent* event) {
     m_twipsPerPixelY = surface::TwipsPerPixelY();
     m_twipsPerPixelX = surface::TwipsPerPixelX();
+    if (m_frame.size() != size()) {
+        // The background and the frame, drawn once per size: the tiles are composed over them,
+        // so that a paint of the control is a single blit.
+        m_frame = QImage(size(), QImage::Format_RGB32);
+        m_frame.fill(surface::kSilver);
+        // A sunken frame of three rings; the innermost bottom line stops one pixel short, where
+        // the outermost right line of the same colour draws that pixel.
+        surface::Bevel frame = surface::Sunken(kFrameRings);
+        frame.shortInnermostBottom = true;
+        QPainter framePainter(&m_frame);
+        surface::PaintBevel(framePainter, width(), height(), frame);
+        framePainter.end();
+        m_imgCell->SetBackground(m_frame);
+    }
     QPainter painter(this);
-    // What the tile picture covers is not cleared first: a full paint is then one blit.
     for (const QRect& rect : QRegion(event->rect()).subtracted(m_imgCell->PaintedArea()))
-        ClearSurface(painter, rect);
-
-    // A sunken frame of three rings; the innermost bottom line stops one pixel short, where the
-    // outermost right line of the same colour draws that pixel.
-    surface::Bevel frame = surface::Sunken(kFrameRings);
-    frame.shortInnermostBottom = true;
-    surface::PaintBevel(painter, width(), height(), frame);
-
+        painter.drawImage(rect, m_frame, rect);
     m_imgCell->Paint(painter, event->rect());
 
     // The cursor: a one-pixel dotted rectangle inside its tile, its dots alternately black and

@@ -7,6 +7,7 @@
 #include "control.h"
 #include "propertybag.h"
 
+#include <QImage>
 #include <QString>
 
 #include <array>
@@ -162,6 +163,7 @@ private:
     std::unique_ptr<RulesOwner> m_owner;
     std::unique_ptr<playfield::TileRules> m_rules;
     surface::PictureArray* m_imgCell = nullptr;
+    QImage m_frame;  // the background and frame of the current size, behind the tiles
     int32_t m_Bombs = 10;
     int32_t m_Rows = 8;
     int32_t m_Cols = 8;

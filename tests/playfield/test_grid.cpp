@@ -586,3 +586,33 @@ TEST(GridKeys, CursorIsDrawnOnlyAfterAKeyAndUntilTheNextMousePress) {
     EXPECT_FALSE(grid->CursorShown());
     EXPECT_EQ(render(), plain);
 }
+
+// A flood changes thousands of tiles between two paints; whatever the field hands on to the window
+// system then, every tile it opened is repainted. Tile 2399, between the two bombs, stays covered:
+// the game goes on, and no repaint of the whole control comes with a win.
+TEST(Grid, AFloodRepaintsEveryTileItOpens) {
+    auto grid = MakeGrid(40, 60, {2398, 2400});
+    grid->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
+    QApplication::processEvents();
+    struct PaintRecorder : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+        QRegion painted;
+    } recorder;
+    grid->installEventFilter(&recorder);
+
+    grid->imgCell_MouseDown(1, 1, 0, 0, 0);
+    grid->imgCell_MouseUp(1, 1, 0, 0, 0);
+    QApplication::processEvents();
+    ASSERT_TRUE(grid->Enabled());
+    int opened = 0;
+    for (int id = 1; id <= 2400; ++id) {
+        if (grid->ShownPicture(id) == 201) continue;
+        ++opened;
+        ASSERT_TRUE(recorder.painted.contains(grid->Elements().Geometry(id))) << id;
+    }
+    EXPECT_EQ(opened, 2397);
+}
