@@ -94,6 +94,8 @@ x11_wait_exit 10 || fail "Ctrl+X did not end the game"
 # no game in this run took longer than the run.
 table=$(sed -n '/^\[BestTimes881\]/,/^\[/s/^Top\(%20\| \)10=//p' "$settings")
 [ -n "$table" ] || fail "no best-times table for 8 x 8 with one bomb: $(tr '\n' ' ' <"$settings")"
+table=${table#\"} # the file quotes a value that starts with a blank
+table=${table%\"}
 first=${table%%~*}
 time=${first%%,*}
 name=${first#*,}
