@@ -153,6 +153,9 @@ void Counter::WriteProperties(surface::PropertyBag& bag) const {
 void Counter::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     ClearSurface(painter, rect());
-    panels::PaintCounterFrame(painter);
+    // One sunken ring whose corners where the colours meet keep the background.
+    surface::Bevel frame = surface::Sunken(1);
+    frame.openCorners = true;
+    surface::PaintBevel(painter, kWidth, kHeight, frame);
     m_imgCounter->Paint(painter, event->rect());
 }

@@ -23,6 +23,10 @@ class QSettings;
 // looks at the store again, so a value written by another window of the game is seen at once, and
 // every write has reached the store when SaveSetting returns.
 //
+// A settings file that does not read back cleanly is copied aside, as "<file>.damaged" (numbered
+// when that exists), before the first write replaces it: the game goes on with what it could
+// read, and the player's file is kept as it was.
+//
 // Section and key texts are encoded before they reach QSettings, so that no text can address a
 // value outside its own section: "/" and "\" (the store's separators) and "%" are written as
 // "%2F", "%5C" and "%25", as are control characters, a leading "." and the first letter of a key
@@ -45,6 +49,8 @@ public:
 
     // The stored text of Section/Key, or Default when it is missing, empty or unreadable.
     QString GetSetting(const QString& Section, const QString& Key, const QString& Default) const;
+    // Several values of one section, read at one look at the store, in the order of Keys.
+    QStringList GetSettings(const QString& Section, const QStringList& Keys, const QString& Default) const;
     // Writes Setting under Section/Key, creating what is missing. True only when the value has
     // reached the store; false when the store cannot be written (the value keeps its old text).
     bool SaveSetting(const QString& Section, const QString& Key, const QString& Setting);
@@ -75,6 +81,10 @@ public:
 
 private:
     std::unique_ptr<QSettings> Open() const;
+    // Before a write replaces a settings file that did not read back cleanly (QSettings found
+    // lines it could not read, or a quote left open took the rest of the file into one value),
+    // copies it aside untouched. False when the copy could not be made: the write must not go on.
+    static bool SetAsideIfDamaged(const QSettings& store);
     // The key of a section inside the store of Company and AppName (which Open reaches): the
     // section's encoded name, or the store's own top level for the empty section.
     static QString KeyPath(const QString& Section);

@@ -8,15 +8,20 @@
 
 #include "besttimes.h"
 #include "cregsettings.h"
+#include "frmbesttimes.h"
 #include "frmfusefield.h"
 #include "grid.h"
 #include "inputbox.h"
+#include "listbox.h"
 #include "mainpart.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QStringList>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +40,26 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+void StoreBeginnerTable(const QString& table) {
+    ASSERT_TRUE(CRegSettings().SaveSetting(BestTimes::Section(8, 8, 10), BestTimes::kKey, table));
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The Beginner table the store writes, with a value whose quote is never closed in a section
+// before it: reading the file takes everything from that quote on as one value.
+void StoreTableBehindAnOpenQuote() {
+    StoreBeginnerTable(" 12,Ann~ 20,Bob~" + QString(BestTimes::kDefaultTable).section('~', 2));
+    QByteArray bytes = FileBytes(proof::StoreFile());
+    const qsizetype table = bytes.indexOf("[BestTimes8810]");
+    ASSERT_GE(table, 0);
+    bytes.insert(table, "[Notes]\nk=\"abc\n\n");
+    WriteFile(proof::StoreFile(), bytes);
+}
+
 void StoreLastGrid(const char* rows, const char* cols, const char* bombs, const char* type = nullptr) {
     CRegSettings store;
     const std::pair<const char*, const char*> values[] = {
@@ -44,10 +69,6 @@ void StoreLastGrid(const char* rows, const char* cols, const char* bombs, const 
             ASSERT_TRUE(store.SaveSetting("LastGrid", key, text));
         }
     }
-}
-
-void StoreBeginnerTable(const QString& table) {
-    ASSERT_TRUE(CRegSettings().SaveSetting(BestTimes::Section(8, 8, 10), BestTimes::kKey, table));
 }
 
 // An entry the recording can read: a "," after a time that is a 16-bit whole number.
@@ -64,6 +85,9 @@ struct Case {
     int rows, cols, bombs;  // the field the start must build
     const char* checked;    // the level item that must be checked, or nullptr for none
     bool writable;          // whether the store takes writes
+    // Whether the file as prepared does not read back whole, and must be found copied aside
+    // byte for byte once the game has written.
+    bool damaged = false;
 };
 
 QAction* CheckedLevel(const frmFuseField& window) {
@@ -97,6 +121,7 @@ protected:
 TEST_P(FaultMatrix, StartsAPlayableFieldAndKeepsTheBestTimes) {
     const Case& c = GetParam();
     c.prepare();
+    const QByteArray written = FileBytes(proof::StoreFile());
     const QStringList tableBefore = BestTimes::ReadTable(CRegSettings(), BestTimes::Section(8, 8, 10));
 
     auto window = std::make_unique<frmFuseField>();
@@ -128,6 +153,12 @@ TEST_P(FaultMatrix, StartsAPlayableFieldAndKeepsTheBestTimes) {
     }
     window->close();
     window.reset();
+    const QString aside = proof::StoreFile() + ".damaged";
+    if (c.damaged) {
+        EXPECT_EQ(FileBytes(aside), written);
+    } else {
+        EXPECT_FALSE(QFileInfo::exists(aside)) << "a file that reads back whole was copied aside";
+    }
 
     // The next start builds the same field again (or, where nothing could be stored, the same
     // field the broken store gives).
@@ -178,11 +209,47 @@ const Case kCases[] = {
      10, "Beginner", true},
     {"EmptyName", [] { StoreBeginnerTable(" 30,~ 20,Ann~" + kDefaultTable.section('~', 2)); }, 8, 8, 10,
      "Beginner", true},
+    {"OpenQuoteBeforeTheTable", StoreTableBehindAnOpenQuote, 8, 8, 10, "Beginner", true, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(StoredStates, FaultMatrix, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) {
                              return std::string(info.param.name);
                          });
+
+// The lines the Best Times command shows in the window's current state.
+QStringList BestTimesShown(frmFuseField& window) {
+    QStringList lines;
+    QTimer::singleShot(0, [&lines] {
+        auto* shown = qobject_cast<frmBestTimes*>(QApplication::activeModalWidget());
+        if (!shown) return;
+        for (int i = 0; i < shown->List1()->count(); ++i) lines << shown->List1()->item(i)->text();
+        shown->cmdOK()->click();
+    });
+    window.mnuGameBestTimes()->trigger();
+    return lines;
+}
+
+// A win while the store cannot be written: the time is not lost on the way to the file. It shows
+// in Best Times for the rest of the run and reaches the file at the next chance once the store
+// takes writes again, whether that is a level change or Exit.
+TEST_F(FaultMatrix, ATimeTheStoreCannotTakeIsShownAndWrittenOnceItCan) {
+    for (const bool byExit : {true, false}) {
+        proof::ClearStore();
+        WriteFile(proof::StoreFolder(), "not a folder");  // no store can be made there, even by root
+        auto window = std::make_unique<frmFuseField>();
+        ASSERT_TRUE(proof::WinGame(*window->MainPart1(), 7));
+        EXPECT_EQ(BestTimesShown(*window).value(0), "1.\t  7\tProof") << byExit;
+
+        ASSERT_TRUE(QFile::remove(proof::StoreFolder()));
+        if (byExit)
+            window->mnuGameExit()->trigger();
+        else
+            window->mnuGameBeginner()->trigger();
+        const QStringList table = BestTimes::ReadTable(CRegSettings(), BestTimes::Section(8, 8, 10));
+        EXPECT_TRUE(table.contains("  7,Proof")) << byExit << ": " << table.join('~').toStdString();
+        EXPECT_EQ(table.size(), 10);
+    }
+}
 
 }  // namespace

@@ -146,6 +146,66 @@ TEST_F(Settings, MalformedFileIsStillWritten) {
     }
 }
 
+// Writes bytes as the settings file, then one value through the store.
+bool WriteFileThenSave(const QString& path, const QByteArray& bytes, CRegSettings& store) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    file.write(bytes);
+    file.close();
+    return store.SaveSetting("LastGrid", "Cols", "12");
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+TEST_F(Settings, FileThatDoesNotReadBackIsCopiedAsideBeforeTheFirstWrite) {
+    const struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool damaged;
+    } cases[] = {
+        {"open quote", "[LastGrid]\nRows=16\n[X]\nk=\"abc\n[BestTimes8810]\nTop%2010=\" 12,Ann\"\n", true},
+        {"open quote on the last line", "[LastGrid]\nRows=16\nName=\"abc", true},
+        {"unclosed header", "[LastGrid\nRows=16\n", true},
+        {"cut short in a line without =", "[LastGrid]\nRows=16\nCols=30\nBomb", false},
+        {"escaped quote", "[LastGrid]\nName=\"a\\\"b\"\nRows=16\n", false},
+        {"quote in a comment", "; a \" in a note\n[LastGrid]\nRows=16\n", false},
+        {"quote after a semicolon", "[LastGrid]\nRows=16 ; \"x\nCols=8\n", false},
+        {"quoted line break", "[LastGrid]\nName=\"a\nb\"\nRows=16\n", false},
+        {"crlf", "[LastGrid]\r\nRows=16\r\n", false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        ASSERT_TRUE(WriteFileThenSave(StoredFile(), c.bytes, store)) << c.name;
+        EXPECT_EQ(QFileInfo::exists(StoredFile() + ".damaged"), c.damaged) << c.name;
+        if (c.damaged) {
+            EXPECT_EQ(Contents(StoredFile() + ".damaged"), c.bytes) << c.name;
+        }
+        EXPECT_EQ(store.GetSetting("LastGrid", "Cols", "8"), "12") << c.name;
+    }
+
+    // What the store writes itself always reads back: awkward texts never make a copy.
+    SetUp();
+    for (const QString text : {"a\"b", "\"", "x;y\"", "line\nbreak\"", "\\\"", ";\"", "\r\""})
+        ASSERT_TRUE(store.SaveSetting("Names", text, text));
+    ASSERT_TRUE(store.SaveSetting("LastGrid", "Rows", "16"));
+    EXPECT_FALSE(QFileInfo::exists(StoredFile() + ".damaged"));
+}
+
+TEST_F(Settings, EachDamagedFileIsCopiedOnceUnderItsOwnNumber) {
+    const QByteArray first = "[X]\nk=\"one\n[LastGrid]\nRows=16\n";
+    const QByteArray second = "[X]\nk=\"two\n[LastGrid]\nRows=16\n";
+    ASSERT_TRUE(WriteFileThenSave(StoredFile(), first, store));
+    ASSERT_TRUE(WriteFileThenSave(StoredFile(), first, store));  // the same damage again
+    EXPECT_FALSE(QFileInfo::exists(StoredFile() + ".damaged.1"));
+    ASSERT_TRUE(WriteFileThenSave(StoredFile(), second, store));
+    EXPECT_EQ(Contents(StoredFile() + ".damaged"), first);
+    EXPECT_EQ(Contents(StoredFile() + ".damaged.1"), second);
+}
+
 TEST_F(Settings, CompanyAndAppNameTrimSpacesAndFallBack) {
     struct Case {
         QString input, expected;
@@ -234,6 +294,9 @@ TEST_F(Settings, SeveralValuesGoInOneUpdateOrNotAtAll) {
     EXPECT_EQ(store.GetSetting("Stats", "Won", "d"), "1");
     EXPECT_EQ(store.GetSetting("Stats", "*", "d"), "unnamed");
     EXPECT_EQ(RawFile().value("Stats/Won").toString(), "1");
+    ASSERT_TRUE(store.SaveSetting("Stats", "Empty", ""));
+    EXPECT_EQ(store.GetSettings("Stats", {"Won", "Missing", "*", "Empty", "Played"}, "d"),
+              QStringList({"1", "d", "unnamed", "d", "2"}));
 
     // An unwritable store takes none of them, and reads stay at what the store holds.
     QFile blocker(ConfigHome() + "/blocker");
