@@ -16,6 +16,7 @@
 #include "screen.h"
 #include "tempstore.h"
 #include "textbox.h"
+#include "wingame.h"
 
 #include <QAction>
 #include <QApplication>
@@ -81,14 +82,11 @@ protected:
         EXPECT_EQ(w.MainPart1()->geometry().topLeft(), QPoint(0, w.height() - panel.height()));
     }
 
-    // A won game: bombs on the first ten tiles of a Beginner field, then one press and release
-    // far from them, which opens every other tile.
+    // A won game on a new Beginner field with its bombs on the first ten tiles.
     static void WinBeginner(frmFuseField& w, int32_t seconds) {
         w.MainPart1()->Grid1()->setFixedBombs(std::vector<int16_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
         w.MainPart1()->BuildGrid();
-        w.MainPart1()->Grid1()->imgCell_MouseDown(64, 1, 0, 0, 0);
-        w.MainPart1()->setTimerValue(seconds);
-        w.MainPart1()->Grid1()->imgCell_MouseUp(64, 1, 0, 0, 0);
+        ASSERT_TRUE(testing_support::WinGame(*w.MainPart1(), seconds));
         w.MainPart1()->Grid1()->setFixedBombs(std::nullopt);
     }
 
