@@ -118,9 +118,8 @@ std::mt19937 ClockSeededGenerator() {
 
 // The generator of every build without a fixed seed: one per thread, seeded as above on its first
 // use, and every build draws on from where the one before stopped, so builds never repeat one
-// another. Seeding it afresh for each build cost more than the rest of a small build together:
-// each word of the random device takes microseconds to read, and the seed sequence fills all 624
-// words of the state.
+// another. Seeding it afresh for each build costs more than the rest of a small build together:
+// the seed sequence works through all 624 words of the state.
 std::mt19937& BuildGenerator() {
     thread_local std::mt19937 generator = ClockSeededGenerator();
     return generator;
