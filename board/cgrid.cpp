@@ -98,11 +98,48 @@ std::array<uint32_t, 4> DeviceWords() {
     return words;
 }
 
-// Both clocks' full 64-bit readings, the random device's words and a count of builds fill the
-// whole state of the generator. Folding the clocks into one 32-bit seed loses most of their bits
-// (they advance together), so builds made in quick succession came out alike; the count keeps
-// two builds of one run apart even when the clocks have not moved between them.
-std::mt19937 ClockSeededGenerator() {
+// A generator of 64-bit values with 32 bytes of state (xoshiro256**). Builds seeded from the
+// clocks use it because seeding it is cheap: the seed sequence fills eight words, where the
+// Mersenne twister's 624 words cost more than the rest of a small build together.
+class BuildEngine {
+public:
+    using result_type = uint64_t;
+
+    explicit BuildEngine(std::seed_seq& sequence) {
+        std::array<uint32_t, 8> words{};
+        sequence.generate(words.begin(), words.end());
+        for (size_t i = 0; i < m_state.size(); ++i)
+            m_state[i] = (static_cast<uint64_t>(words[2 * i]) << 32) | words[2 * i + 1];
+        if (m_state == std::array<uint64_t, 4>{}) m_state[0] = 1;  // the one state it never leaves
+    }
+
+    static constexpr result_type min() { return 0; }
+    static constexpr result_type max() { return UINT64_MAX; }
+
+    result_type operator()() {
+        const uint64_t result = Rotate(m_state[1] * 5, 7) * 9;
+        const uint64_t shifted = m_state[1] << 17;
+        m_state[2] ^= m_state[0];
+        m_state[3] ^= m_state[1];
+        m_state[1] ^= m_state[2];
+        m_state[0] ^= m_state[3];
+        m_state[2] ^= shifted;
+        m_state[3] = Rotate(m_state[3], 45);
+        return result;
+    }
+
+private:
+    static uint64_t Rotate(uint64_t value, int bits) { return (value << bits) | (value >> (64 - bits)); }
+
+    std::array<uint64_t, 4> m_state{};
+};
+
+// A generator seeded afresh for this build: both clocks' full 64-bit readings, the random
+// device's words and a count of builds, mixed through a seed sequence into its whole state.
+// Folding the clocks into one 32-bit seed loses most of their bits (they advance together), so
+// builds made in quick succession came out alike; the count keeps two builds of one run apart
+// even when the clocks have not moved between them.
+BuildEngine ClockSeededEngine() {
     static const std::array<uint32_t, 4> device = DeviceWords();
     static std::atomic<uint64_t> builds{0};
     const uint64_t build = builds.fetch_add(1, std::memory_order_relaxed);
@@ -118,23 +155,15 @@ std::mt19937 ClockSeededGenerator() {
                            device[3],
                            static_cast<uint32_t>(build),
                            static_cast<uint32_t>(build >> 32)};
-    return std::mt19937(sequence);
-}
-
-// The generator of every build without a fixed seed: one per thread, seeded as above on its first
-// use, and every build draws on from where the one before stopped, so builds never repeat one
-// another. Seeding it afresh for each build costs more than the rest of a small build together:
-// the seed sequence works through all 624 words of the state.
-std::mt19937& BuildGenerator() {
-    thread_local std::mt19937 generator = ClockSeededGenerator();
-    return generator;
+    return BuildEngine(sequence);
 }
 
 }  // namespace
 
 // Floyd's sampling: a uniform choice of `bombs` distinct ids among 1 .. cells, in time
 // proportional to the number of bombs (the membership test is a bit per tile).
-std::vector<int16_t> cGrid::DrawBombs(int32_t cells, int32_t bombs, std::mt19937& random) const {
+template <class Engine>
+std::vector<int16_t> cGrid::DrawBombs(int32_t cells, int32_t bombs, Engine& random) const {
     std::vector<bool> drawn(static_cast<size_t>(cells) + 1, false);
     std::vector<int16_t> ids;
     ids.reserve(static_cast<size_t>(bombs));
@@ -163,10 +192,13 @@ void cGrid::Initialize(std::optional<int32_t> Rows, std::optional<int32_t> Cols,
         m_Bombs = fuse::ToInt16(std::clamp<long long>(requested, 1, most));
     }
 
-    // Step 2: the random numbers of this build: from the fixed seed, or on from the last build's.
+    // Step 2: a new seed for every build, from the fixed seed or from the clocks.
     std::optional<std::mt19937> seeded;
-    if (m_seed) seeded.emplace(*m_seed);
-    std::mt19937& random = seeded ? *seeded : BuildGenerator();
+    std::optional<BuildEngine> clocked;
+    if (m_seed)
+        seeded.emplace(*m_seed);
+    else
+        clocked.emplace(ClockSeededEngine());
 
     // Step 3: the previous tiles are released.
     m_tiles.clear();
@@ -188,7 +220,7 @@ void cGrid::Initialize(std::optional<int32_t> Rows, std::optional<int32_t> Cols,
             seen[static_cast<size_t>(id)] = true;
         }
     } else {
-        bombIds = DrawBombs(cells, m_Bombs, random);
+        bombIds = seeded ? DrawBombs(cells, m_Bombs, *seeded) : DrawBombs(cells, m_Bombs, *clocked);
     }
 
     // Step 6: the tiles in ascending id order, linked to their neighbours.

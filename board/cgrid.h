@@ -74,7 +74,8 @@ private:
     // Appends a tile with this identity and these links; the caller has placed its key.
     cCell& Append(int16_t ID, int16_t Row, int16_t Col, int16_t N, int16_t NE, int16_t E, int16_t SE,
                   int16_t S, int16_t SW, int16_t W, int16_t NW);
-    std::vector<int16_t> DrawBombs(int32_t cells, int32_t bombs, std::mt19937& random) const;
+    template <class Engine>
+    std::vector<int16_t> DrawBombs(int32_t cells, int32_t bombs, Engine& random) const;
 
     std::vector<cCell> m_tiles;
     std::vector<int32_t> m_positionById;     // key id -> position, for ids 1 .. kMaxTiles

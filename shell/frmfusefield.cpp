@@ -248,6 +248,7 @@ void frmFuseField::Unload() {
     m_unloaded = true;
     CountGame(m_tally.Close());
     StoreLastGrid(m_type);
+    WritePendingTimes();
     m_settings.reset();
 }
 
@@ -270,6 +271,7 @@ void frmFuseField::LevelStep(const Level& level, QAction* item) {
     CheckLevel(item);  // also undoes the toggle the menu made on its own
     m_MainPart1->BuildGrid(level.rows, level.cols, level.bombs);
     StoreLastGrid(Text(level.type));
+    WritePendingTimes();
 }
 
 void frmFuseField::mnuGameCustom_Click() {
@@ -296,6 +298,7 @@ void frmFuseField::mnuGameCustom_Click() {
     CheckLevel(m_mnuGameCustom);
     m_MainPart1->BuildGrid();
     StoreLastGrid(kCustomType);
+    WritePendingTimes();
 }
 
 void frmFuseField::mnuGameNew_Click() {
@@ -331,20 +334,29 @@ void frmFuseField::CountGame(const std::optional<FinishedGame>& game) {
     if (game && m_settings) (void)Statistics::RecordGame(*m_settings, *game);
 }
 
-void frmFuseField::RecordBestTime() {
-    if (!m_settings) return;
-    BestTimes::RecordBestTime(
+bool frmFuseField::RecordBestTime() {
+    if (!m_settings) return false;
+    const bool written = BestTimes::RecordBestTime(
         *m_settings, m_MainPart1->Rows(), m_MainPart1->Cols(), m_MainPart1->Bombs(),
         m_MainPart1->TimerValue(),
         [this](const QString& prompt, const QString& title, const QString& defaultText) {
             return surface::InputBox(this, prompt, title, defaultText);
-        });
+        },
+        m_pendingTimes);
+    WritePendingTimes();  // the tables of other sizes, when earlier writes failed
+    return written;
+}
+
+// Times kept in memory because the store could not take them are written at every chance: the
+// next win, a level change, the end.
+void frmFuseField::WritePendingTimes() {
+    if (m_settings && !m_pendingTimes.isEmpty()) (void)BestTimes::WritePending(*m_settings, m_pendingTimes);
 }
 
 void frmFuseField::ShowBestTimes() {
     if (!m_settings) return;
-    const QStringList lines =
-        BestTimes::DisplayLines(*m_settings, m_MainPart1->Rows(), m_MainPart1->Cols(), m_MainPart1->Bombs());
+    const QStringList lines = BestTimes::DisplayLines(*m_settings, m_MainPart1->Rows(), m_MainPart1->Cols(),
+                                                      m_MainPart1->Bombs(), m_pendingTimes);
     frmBestTimes window(this);
     for (const QString& line : lines) window.List1()->AddItem(line);
     window.exec();

@@ -25,13 +25,26 @@ bool Write(CRegSettings& store, const FieldSize& size, const FieldStatistics& fi
     return store.SaveSettings(Section(size), settings);
 }
 
+// Every value of a section at one look at the store: rows, columns, bombs, then the figures.
+QStringList SectionTexts(const CRegSettings& store, const QString& section) {
+    QStringList keys = {Text(kRowsKey), Text(kColsKey), Text(kBombsKey)};
+    for (const char* key : GameStatistics::kValueKeys) keys << Text(key);
+    return store.GetSettings(section, keys, QString());
+}
+
+FieldStatistics Figures(const QStringList& texts) {
+    GameStatistics::StoredTexts figures;
+    for (std::size_t i = 0; i < figures.size(); ++i)
+        figures[i] = texts.value(3 + static_cast<qsizetype>(i)).toStdString();
+    return GameStatistics::FromTexts(figures);
+}
+
 // The size a section stores, when its three values name that very section.
-std::optional<FieldSize> StoredSize(const CRegSettings& store, const QString& section) {
+std::optional<FieldSize> StoredSize(const QString& section, const QStringList& texts) {
     int32_t values[3] = {};
-    const char* keys[3] = {kRowsKey, kColsKey, kBombsKey};
     for (int i = 0; i < 3; ++i) {
         bool ok = false;
-        values[i] = store.GetSetting(section, Text(keys[i]), QString()).toInt(&ok);
+        values[i] = texts.value(i).toInt(&ok);
         if (!ok) return std::nullopt;
     }
     const FieldSize size{values[0], values[1], values[2]};
@@ -46,11 +59,7 @@ QString Section(const FieldSize& size) {
 }
 
 FieldStatistics Read(const CRegSettings& store, const FieldSize& size) {
-    const QString section = Section(size);
-    GameStatistics::StoredTexts texts;
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        texts[i] = store.GetSetting(section, Text(GameStatistics::kValueKeys[i]), QString()).toStdString();
-    return GameStatistics::FromTexts(texts);
+    return Figures(SectionTexts(store, Section(size)));
 }
 
 bool RecordGame(CRegSettings& store, const FinishedGame& game) {
@@ -71,8 +80,9 @@ std::vector<FieldSize> StoredSizes(const CRegSettings& store) {
     std::vector<FieldSize> sizes;
     for (const QString& section : store.Sections()) {
         if (!section.startsWith(Text(kSectionPrefix))) continue;
-        const std::optional<FieldSize> size = StoredSize(store, section);
-        if (size && Read(store, *size).Played > 0) sizes.push_back(*size);
+        const QStringList texts = SectionTexts(store, section);
+        const std::optional<FieldSize> size = StoredSize(section, texts);
+        if (size && Figures(texts).Played > 0) sizes.push_back(*size);
     }
     std::sort(sizes.begin(), sizes.end());
     return sizes;
