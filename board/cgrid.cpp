@@ -177,10 +177,10 @@ std::vector<int16_t> cGrid::DrawBombs(int32_t cells, int32_t bombs, Engine& rand
     return ids;
 }
 
-void cGrid::Initialize(std::optional<int32_t> Rows, std::optional<int32_t> Cols,
-                       std::optional<int32_t> NoBomb) {
-    // Step 1: store what was given, each converted to 16 bits in turn. The bomb count is first
-    // brought into the range a board of this size can hold.
+// Each given argument is converted to 16 bits and stored in turn; the bomb count is first brought
+// into the range a board of this size can hold (with fixed bombs, it is their number).
+void cGrid::StoreSize(std::optional<int32_t> Rows, std::optional<int32_t> Cols,
+                      std::optional<int32_t> NoBomb) {
     if (Rows) m_Rows = fuse::ToInt16(*Rows);
     if (Cols) m_Cols = fuse::ToInt16(*Cols);
     const long long wantedCells = static_cast<long long>(m_Rows) * m_Cols;
@@ -191,55 +191,37 @@ void cGrid::Initialize(std::optional<int32_t> Rows, std::optional<int32_t> Cols,
     } else {
         m_Bombs = fuse::ToInt16(std::clamp<long long>(requested, 1, most));
     }
+}
 
-    // Step 2: a new seed for every build, from the fixed seed or from the clocks.
-    std::optional<std::mt19937> seeded;
-    std::optional<BuildEngine> clocked;
-    if (m_seed)
-        seeded.emplace(*m_seed);
-    else
-        clocked.emplace(ClockSeededEngine());
-
-    // Step 3: the previous tiles are released.
-    m_tiles.clear();
-    m_positionById.clear();
-    m_otherKeys.clear();
-
-    // Step 4: the number of tiles must be a 16-bit tile id.
-    const int16_t cells = Mul16(m_Rows, m_Cols);
-    if (m_Rows < 1 || m_Cols < 1 || cells < 2) throw std::out_of_range("a field needs at least two tiles");
-
-    // Step 5: the bomb ids.
-    std::vector<int16_t> bombIds;
-    if (m_fixedBombs) {
-        bombIds = *m_fixedBombs;
-        std::vector<bool> seen(static_cast<size_t>(cells) + 1, false);
-        for (int16_t id : bombIds) {
-            if (id < 1 || id > cells || seen[static_cast<size_t>(id)])
-                throw std::invalid_argument("fixed bomb id " + std::to_string(id) + " is not usable");
-            seen[static_cast<size_t>(id)] = true;
-        }
-    } else {
-        bombIds = seeded ? DrawBombs(cells, m_Bombs, *seeded) : DrawBombs(cells, m_Bombs, *clocked);
+// The fixed bomb ids, each a tile of a field of `cells` tiles and none twice.
+std::vector<int16_t> cGrid::CheckedFixedBombs(int16_t cells) const {
+    std::vector<bool> seen(static_cast<size_t>(cells) + 1, false);
+    for (int16_t id : *m_fixedBombs) {
+        if (id < 1 || id > cells || seen[static_cast<size_t>(id)])
+            throw std::invalid_argument("fixed bomb id " + std::to_string(id) + " is not usable");
+        seen[static_cast<size_t>(id)] = true;
     }
+    return *m_fixedBombs;
+}
 
-    // Step 6: the tiles in ascending id order, linked to their neighbours.
+// The `cells` tiles of an empty board in ascending id order, each linked to its neighbours.
+void cGrid::AddLinkedTiles(int16_t cells) {
     m_tiles.reserve(static_cast<size_t>(cells));
     m_positionById.assign(static_cast<size_t>(cells) + 1, -1);
     const int16_t rows = m_Rows;
     const int16_t cols = m_Cols;
+    const auto link = [](bool outside, int value) {
+        return outside ? int16_t{0} : static_cast<int16_t>(value);
+    };
     for (int16_t row = 1; row <= rows; ++row) {
         const bool top = row == 1;
         const bool bottom = row == rows;
         for (int16_t col = 1; col <= cols; ++col) {
             const bool left = col == 1;
             const bool right = col == cols;
-            // GetID without its range checks: step 4 proved every id fits 16 bits. The ids are
-            // new and ascending, so each goes straight to its position.
+            // GetID without its range checks: the caller proved every id fits 16 bits. The ids
+            // are new and ascending, so each goes straight to its position.
             const auto i = static_cast<int16_t>((row - 1) * cols + col);
-            const auto link = [](bool outside, int value) {
-                return outside ? int16_t{0} : static_cast<int16_t>(value);
-            };
             m_positionById[static_cast<size_t>(i)] = static_cast<int32_t>(m_tiles.size());
             Append(i, row, col, link(top, i - cols),     // N
                    link(top || right, i - cols + 1),     // NE
@@ -251,7 +233,33 @@ void cGrid::Initialize(std::optional<int32_t> Rows, std::optional<int32_t> Cols,
                    link(top || left, i - cols - 1));     // NW
         }
     }
+}
 
-    // Step 7: the bombs.
+void cGrid::Initialize(std::optional<int32_t> Rows, std::optional<int32_t> Cols,
+                       std::optional<int32_t> NoBomb) {
+    StoreSize(Rows, Cols, NoBomb);
+
+    // A new seed for every build, from the fixed seed or from the clocks.
+    std::optional<std::mt19937> seeded;
+    std::optional<BuildEngine> clocked;
+    if (m_seed)
+        seeded.emplace(*m_seed);
+    else
+        clocked.emplace(ClockSeededEngine());
+
+    // The previous tiles go before the size is checked: a refused size leaves an empty board.
+    m_tiles.clear();
+    m_positionById.clear();
+    m_otherKeys.clear();
+    // The number of tiles must be a 16-bit tile id.
+    const int16_t cells = Mul16(m_Rows, m_Cols);
+    if (m_Rows < 1 || m_Cols < 1 || cells < 2) throw std::out_of_range("a field needs at least two tiles");
+
+    std::vector<int16_t> bombIds;
+    if (m_fixedBombs)
+        bombIds = CheckedFixedBombs(cells);
+    else
+        bombIds = seeded ? DrawBombs(cells, m_Bombs, *seeded) : DrawBombs(cells, m_Bombs, *clocked);
+    AddLinkedTiles(cells);
     for (int16_t id : bombIds) Item(id).setBomb(fuse::kTrue);
 }

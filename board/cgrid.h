@@ -74,8 +74,12 @@ private:
     // Appends a tile with this identity and these links; the caller has placed its key.
     cCell& Append(int16_t ID, int16_t Row, int16_t Col, int16_t N, int16_t NE, int16_t E, int16_t SE,
                   int16_t S, int16_t SW, int16_t W, int16_t NW);
+    // The steps of Initialize.
+    void StoreSize(std::optional<int32_t> Rows, std::optional<int32_t> Cols, std::optional<int32_t> NoBomb);
     template <class Engine>
     std::vector<int16_t> DrawBombs(int32_t cells, int32_t bombs, Engine& random) const;
+    std::vector<int16_t> CheckedFixedBombs(int16_t cells) const;
+    void AddLinkedTiles(int16_t cells);
 
     std::vector<cCell> m_tiles;
     std::vector<int32_t> m_positionById;     // key id -> position, for ids 1 .. kMaxTiles

@@ -247,6 +247,7 @@ void frmFuseField::Unload() {
     if (m_unloaded) return;
     m_unloaded = true;
     CountGame(m_tally.Close());
+    if (m_settings) (void)Statistics::WriteUnwritten(*m_settings, m_unwrittenGames);  // a last chance
     StoreLastGrid(m_type);
     WritePendingTimes();
     m_settings.reset();
@@ -330,8 +331,8 @@ FieldSize frmFuseField::CurrentSize() const {
 }
 
 void frmFuseField::CountGame(const std::optional<FinishedGame>& game) {
-    // A failed write changes nothing visible, as for every other value the game stores.
-    if (game && m_settings) (void)Statistics::RecordGame(*m_settings, *game);
+    // Games the store cannot take are kept, shown and written at the next game end.
+    if (game && m_settings) (void)Statistics::RecordGame(*m_settings, *game, m_unwrittenGames);
 }
 
 bool frmFuseField::RecordBestTime() {
@@ -376,22 +377,22 @@ QString frmFuseField::SizeCaption(const FieldSize& size) const {
 void frmFuseField::ShowStatistics() {
     if (!m_settings) return;
     const FieldSize current = CurrentSize();
-    std::vector<FieldSize> sizes = Statistics::StoredSizes(*m_settings);
+    std::vector<FieldSize> sizes = Statistics::StoredSizes(*m_settings, m_unwrittenGames);
     auto found = std::lower_bound(sizes.begin(), sizes.end(), current);  // the current size is always listed
     if (found == sizes.end() || *found != current) found = sizes.insert(found, current);
     const int currentIndex = static_cast<int>(found - sizes.begin());
 
     std::vector<frmStatistics::Entry> entries;
     for (const FieldSize& size : sizes) {
-        const Statistics::BestEntry best = Statistics::BestTime(*m_settings, size);
-        entries.push_back(
-            {size, SizeCaption(size), Statistics::Read(*m_settings, size), best.Time, best.Name});
+        const Statistics::BestEntry best = Statistics::BestTime(*m_settings, size, m_pendingTimes);
+        entries.push_back({size, SizeCaption(size), Statistics::Read(*m_settings, size, m_unwrittenGames),
+                           best.Time, best.Name});
     }
     frmStatistics window(this);
     window.SetEntries(entries, currentIndex);
     connect(&window, &frmStatistics::ResetRequested, this, [this, &window](const FieldSize& size) {
-        (void)Statistics::Reset(*m_settings, size);
-        window.SetFigures(size, Statistics::Read(*m_settings, size));
+        (void)Statistics::Reset(*m_settings, size, m_unwrittenGames);
+        window.SetFigures(size, Statistics::Read(*m_settings, size, m_unwrittenGames));
     });
     window.exec();
 }

@@ -7,6 +7,7 @@
 #include "besttimes.h"
 #include "cgametally.h"
 #include "lastfield.h"
+#include "statistics.h"
 
 #include <QMainWindow>
 #include <QSize>
@@ -109,6 +110,8 @@ private:
     MainPart* m_MainPart1 = nullptr;
     bool m_unloaded = false;
     cGameTally m_tally;
+    // Counted games the store could not take yet: shown, and written at the next game end.
+    Statistics::UnwrittenGames m_unwrittenGames;
     // The "Type" text as read at start or last stored: written again with the field at unload.
     QString m_type;
     BestTimes::PendingTimes m_pendingTimes;

@@ -3,7 +3,6 @@
 
 #include "statistics.h"
 
-#include "besttimes.h"
 #include "cregsettings.h"
 
 #include <QLockFile>
@@ -58,25 +57,48 @@ QString Section(const FieldSize& size) {
     return Text(kSectionPrefix) + QStringLiteral("%1%2%3").arg(size.Rows).arg(size.Cols).arg(size.Bombs);
 }
 
-FieldStatistics Read(const CRegSettings& store, const FieldSize& size) {
-    return Figures(SectionTexts(store, Section(size)));
+FieldStatistics Read(const CRegSettings& store, const FieldSize& size, const UnwrittenGames& unwritten) {
+    FieldStatistics figures = Figures(SectionTexts(store, Section(size)));
+    for (const FinishedGame& game : unwritten)
+        if (game.Size == size) GameStatistics::CountGame(figures, game.Result, game.Seconds);
+    return figures;
+}
+
+bool RecordGame(CRegSettings& store, const FinishedGame& game, UnwrittenGames& unwritten) {
+    unwritten.push_back(game);
+    return WriteUnwritten(store, unwritten);
+}
+
+bool WriteUnwritten(CRegSettings& store, UnwrittenGames& unwritten) {
+    if (unwritten.empty()) return true;
+    // Without the lock (another window holding it past the wait) the games are still counted: a
+    // count that might race is better than one surely lost.
+    const auto lock = store.LockStore();
+    UnwrittenGames left;
+    std::vector<FieldSize> done;
+    for (const FinishedGame& each : unwritten) {
+        if (std::find(done.begin(), done.end(), each.Size) != done.end()) continue;
+        done.push_back(each.Size);
+        if (Write(store, each.Size, Read(store, each.Size, unwritten))) continue;
+        for (const FinishedGame& same : unwritten)
+            if (same.Size == each.Size) left.push_back(same);
+    }
+    unwritten = std::move(left);
+    return unwritten.empty();
 }
 
 bool RecordGame(CRegSettings& store, const FinishedGame& game) {
-    // Without the lock (another window holding it past the wait) the game is still counted: a
-    // count that might race is better than one surely lost.
-    const auto lock = store.LockStore();
-    FieldStatistics figures = Read(store, game.Size);
-    GameStatistics::CountGame(figures, game.Result, game.Seconds);
-    return Write(store, game.Size, figures);
+    UnwrittenGames unwritten;
+    return RecordGame(store, game, unwritten);
 }
 
-bool Reset(CRegSettings& store, const FieldSize& size) {
+bool Reset(CRegSettings& store, const FieldSize& size, UnwrittenGames& unwritten) {
+    std::erase_if(unwritten, [&](const FinishedGame& game) { return game.Size == size; });
     const auto lock = store.LockStore();
     return Write(store, size, FieldStatistics{});
 }
 
-std::vector<FieldSize> StoredSizes(const CRegSettings& store) {
+std::vector<FieldSize> StoredSizes(const CRegSettings& store, const UnwrittenGames& unwritten) {
     std::vector<FieldSize> sizes;
     for (const QString& section : store.Sections()) {
         if (!section.startsWith(Text(kSectionPrefix))) continue;
@@ -84,12 +106,14 @@ std::vector<FieldSize> StoredSizes(const CRegSettings& store) {
         const std::optional<FieldSize> size = StoredSize(section, texts);
         if (size && Figures(texts).Played > 0) sizes.push_back(*size);
     }
+    for (const FinishedGame& game : unwritten) sizes.push_back(game.Size);
     std::sort(sizes.begin(), sizes.end());
+    sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
     return sizes;
 }
 
-BestEntry BestTime(const CRegSettings& store, const FieldSize& size) {
-    const QStringList lines = BestTimes::DisplayLines(store, size.Rows, size.Cols, size.Bombs);
+BestEntry BestTime(const CRegSettings& store, const FieldSize& size, const BestTimes::PendingTimes& pending) {
+    const QStringList lines = BestTimes::DisplayLines(store, size.Rows, size.Cols, size.Bombs, pending);
     if (lines.isEmpty()) return {};
     const QStringList columns = lines.first().split(QLatin1Char('\t'));  // rank, time, name
     return {columns.value(1).trimmed(), columns.value(2)};

@@ -139,6 +139,20 @@ TEST(Grid, ANewFieldReplacesEveryTileAndEnablesTheControl) {
 }
 
 // The board keeps the count inside 1 .. tiles - 1; the control takes over what it placed.
+// The enabled state is the widget's own however it is set, through a plain QWidget pointer too: the
+// change is marked and assistive tools hear of the game's end and of the next game.
+TEST(Grid, EnabledThroughAnyPointerIsMarkedAndDescribed) {
+    auto grid = MakeGrid(8, 8, {1});
+    grid->ClearChangedProperties();
+    QWidget* widget = grid.get();
+    widget->setEnabled(false);
+    EXPECT_FALSE(grid->Enabled());
+    EXPECT_TRUE(grid->IsPropertyChanged("Enabled"));
+    EXPECT_EQ(grid->accessibleDescription(), QStringLiteral("8 by 8 tiles, 1 bombs, game over"));
+    widget->setEnabled(true);
+    EXPECT_EQ(grid->accessibleDescription(), QStringLiteral("8 by 8 tiles, 1 bombs"));
+}
+
 TEST(Grid, BombsBecomeTheCountTheBoardPlaced) {
     struct Case {
         int32_t asked;
