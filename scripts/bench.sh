@@ -15,7 +15,7 @@ cd "$(dirname "$0")/.."
 runs=${RUNS:-9}
 repetitions=${REPETITIONS:-5}
 build=build/release
-jobs=$(nproc)
+jobs=${FUSEFIELD_JOBS:-$(nproc)}
 [ "$jobs" -gt 8 ] && jobs=8
 
 cmake --preset release >/dev/null
@@ -28,17 +28,12 @@ echo "== start-up (launch to first painted frame, $runs interleaved runs each)"
 if [ ! -x "$build/app/fusefield" ] || [ ! -x "$build/bench/bench_startup_observer" ]; then
     echo "fusefield or the observer is not built; start-up skipped"
 else
+    # shellcheck source=scripts/lib/x11.sh
+    source scripts/lib/x11.sh
     work=$(mktemp -d)
-    display=""
-    for n in $(seq 90 119); do
-        if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=$n; break; fi
-    done
-    [ -n "$display" ] || { echo "no free X display number" >&2; exit 1; }
-    Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb=$!
-    trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
-    for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.05; done
-    export DISPLAY=":$display" XDG_RUNTIME_DIR="$work/runtime"
+    trap 'x11_cleanup; rm -rf "$work"' EXIT
+    x11_start 1280x1024x24
+    export XDG_RUNTIME_DIR="$work/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
 
     # The painted frame: the game panel's margin at the bottom-left corner shows its silver

@@ -15,51 +15,24 @@ if [ ! -x "$program" ]; then
     exit 1
 fi
 started=$SECONDS
+# shellcheck source=scripts/lib/x11.sh
+source scripts/lib/x11.sh
 work=$(mktemp -d)
-xvfb=""
-game=""
-cleanup() {
-    # The game leads its own process group (see start_game): it ends with its session bus.
-    [ -n "$game" ] && { kill -- -"$game" 2>/dev/null || kill "$game" 2>/dev/null; } || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'x11_cleanup; rm -rf "$work"' EXIT
 
 fail() {
     echo "x11: FAILED: $*" >&2
     exit 1
 }
 
-display=""
-for n in $(seq 90 119); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=$n; break; fi
-done
-[ -n "$display" ] || fail "no free X display number"
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.05; done
-[ -e "/tmp/.X11-unix/X$display" ] || fail "Xvfb did not start"
+x11_start 1280x1024x24 || fail "Xvfb did not start"
 
-export DISPLAY=":$display"
-export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$HOME" "$XDG_CONFIG_HOME"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-
-# Starts the game and sets $window to its main window. The game gets its own session bus, as a
-# desktop session gives it (no bus is autolaunched into HOME), and leads a process group with it.
-# The display is this check's own, so the one window titled Fusefield on it is the game's.
+# Starts the game with a fresh configuration under $work (the same one on every start, so the
+# second run reads what the first stored) and sets $window to its main window. The display is
+# this check's own, so the one window titled Fusefield on it is the game's.
 start_game() {
-    env -u DBUS_SESSION_BUS_ADDRESS setsid dbus-run-session -- "$program" >"$work/game.log" 2>&1 &
-    game=$!
-    window=""
-    for _ in $(seq 200); do
-        window=$(xdotool search --onlyvisible --name '^Fusefield$' 2>/dev/null | head -n1 || true)
-        [ -n "$window" ] && break
-        sleep 0.05
-    done
-    [ -n "$window" ] || fail "no window titled Fusefield appeared"
+    x11_launch "$work" "$program"
+    window=$(x11_wait_window Fusefield 10) || { cat "$work/app.log" >&2; fail "no window titled Fusefield appeared"; }
     xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
     sleep 0.3
 }
@@ -89,13 +62,7 @@ tile_sum() {
     convert "$shot" -crop "16x16+$x+$y" +repage rgb:- | md5sum | cut -d' ' -f1
 }
 
-wait_for_exit() {
-    for _ in $(seq 200); do
-        kill -0 "$game" 2>/dev/null || { wait "$game" || true; game=""; return 0; }
-        sleep 0.05
-    done
-    fail "the game did not end after Ctrl+X"
-}
+wait_for_exit() { x11_wait_exit 10 || fail "the game did not end after Ctrl+X"; }
 
 # --- first run: Beginner, a click, F2, Expert by keyboard, Ctrl+X ---------------------------
 start_game
@@ -136,8 +103,8 @@ wait_for_size "$expert_width" $((menu_height + expert_panel_height))
 xdotool key ctrl+x
 wait_for_exit
 
-settings=$(find "$XDG_CONFIG_HOME" -name '*.conf' | head -n1)
-[ -n "$settings" ] || fail "no settings file was written under $XDG_CONFIG_HOME"
+settings=$(find "$work/config" -name '*.conf' | head -n1)
+[ -n "$settings" ] || fail "no settings file was written under $work/config"
 for pair in Rows=16 Cols=30 Bombs=99 Type=Expert; do
     grep -qx "$pair" "$settings" || fail "$settings lacks $pair: $(tr '\n' ' ' <"$settings")"
 done
