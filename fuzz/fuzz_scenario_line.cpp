@@ -4,6 +4,7 @@
 // The scenario runner's line parser on arbitrary text. Every line is either blank, an error with
 // a reason, or a command of the runner's set whose arguments fit that command; and a command,
 // written back as a line, parses to the same command again.
+#include "fuzz_check.h"
 #include "scenarioline.h"
 
 #include <cstdint>
@@ -11,11 +12,9 @@
 #include <string>
 #include <string_view>
 
-namespace {
+using fuzzsupport::Require;
 
-void Require(bool condition) {
-    if (!condition) std::abort();
-}
+namespace {
 
 const scenario::CommandSpec* SpecOf(const std::string& name) {
     for (const scenario::CommandSpec& shape : scenario::GridCommands())
