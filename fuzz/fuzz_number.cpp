@@ -15,7 +15,6 @@
 #include <QByteArray>
 #include <QVariant>
 
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -65,14 +64,14 @@ struct Reading {
     int32_t value = 0;
 };
 
-// The number read in the C locale; a value too large or too small for a double overflows.
+// The number read in the C locale; a value too large for a double overflows, one too close to 0
+// for it is 0.
 Reading Reference(const QString& text) {
     const QString t = Strip(text, false);
     if (!Grammar(t)) return {Outcome::NotANumber};
     const QByteArray ascii = t.toLatin1();
-    errno = 0;
     const double value = std::strtod(ascii.constData(), nullptr);
-    if (errno == ERANGE || !std::isfinite(value)) return {Outcome::Overflow};
+    if (!std::isfinite(value)) return {Outcome::Overflow};
     const double rounded = std::nearbyint(value);
     if (rounded < -2147483648.0 || rounded > 2147483647.0) return {Outcome::Overflow};
     return {Outcome::Value, static_cast<int32_t>(rounded)};

@@ -20,6 +20,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -32,6 +33,38 @@ constexpr int kMargin = 6;  // the 3-pixel raised frame and 3 pixels of backgrou
 constexpr int kFrameRings = 3;
 constexpr int32_t kCodeBombUncovered = 1;
 constexpr int32_t kCodeSolved = 6;
+
+// For a number text that a double cannot hold: whether it is too close to zero for one (rather
+// than too large), i.e. whether the power of ten of its first significant digit is negative.
+// The text has passed the number pattern below, so it holds a significant digit.
+bool BelowDoubleRange(std::string_view text) {
+    size_t i = (!text.empty() && (text[0] == '+' || text[0] == '-')) ? 1 : 0;
+    long long whole = 0, leadingFractionZeros = 0;
+    bool point = false, significant = false;
+    for (; i < text.size() && text[i] != 'e' && text[i] != 'E'; ++i) {
+        if (text[i] == '.') {
+            point = true;
+        } else if (!point) {
+            significant = significant || text[i] != '0';
+            if (significant) ++whole;
+        } else if (!significant) {
+            if (text[i] != '0') break;
+            ++leadingFractionZeros;
+        }
+    }
+    long long order = whole > 0 ? whole - 1 : -(leadingFractionZeros + 1);
+    // The exponent, held at a million either way: far beyond any double.
+    const size_t e = text.find_first_of("eE");
+    if (e != std::string_view::npos) {
+        size_t j = e + 1;
+        const bool negative = j < text.size() && text[j] == '-';
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+        long long exponent = 0;
+        for (; j < text.size(); ++j) exponent = std::min<long long>(exponent * 10 + (text[j] - '0'), 1000000);
+        order += negative ? -exponent : exponent;
+    }
+    return order < 0;
+}
 
 int32_t ParseNumberText(const QString& original) {
     // Digits, an optional point and an optional exponent, with an optional sign in front.
@@ -47,7 +80,11 @@ int32_t ParseNumberText(const QString& original) {
     if (*first == '+') ++first;
     double value = 0;
     const auto [end, error] = std::from_chars(first, last, value);
-    if (error == std::errc::result_out_of_range) throw fuse::OverflowError("32-bit overflow: " + digits);
+    if (error == std::errc::result_out_of_range) {
+        // A value too close to zero for a double rounds to 0; only a large one overflows.
+        if (BelowDoubleRange(std::string_view(first, last))) return 0;
+        throw fuse::OverflowError("32-bit overflow: " + digits);
+    }
     if (error != std::errc() || end != last) throw std::invalid_argument("not a number: \"" + digits + "\"");
     return fuse::RoundToInt32(value);
 }

@@ -176,7 +176,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ToLongCase{"9.", 9}, ToLongCase{"1e3", 1000}, ToLongCase{"2.5E+1", 25},
                       ToLongCase{"15e-1", 2}, ToLongCase{"-2147483648", -2147483647 - 1},
                       ToLongCase{"2147483647.4", 2147483647}, ToLongCase{"-2147483648.5", -2147483647 - 1},
-                      ToLongCase{QByteArray("40"), 40}));
+                      ToLongCase{QByteArray("40"), 40},
+                      // too close to zero for a double: 0, not an overflow
+                      ToLongCase{"1e-400", 0}, ToLongCase{"-3e-999999999999", 0},
+                      ToLongCase{"0." + QString(400, '0') + "1", 0}, ToLongCase{"123e-1000", 0}));
 
 class ToLongNotANumber : public ::testing::TestWithParam<QVariant> {};
 
@@ -197,6 +200,7 @@ TEST_P(ToLongOutOfRange, IsAnOverflow) { EXPECT_THROW(MainPart::ToLong(GetParam(
 INSTANTIATE_TEST_SUITE_P(Values, ToLongOutOfRange,
                          ::testing::Values(QVariant("2147483648"), QVariant("2147483647.5"),
                                            QVariant("-2147483649"), QVariant("1e999"), QVariant(3e9),
+                                           QVariant("0.001e99999"), QVariant("1" + QString(400, '0')),
                                            QVariant::fromValue<qlonglong>(1LL << 40),
                                            QVariant::fromValue<qulonglong>(1ULL << 31)));
 
