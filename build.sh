@@ -12,7 +12,7 @@ export FUSEFIELD_JOBS=${FUSEFIELD_JOBS:-$(nproc)}
 PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
           xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream dpkg-dev file
-          fonts-dejavu-core)
+          fonts-dejavu-core dbus-daemon reuse lintian mandoc man-db qt6-base-private-dev)
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
@@ -38,6 +38,9 @@ run_tests() {
     local started=$SECONDS
     build release
     ctest --preset release
+    # The whole tree, tests and benchmarks included, once more with clang: both compilers a
+    # packager may use must build it without a warning. Its tests are the release build's.
+    build clang
     build sanitize
     ctest --preset sanitize
     for step in scripts/checks/*.sh; do

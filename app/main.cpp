@@ -4,6 +4,7 @@
 // FuseField: opens the main window and runs until it is closed.
 #include "bitmaps.h"
 #include "frmfusefield.h"
+#include "terminationsignals.h"
 #include "versionrecord.h"
 
 #include <QApplication>
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(surface::ProgramIcon());
 
     frmFuseField window;
+    // Logging out, a closed terminal and Ctrl+C end the game as Exit does: the field is stored.
+    surface::TerminationSignals closeOnSignals(&window);
     window.show();
     return app.exec();
 }

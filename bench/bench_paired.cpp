@@ -8,10 +8,14 @@
 //   flood:   one click opening an empty 181 x 181 field, against a plain depth-first flood over a
 //            byte array of the same size;
 //   press:   a press and release at Expert delivered through the window, to the repainted
-//            backing store, against a plain widget that repaints one tile-sized rectangle.
+//            backing store, against a plain widget that repaints one tile-sized rectangle;
+//   growth:  the field's costs at 8 x 8, 16 x 30, 24 x 30, 100 x 100 and 181 x 181, each with its
+//            cost per tile and its ratio to the floor of the same size (a blit of a ready image
+//            of that size, a plain flood, a press on an 8 x 8 field).
 #include "cgrid.h"
 #include "grid.h"
 #include "mainpart.h"
+#include "pictureids.h"
 
 #include <QApplication>
 #include <QImage>
@@ -27,6 +31,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -101,7 +106,7 @@ constexpr int kCells = kSide * kSide;
 void BM_Flood_181x181(benchmark::State& state) {
     MainPart panel;
     panel.InitProperties();
-    panel.Grid1()->Board().setFixedBombs(std::vector<int16_t>{static_cast<int16_t>(kCells)});
+    panel.Grid1()->setFixedBombs(std::vector<int16_t>{static_cast<int16_t>(kCells)});
     panel.BuildGrid(kSide, kSide, 1);
     for (auto _ : state) {
         state.PauseTiming();
@@ -118,7 +123,7 @@ BENCHMARK(BM_Flood_181x181)->Unit(benchmark::kMillisecond);
 void BM_Flood_181x181_FieldOnly(benchmark::State& state) {
     Grid grid;
     grid.InitProperties();
-    grid.Board().setFixedBombs(std::vector<int16_t>{static_cast<int16_t>(kCells)});
+    grid.setFixedBombs(std::vector<int16_t>{static_cast<int16_t>(kCells)});
     grid.setRows(kSide);
     grid.setCols(kSide);
     for (auto _ : state) {
@@ -132,13 +137,15 @@ void BM_Flood_181x181_FieldOnly(benchmark::State& state) {
 BENCHMARK(BM_Flood_181x181_FieldOnly)->Unit(benchmark::kMillisecond);
 
 // A depth-first flood with an explicit stack over one byte per tile: bombs are counted around
-// each tile as it opens, and only tiles with no bomb around open their neighbours.
-void BM_Floor_Flood_181x181(benchmark::State& state) {
-    std::vector<uint8_t> bomb(kCells, 0);
-    bomb[kCells - 1] = 1;
-    std::vector<uint8_t> open(kCells);
+// each tile as it opens, and only tiles with no bomb around open their neighbours. The only bomb
+// is the bottom-right tile.
+void PlainFlood(benchmark::State& state, int rows, int cols) {
+    const int cells = rows * cols;
+    std::vector<uint8_t> bomb(static_cast<size_t>(cells), 0);
+    bomb[static_cast<size_t>(cells - 1)] = 1;
+    std::vector<uint8_t> open(static_cast<size_t>(cells));
     std::vector<int> stack;
-    stack.reserve(kCells);
+    stack.reserve(static_cast<size_t>(cells));
     for (auto _ : state) {
         std::fill(open.begin(), open.end(), 0);
         stack.assign(1, 0);
@@ -148,29 +155,31 @@ void BM_Floor_Flood_181x181(benchmark::State& state) {
             const int at = stack.back();
             stack.pop_back();
             ++opened;
-            const int row = at / kSide, col = at % kSide;
+            const int row = at / cols, col = at % cols;
             int around = 0;
             for (int dr = -1; dr <= 1; ++dr)
                 for (int dc = -1; dc <= 1; ++dc) {
                     const int r = row + dr, c = col + dc;
-                    if ((dr || dc) && r >= 0 && r < kSide && c >= 0 && c < kSide)
-                        around += bomb[r * kSide + c];
+                    if ((dr || dc) && r >= 0 && r < rows && c >= 0 && c < cols)
+                        around += bomb[static_cast<size_t>(r * cols + c)];
                 }
             if (around) continue;
             for (int dr = -1; dr <= 1; ++dr)
                 for (int dc = -1; dc <= 1; ++dc) {
                     const int r = row + dr, c = col + dc;
-                    if (r < 0 || r >= kSide || c < 0 || c >= kSide) continue;
-                    const int next = r * kSide + c;
+                    if (r < 0 || r >= rows || c < 0 || c >= cols) continue;
+                    const auto next = static_cast<size_t>(r * cols + c);
                     if (!open[next] && !bomb[next]) {
                         open[next] = 1;
-                        stack.push_back(next);
+                        stack.push_back(static_cast<int>(next));
                     }
                 }
         }
         benchmark::DoNotOptimize(opened);
     }
 }
+
+void BM_Floor_Flood_181x181(benchmark::State& state) { PlainFlood(state, kSide, kSide); }
 BENCHMARK(BM_Floor_Flood_181x181)->Unit(benchmark::kMillisecond);
 
 // --- press ---------------------------------------------------------------------------------
@@ -181,7 +190,7 @@ BENCHMARK(BM_Floor_Flood_181x181)->Unit(benchmark::kMillisecond);
 void BM_Press_Expert(benchmark::State& state) {
     MainPart panel;
     panel.InitProperties();
-    panel.Grid1()->Board().setFixedBombs(std::vector<int16_t>{480});
+    panel.Grid1()->setFixedBombs(std::vector<int16_t>{480});
     panel.BuildGrid(16, 30, 1);
     panel.show();
     QApplication::processEvents();
@@ -228,6 +237,196 @@ void BM_Floor_Press_Expert(benchmark::State& state) {
 }
 BENCHMARK(BM_Floor_Press_Expert)->Unit(benchmark::kMicrosecond);
 
+// --- growth --------------------------------------------------------------------------------
+
+struct FieldSize {
+    int rows;
+    int cols;
+    std::string Name() const { return std::to_string(rows) + "x" + std::to_string(cols); }
+    int Tiles() const { return rows * cols; }
+};
+
+const std::vector<FieldSize>& GrowthSizes() {
+    static const std::vector<FieldSize> sizes{{8, 8}, {16, 30}, {24, 30}, {100, 100}, {181, 181}};
+    return sizes;
+}
+
+// A field of this size, not yet built: one bomb in five tiles, or, with `lastTileBomb`, the
+// bottom-right tile as the only bomb (a click on tile 1 then opens every other tile).
+void SizeField(Grid& grid, FieldSize size, bool lastTileBomb) {
+    grid.setRows(size.rows);
+    grid.setCols(size.cols);
+    if (lastTileBomb) {
+        grid.setFixedBombs(std::vector<int16_t>{static_cast<int16_t>(size.Tiles())});
+    } else {
+        grid.setFixedBombs(std::nullopt);
+        grid.setBombs(size.Tiles() / 5);
+    }
+}
+
+void GrowDrawGrid(benchmark::State& state, FieldSize size) {
+    Grid grid;
+    grid.InitProperties();
+    SizeField(grid, size, false);
+    for (auto _ : state) grid.DrawGrid();
+}
+
+void GrowPaint(benchmark::State& state, FieldSize size) {
+    Grid grid;
+    grid.InitProperties();
+    SizeField(grid, size, false);
+    grid.DrawGrid();
+    QImage image(grid.size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        grid.render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void GrowDrawAndPaint(benchmark::State& state, FieldSize size) {
+    Grid grid;
+    grid.InitProperties();
+    SizeField(grid, size, false);
+    QImage image(grid.size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        grid.DrawGrid();
+        grid.render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+// The full paint that follows the click opening the field: every tile shows a new picture.
+void GrowPaintAfterClick(benchmark::State& state, FieldSize size) {
+    Grid grid;
+    grid.InitProperties();
+    SizeField(grid, size, true);
+    QImage image(grid.size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        state.PauseTiming();
+        grid.DrawGrid();
+        grid.render(&image);
+        grid.imgCell_MouseDown(1, 1, 0, 0, 0);
+        grid.imgCell_MouseUp(1, 1, 0, 0, 0);
+        state.ResumeTiming();
+        grid.render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void GrowFloodPanel(benchmark::State& state, FieldSize size) {
+    MainPart panel;
+    panel.InitProperties();
+    panel.Grid1()->setFixedBombs(std::vector<int16_t>{static_cast<int16_t>(size.Tiles())});
+    panel.BuildGrid(size.rows, size.cols, 1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        panel.BuildGrid();
+        state.ResumeTiming();
+        panel.Grid1()->imgCell_MouseDown(1, 1, 0, 0, 0);
+        panel.Grid1()->imgCell_MouseUp(1, 1, 0, 0, 0);
+    }
+    if (panel.Grid1()->Enabled()) state.SkipWithError("the click did not open the field");
+}
+
+void GrowFloodField(benchmark::State& state, FieldSize size) {
+    Grid grid;
+    grid.InitProperties();
+    SizeField(grid, size, true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        grid.DrawGrid();
+        state.ResumeTiming();
+        grid.imgCell_MouseDown(1, 1, 0, 0, 0);
+        grid.imgCell_MouseUp(1, 1, 0, 0, 0);
+    }
+    if (grid.Enabled()) state.SkipWithError("the click did not open the field");
+}
+
+// A right press and release through the window on one tile of a shown game panel, then the
+// repaint: the tile cycles through flag, question mark and covered.
+void GrowPress(benchmark::State& state, FieldSize size, bool lastTile) {
+    MainPart panel;
+    panel.InitProperties();
+    panel.Grid1()->setFixedBombs(std::vector<int16_t>{static_cast<int16_t>(size.Tiles())});
+    panel.BuildGrid(size.rows, size.cols, 1);
+    panel.show();
+    QApplication::processEvents();
+    const int row = lastTile ? size.rows - 1 : 0, col = lastTile ? size.cols - 1 : 0;
+    const QPoint at = panel.Grid1()->mapTo(&panel, QPoint(3 + col * 16 + 8, 3 + row * 16 + 8));
+    const auto press = [&] {
+        QTest::mousePress(panel.windowHandle(), Qt::RightButton, {}, at);
+        QTest::mouseRelease(panel.windowHandle(), Qt::RightButton, {}, at);
+        QApplication::processEvents();
+    };
+    press();
+    const int flagged = panel.Grid1()->ShownPicture(lastTile ? size.Tiles() : 1);
+    press();
+    press();
+    if (flagged != artwork::tile::kFlag) {
+        state.SkipWithError("the press did not reach the tile");
+        return;
+    }
+    for (auto _ : state) press();
+}
+
+// The floor of the drawing figures: a ready image of the field's size blitted into another.
+void GrowBlit(benchmark::State& state, FieldSize size) {
+    Grid grid;
+    grid.InitProperties();
+    SizeField(grid, size, false);
+    grid.DrawGrid();
+    QImage rendered(grid.size(), QImage::Format_RGB32);
+    grid.render(&rendered);
+    QImage image(grid.size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        painter.drawImage(0, 0, rendered);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+// One line of the growth table: a figure, how each size's run is named, and its floor.
+struct GrowthFigure {
+    const char* label;
+    const char* name;
+    std::function<void(benchmark::State&, FieldSize)> run;
+    const char* floor;  // the floor's name; an empty one means the press on 8 x 8
+    const char* aim;
+};
+
+const std::vector<GrowthFigure>& GrowthFigures() {
+    static const std::vector<GrowthFigure> figures{
+        {"DrawGrid", "Grow/DrawGrid", GrowDrawGrid, "Grow/Blit", ""},
+        {"full paint", "Grow/Paint", GrowPaint, "Grow/Blit", ""},
+        {"DrawGrid + full paint", "Grow/DrawAndPaint", GrowDrawAndPaint, "Grow/Blit", "within 3x"},
+        {"paint after the opening click", "Grow/PaintAfterClick", GrowPaintAfterClick, "Grow/Blit", ""},
+        {"one-click flood (game panel)", "Grow/FloodPanel", GrowFloodPanel, "Grow/PlainFlood", ""},
+        {"one-click flood (field alone)", "Grow/FloodField", GrowFloodField, "Grow/PlainFlood", ""},
+        {"press + release, first tile", "Grow/PressFirst",
+         [](auto& s, FieldSize f) { GrowPress(s, f, false); }, "", "within 1.5x"},
+        {"press + release, last tile", "Grow/PressLast", [](auto& s, FieldSize f) { GrowPress(s, f, true); },
+         "", "within 1.5x"},
+    };
+    return figures;
+}
+
+std::string GrowthName(const char* name, FieldSize size) { return std::string(name) + "/" + size.Name(); }
+
+void RegisterGrowth() {
+    for (const FieldSize size : GrowthSizes()) {
+        benchmark::RegisterBenchmark(GrowthName("Grow/Blit", size).c_str(), GrowBlit, size)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(
+            GrowthName("Grow/PlainFlood", size).c_str(),
+            [size](benchmark::State& state) { PlainFlood(state, size.rows, size.cols); })
+            ->Unit(benchmark::kMicrosecond);
+        for (const GrowthFigure& figure : GrowthFigures())
+            benchmark::RegisterBenchmark(GrowthName(figure.name, size).c_str(), figure.run, size)
+                ->Unit(benchmark::kMicrosecond);
+    }
+}
+
 // --- the ratios ----------------------------------------------------------------------------
 
 // Keeps the real time of every benchmark (the median when repetitions are asked for), in
@@ -268,11 +467,42 @@ void PrintPair(const PairReporter& reporter, const char* label, const char* figu
     std::printf("%-34s %12.1f us  floor %10.1f us  ratio %7.2fx   aim: %s\n", label, a, b, a / b, aim);
 }
 
+// The growth table: per figure and size the median, the cost per tile, the floor of the same
+// size and the ratio; where the figure has an aim, whether the ratio meets it.
+void PrintGrowth(const PairReporter& reporter) {
+    std::printf("\nGrowth of the field's costs (real time; floors of the same size, same run):\n");
+    std::printf("%-31s %-9s %12s %12s %12s %9s   %s\n", "figure", "size", "time us", "per tile ns",
+                "floor us", "ratio", "aim");
+    for (const GrowthFigure& figure : GrowthFigures()) {
+        for (const FieldSize size : GrowthSizes()) {
+            const double us = reporter.Us(GrowthName(figure.name, size));
+            const std::string floorName = *figure.floor
+                                              ? GrowthName(figure.floor, size)
+                                              : GrowthName("Grow/PressFirst", GrowthSizes().front());
+            const double floor = reporter.Us(floorName);
+            if (us < 0 || floor <= 0) continue;
+            const double ratio = us / floor;
+            std::string aim = figure.aim;
+            if (!aim.empty()) {
+                const double most = aim == "within 3x" ? 3.0 : 1.5;
+                aim += ratio <= most ? "  (met)" : "  (NOT met)";
+            }
+            std::printf("%-31s %-9s %12.1f %12.2f %12.1f %8.2fx   %s\n", figure.label,
+                        (std::to_string(size.rows) + " x " + std::to_string(size.cols)).c_str(), us,
+                        us * 1000.0 / size.Tiles(), floor, ratio, aim.c_str());
+        }
+    }
+    std::printf(
+        "(floors: a blit of a ready image of the field's size; a plain flood of the same size; "
+        "the press on the first tile of 8 x 8)\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
+    RegisterGrowth();
     benchmark::Initialize(&argc, argv);
     PairReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -289,6 +519,7 @@ int main(int argc, char** argv) {
               "BM_Floor_Flood_181x181", "(for comparison)");
     PrintPair(reporter, "press and release at Expert", "BM_Press_Expert", "BM_Floor_Press_Expert",
               "within 1 ms");
+    PrintGrowth(reporter);
     benchmark::Shutdown();
     return 0;
 }

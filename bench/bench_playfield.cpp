@@ -24,7 +24,7 @@ std::unique_ptr<Grid> MakeGrid(int32_t rows, int32_t cols, std::vector<int16_t> 
     grid->InitProperties();
     grid->setRows(rows);
     grid->setCols(cols);
-    grid->Board().setFixedBombs(std::move(bombs));
+    grid->setFixedBombs(std::move(bombs));
     QObject::connect(grid.get(), &Grid::MouseUp, grid.get(),
                      [&events](int32_t, int16_t, int16_t, float, float) { ++events; });
     QObject::connect(grid.get(), &Grid::GridEvent, grid.get(), [&events](int32_t, int32_t) { ++events; });

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <random>
 #include <stdexcept>
@@ -79,27 +80,39 @@ cCell& cGrid::Add(int16_t ID, int16_t Row, int16_t Col, int16_t N, int16_t NE, i
 
 namespace {
 
-// Both clocks' full 64-bit readings and fresh words of the system's random device fill the whole
-// state of the generator. Folding the clocks into one 32-bit seed loses most of their bits (they
-// advance together), so builds made in quick succession came out alike.
-std::mt19937 ClockSeededGenerator() {
-    const auto steady = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    const auto system = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-    std::array<uint32_t, 4> fresh{};
+// Words of the system's random device, read once per run: a read costs tens of microseconds
+// on some systems, far more than a build.
+std::array<uint32_t, 4> DeviceWords() {
+    std::array<uint32_t, 4> words{};
     try {
         std::random_device device;
-        for (uint32_t& word : fresh) word = device();
+        for (uint32_t& word : words) word = device();
     } catch (const std::exception&) {
-        // No random device on this system: the clocks alone still fill the state.
+        // No random device on this system: the clocks and the build count still differ.
     }
+    return words;
+}
+
+// Both clocks' full 64-bit readings, the random device's words and a count of builds fill the
+// whole state of the generator. Folding the clocks into one 32-bit seed loses most of their bits
+// (they advance together), so builds made in quick succession came out alike; the count keeps
+// two builds of one run apart even when the clocks have not moved between them.
+std::mt19937 ClockSeededGenerator() {
+    static const std::array<uint32_t, 4> device = DeviceWords();
+    static std::atomic<uint64_t> builds{0};
+    const uint64_t build = builds.fetch_add(1, std::memory_order_relaxed);
+    const auto steady = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const auto system = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     std::seed_seq sequence{static_cast<uint32_t>(steady),
                            static_cast<uint32_t>(steady >> 32),
                            static_cast<uint32_t>(system),
                            static_cast<uint32_t>(system >> 32),
-                           fresh[0],
-                           fresh[1],
-                           fresh[2],
-                           fresh[3]};
+                           device[0],
+                           device[1],
+                           device[2],
+                           device[3],
+                           static_cast<uint32_t>(build),
+                           static_cast<uint32_t>(build >> 32)};
     return std::mt19937(sequence);
 }
 
@@ -128,7 +141,7 @@ void cGrid::Initialize(std::optional<int32_t> Rows, std::optional<int32_t> Cols,
     if (Rows) m_Rows = fuse::ToInt16(*Rows);
     if (Cols) m_Cols = fuse::ToInt16(*Cols);
     const long long wantedCells = static_cast<long long>(m_Rows) * m_Cols;
-    const long long most = std::clamp<long long>(wantedCells - 1, 1, 32766);
+    const long long most = std::clamp<long long>(wantedCells - 1, 1, kMaxTiles - 1);
     const long long requested = NoBomb ? *NoBomb : m_Bombs;
     if (m_fixedBombs) {
         m_Bombs = fuse::ToInt16(static_cast<long long>(m_fixedBombs->size()));

@@ -24,6 +24,9 @@ class cGrid {
 public:
     cGrid() = default;
 
+    // Tile ids are 16-bit: no field holds more tiles than this (nor a side more than this).
+    static constexpr int32_t kMaxTiles = 32767;
+
     // Cols * Row - (Cols - Col), in 16-bit arithmetic; no range check.
     int16_t GetID(int16_t Row, int16_t Col) const;
 
@@ -71,7 +74,7 @@ private:
     std::vector<int16_t> DrawBombs(int32_t cells, int32_t bombs, std::mt19937& random) const;
 
     std::vector<cCell> m_tiles;
-    std::vector<int32_t> m_positionById;     // key id -> position, for ids 1 .. 32767
+    std::vector<int32_t> m_positionById;     // key id -> position, for ids 1 .. kMaxTiles
     std::map<int16_t, int32_t> m_otherKeys;  // keys 0 and below, which only `Add` can make
     int16_t m_Rows = 8;
     int16_t m_Cols = 8;

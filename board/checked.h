@@ -8,6 +8,7 @@
 // the caller of the operation; these helpers are the one place where that check is made.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -38,6 +39,13 @@ T CheckedNarrow(long long value, const char* what) {
 
 inline int16_t ToInt16(long long value) { return CheckedNarrow<int16_t>(value, "16-bit overflow"); }
 inline int32_t ToInt32(long long value) { return CheckedNarrow<int32_t>(value, "32-bit overflow"); }
+
+// Holds a value at the nearer 16-bit limit instead of failing: for counts shown to the player,
+// which must never stop the game however far they run.
+inline int16_t Saturate16(long long value) {
+    return static_cast<int16_t>(std::clamp<long long>(value, std::numeric_limits<int16_t>::min(),
+                                                      std::numeric_limits<int16_t>::max()));
+}
 
 inline int16_t Add16(int16_t a, int16_t b) { return ToInt16(static_cast<long long>(a) + b); }
 inline int16_t Sub16(int16_t a, int16_t b) { return ToInt16(static_cast<long long>(a) - b); }

@@ -1,9 +1,16 @@
 # SPDX-FileCopyrightText: 2026 The FuseField developers
 # SPDX-License-Identifier: MIT
-# Every target of the project is built with the same warning set; warnings are errors so that
-# a warning can never slip into main unnoticed.
+# Every target of the project is built with the same warning set. The presets (and so the test
+# command and CI) turn warnings into errors with FUSEFIELD_WERROR, so that a warning can never slip
+# into main unnoticed; a packager's plain build leaves it off, so that a newer compiler's new
+# warning does not stop the build.
+option(FUSEFIELD_WERROR "Treat compiler warnings as errors" OFF)
+
 function(fusefield_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(FUSEFIELD_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # Runs a test program with Qt's offscreen platform, so that no display is needed.

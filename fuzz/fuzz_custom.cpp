@@ -9,6 +9,7 @@
 #include "frmcustom.h"
 #include "grid.h"
 #include "mainpart.h"
+#include "numbertext.h"
 #include "textbox.h"
 
 #include <QPushButton>
@@ -43,9 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     int32_t rows = 0, cols = 0, bombs = 0;
     try {
-        rows = MainPart::ToLong(dialog.txtRows()->text());
-        cols = MainPart::ToLong(dialog.txtColumns()->text());
-        bombs = MainPart::ToLong(dialog.txtBombs()->text());
+        rows = surface::ToLong(dialog.txtRows()->text());
+        cols = surface::ToLong(dialog.txtColumns()->text());
+        bombs = surface::ToLong(dialog.txtBombs()->text());
     } catch (...) {
         std::abort();  // OK handed on a text that does not convert
     }

@@ -6,7 +6,7 @@
 // a size the dialog allows (rows 8 to 24, columns 8 to 30, bombs 10 to rows x columns); the
 // rows and columns corrections and OK itself change nothing when run again.
 #include "frmcustom.h"
-#include "mainpart.h"
+#include "numbertext.h"
 #include "qt_text.h"
 
 #include <cstdint>
@@ -42,9 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const frmCustom::Texts ok = frmCustom::AcceptedTexts(texts);
     int32_t rows = 0, cols = 0, bombs = 0;
     try {
-        rows = MainPart::ToLong(ok.rows);
-        cols = MainPart::ToLong(ok.columns);
-        bombs = MainPart::ToLong(ok.bombs);
+        rows = surface::ToLong(ok.rows);
+        cols = surface::ToLong(ok.columns);
+        bombs = surface::ToLong(ok.bombs);
     } catch (const std::exception&) {
         std::abort();  // OK handed on a text that does not convert
     }

@@ -1,20 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The FuseField developers
 // SPDX-License-Identifier: MIT
 
-// The game's readers of "a text holding a number": the panel's conversion of stored and typed
-// sizes (MainPart::ToLong) and the custom dialog's reader (frmCustom::ReadNumber). Each is held
-// to a reference written here from their contract: an optional sign, digits with an optional
-// point, an optional exponent, surrounding white space (the dialog: spaces) allowed; the panel
-// rounds halves to even and refuses what leaves 32 bits, with only its two errors. Whole numbers
-// written by the game read back as themselves.
+// The game's reader of "a text holding a number" (surface::ReadNumber, and surface::ToLong over
+// it, which converts stored and typed sizes), held to a reference written here from its
+// contract: an optional sign, digits with an optional point, an optional exponent, white space
+// around allowed, read the same in every locale; too large a number is infinite, too small one
+// is 0; ToLong rounds halves to even and refuses what leaves 32 bits, with only its two errors.
+// Whole numbers written by the game read back as themselves.
 #include "checked.h"
-#include "frmcustom.h"
-#include "mainpart.h"
+#include "numbertext.h"
 #include "qt_text.h"
 
 #include <QByteArray>
 #include <QVariant>
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -50,11 +50,10 @@ bool Grammar(const QString& t) {
     return i == n;
 }
 
-QString Strip(const QString& text, bool onlySpaces) {
+QString Strip(const QString& text) {
     qsizetype first = 0, last = text.size();
-    const auto blank = [&](QChar c) { return onlySpaces ? c == QLatin1Char(' ') : c.isSpace(); };
-    while (first < last && blank(text[first])) ++first;
-    while (last > first && blank(text[last - 1])) --last;
+    while (first < last && text[first].isSpace()) ++first;
+    while (last > first && text[last - 1].isSpace()) --last;
     return text.mid(first, last - first);
 }
 
@@ -67,7 +66,7 @@ struct Reading {
 // The number read in the C locale; a value too large for a double overflows, one too close to 0
 // for it is 0.
 Reading Reference(const QString& text) {
-    const QString t = Strip(text, false);
+    const QString t = Strip(text);
     if (!Grammar(t)) return {Outcome::NotANumber};
     const QByteArray ascii = t.toLatin1();
     const double value = std::strtod(ascii.constData(), nullptr);
@@ -79,7 +78,7 @@ Reading Reference(const QString& text) {
 
 Reading Panel(const QVariant& text) {
     try {
-        return {Outcome::Value, MainPart::ToLong(text)};
+        return {Outcome::Value, surface::ToLong(text)};
     } catch (const fuse::OverflowError&) {
         return {Outcome::Overflow};
     } catch (const std::invalid_argument&) {
@@ -104,15 +103,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(Same(panel, Reference(text)));
     Require(Same(Panel(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()))), panel));
 
-    const std::optional<double> typed = frmCustom::ReadNumber(text);
-    // The dialog's pattern ends in "$", which also matches before a final line break.
-    const QString spaced = Strip(text.endsWith(QLatin1Char('\n')) ? text.chopped(1) : text, true);
-    Require(typed.has_value() == Grammar(spaced));
-    if (typed) {
-        const double expected = std::strtod(spaced.toLatin1().constData(), nullptr);
-        Require(*typed == expected || (std::isnan(*typed) && std::isnan(expected)));
-        // Where both readers take the text, they agree on its whole value.
-        if (panel.outcome == Outcome::Value) Require(std::nearbyint(*typed) == panel.value);
+    const std::optional<double> read = surface::ReadNumber(text);
+    const QString stripped = Strip(text);
+    Require(read.has_value() == Grammar(stripped));
+    if (read) {
+        const double expected = std::strtod(stripped.toLatin1().constData(), nullptr);
+        // Below the normal doubles the reader may give 0 or the nearest tiny double.
+        Require(*read == expected || (std::fabs(expected) < DBL_MIN && *read == 0));
     }
 
     // A whole number as the game writes it, padded as a stored or typed one may be.

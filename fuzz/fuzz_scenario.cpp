@@ -24,6 +24,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using fuzzsupport::Require;
 
@@ -83,11 +84,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     // One panel for the whole run, as a player keeps one window; every input starts on the same
-    // new Beginner field (a fixed seed, no fixed bombs), which also clears the timer, the face
-    // and any press the previous input left.
+    // Beginner field, which also clears the timer, the face and any press the previous input
+    // left. Its bombs stay fixed, so that a new game from the face repeats it.
     static MainPart& panel = *new MainPart;
-    panel.Grid1()->Board().setSeed(1);
-    panel.Grid1()->Board().setFixedBombs(std::nullopt);
+    panel.Grid1()->setFixedBombs(std::vector<int16_t>{3, 12, 19, 24, 30, 37, 45, 50, 58, 63});
     panel.BuildGrid(8, 8, 10);
     std::ostringstream out, err;
     Runner runner(panel, out);

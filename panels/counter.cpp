@@ -5,26 +5,26 @@
 
 #include "bevel.h"
 #include "bitmaps.h"
+#include "checked.h"
 #include "picturearray.h"
+#include "pictureids.h"
 #include "ticktimer.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
-const QString kValueKey = QStringLiteral("Value");
-const QString kTimerEnabledKey = QStringLiteral("TimerEnabled");
-const QString kReverseTimerKey = QStringLiteral("ReverseTimer");
+const QString kValueKey = Counter::kValueProperty.Name();
+const QString kTimerEnabledKey = Counter::kTimerEnabledProperty.Name();
+const QString kReverseTimerKey = Counter::kReverseTimerProperty.Name();
 
 constexpr int kTickMilliseconds = 1000;
+// The three places side by side, one pixel in from the frame.
 constexpr int kDigitTop = 1;
-constexpr int kDigitLeft[3] = {1, 14, 27};
-constexpr int kFirstDigitPicture = 101;
-constexpr int kMinusPicture = 111;
+constexpr int DigitLeft(int position) { return 1 + position * artwork::digit::kWidth; }
 constexpr int kMinusDigit = -1;
 
 // The range the three places can show; values beyond it are shown at the nearer end.
@@ -34,11 +34,6 @@ constexpr int kLowestShown = -199;
 // Place n of the display is picture element n + 1: element 0 of an array is the template,
 // which is never drawn.
 int ElementOf(int position) { return position + 1; }
-
-int16_t Saturate16(int value) {
-    return static_cast<int16_t>(std::clamp(value, int{std::numeric_limits<int16_t>::min()},
-                                           int{std::numeric_limits<int16_t>::max()}));
-}
 
 }  // namespace
 
@@ -55,7 +50,7 @@ Counter::Counter(QWidget* parent)
     for (int position = 0; position < 3; ++position) {
         m_imgCounter->SetVisible(ElementOf(position), true);
         const QRect rect = m_imgCounter->Geometry(ElementOf(position));
-        m_imgCounter->Move(ElementOf(position), kDigitLeft[position], kDigitTop, rect.width(), rect.height());
+        m_imgCounter->Move(ElementOf(position), DigitLeft(position), kDigitTop, rect.width(), rect.height());
     }
     ClearChangedProperties();
 }
@@ -100,7 +95,7 @@ void Counter::ShowValue() {
 }
 
 void Counter::ShowDigit(int position, int16_t digit) {
-    const int picture = digit == kMinusDigit ? kMinusPicture : kFirstDigitPicture + digit;
+    const int picture = digit == kMinusDigit ? artwork::digit::kMinus : artwork::digit::kZero + digit;
     const int element = ElementOf(position);
     m_imgCounter->SetPicture(element, picture);
     // A digit element takes the size of its picture.
@@ -115,13 +110,13 @@ void Counter::ShowDigit(int position, int16_t digit) {
 // value holds instead of overflowing.
 void Counter::Tick() {
     if (m_ReverseTimer) {
-        setValue(Saturate16(m_Value - 1));
+        setValue(fuse::Saturate16(m_Value - 1));
         if (m_Value == 0) {
             setTimerEnabled(false);
             emit TimerEvent(0);
         }
     } else {
-        setValue(Saturate16(m_Value + 1));
+        setValue(fuse::Saturate16(m_Value + 1));
         if (m_Value == kHighestShown) {
             setTimerEnabled(false);
             emit TimerEvent(1);
@@ -144,20 +139,23 @@ void Counter::InitProperties() {
 // display keeps what it showed until Value is next set, the tick stays off until TimerEnabled
 // is next set.
 void Counter::ReadProperties(const surface::PropertyBag& bag) {
-    m_Value = Saturate16(bag.ReadProperty(kValueKey, 0).toInt());
-    m_TimerEnabled = bag.ReadProperty(kTimerEnabledKey, false).toBool();
-    m_ReverseTimer = bag.ReadProperty(kReverseTimerKey, false).toBool();
+    m_Value = fuse::Saturate16(bag.ReadProperty(kValueKey, 0).toInt());
+    m_TimerEnabled = bag.ReadFlag(kTimerEnabledKey, false);
+    m_ReverseTimer = bag.ReadFlag(kReverseTimerKey, false);
 }
 
 void Counter::WriteProperties(surface::PropertyBag& bag) const {
     bag.WriteProperty(kValueKey, int{m_Value}, 0);
-    bag.WriteProperty(kTimerEnabledKey, m_TimerEnabled, false);
-    bag.WriteProperty(kReverseTimerKey, m_ReverseTimer, false);
+    bag.WriteFlag(kTimerEnabledKey, m_TimerEnabled, false);
+    bag.WriteFlag(kReverseTimerKey, m_ReverseTimer, false);
 }
 
 void Counter::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     ClearSurface(painter, rect());
-    panels::PaintCounterFrame(painter);
+    // One sunken ring whose corners where the colours meet keep the background.
+    surface::Bevel frame = surface::Sunken(1);
+    frame.openCorners = true;
+    surface::PaintBevel(painter, kWidth, kHeight, frame);
     m_imgCounter->Paint(painter, event->rect());
 }

@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 
 class QPaintEvent;
@@ -32,6 +33,14 @@ public:
 
     static constexpr int kWidth = 41;
     static constexpr int kHeight = 25;
+
+    // The saved layout: each property's key, its default and its description.
+    static constexpr surface::LayoutProperty kValueProperty{"Value", 0, "Value being displayed"};
+    static constexpr surface::LayoutProperty kTimerEnabledProperty{"TimerEnabled", 0,
+                                                                   "If true starts a timer"};
+    static constexpr surface::LayoutProperty kReverseTimerProperty{"ReverseTimer", 0, ""};
+    static constexpr std::array<surface::LayoutProperty, 3> kSavedLayout{
+        kValueProperty, kTimerEnabledProperty, kReverseTimerProperty};
 
     int16_t Value() const { return m_Value; }
     // Stores the number, marks "Value" changed and redraws all three places.

@@ -5,94 +5,27 @@
 
 #include "bevel.h"
 #include "checked.h"
+#include "counter.h"
 #include "grid.h"
+#include "numbertext.h"
+#include "pictureids.h"
 #include "screen.h"
+#include "tilerules.h"
 #include "toppart.h"
 
-#include <QMetaType>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QResizeEvent>
-
-#include <algorithm>
-#include <charconv>
-#include <limits>
-#include <stdexcept>
-#include <string>
-#include <string_view>
 
 namespace {
 
-const QString kReverseTimerKey = QStringLiteral("ReverseTimer");
+const QString kReverseTimerKey = Counter::kReverseTimerProperty.Name();
 const QString kTimerValueKey = QStringLiteral("TimerValue");
-const QString kTimerEnabledKey = QStringLiteral("TimerEnabled");
+const QString kTimerEnabledKey = Counter::kTimerEnabledProperty.Name();
 const QString kSmilyFaceKey = QStringLiteral("SmilyFace");
 
 constexpr int kMargin = 6;  // the 3-pixel raised frame and 3 pixels of background
 constexpr int kFrameRings = 3;
-constexpr int32_t kCodeBombUncovered = 1;
-constexpr int32_t kCodeSolved = 6;
-
-// For a number text that a double cannot hold: whether it is too close to zero for one (rather
-// than too large), i.e. whether the power of ten of its first significant digit is negative.
-// The text has passed the number pattern below, so it holds a significant digit.
-bool BelowDoubleRange(std::string_view text) {
-    size_t i = (!text.empty() && (text[0] == '+' || text[0] == '-')) ? 1 : 0;
-    long long whole = 0, leadingFractionZeros = 0;
-    bool point = false, significant = false;
-    for (; i < text.size() && text[i] != 'e' && text[i] != 'E'; ++i) {
-        if (text[i] == '.') {
-            point = true;
-        } else if (!point) {
-            significant = significant || text[i] != '0';
-            if (significant) ++whole;
-        } else if (!significant) {
-            if (text[i] != '0') break;
-            ++leadingFractionZeros;
-        }
-    }
-    long long order = whole > 0 ? whole - 1 : -(leadingFractionZeros + 1);
-    // The exponent, held at a million either way: far beyond any double.
-    const size_t e = text.find_first_of("eE");
-    if (e != std::string_view::npos) {
-        size_t j = e + 1;
-        const bool negative = j < text.size() && text[j] == '-';
-        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-        long long exponent = 0;
-        for (; j < text.size(); ++j) exponent = std::min<long long>(exponent * 10 + (text[j] - '0'), 1000000);
-        order += negative ? -exponent : exponent;
-    }
-    return order < 0;
-}
-
-int32_t ParseNumberText(const QString& original) {
-    // Digits, an optional point and an optional exponent, with an optional sign in front.
-    static const QRegularExpression number(
-        QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
-    const QString text = original.trimmed();
-    if (!number.match(text).hasMatch())
-        throw std::invalid_argument("not a number: \"" + original.toStdString() + "\"");
-    // from_chars reads the text the same way in every locale; it takes no leading plus sign.
-    const std::string digits = text.toStdString();
-    const char* first = digits.data();
-    const char* last = first + digits.size();
-    if (*first == '+') ++first;
-    double value = 0;
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (error == std::errc::result_out_of_range) {
-        // A value too close to zero for a double rounds to 0; only a large one overflows.
-        if (BelowDoubleRange(std::string_view(first, last))) return 0;
-        throw fuse::OverflowError("32-bit overflow: " + digits);
-    }
-    if (error != std::errc() || end != last) throw std::invalid_argument("not a number: \"" + digits + "\"");
-    return fuse::RoundToInt32(value);
-}
-
-int16_t Saturate16(long long value) {
-    return static_cast<int16_t>(std::clamp<long long>(value, std::numeric_limits<int16_t>::min(),
-                                                      std::numeric_limits<int16_t>::max()));
-}
 
 }  // namespace
 
@@ -148,47 +81,15 @@ void MainPart::setSmilyFace(int32_t New_SmilyFace) {
     PropertyChanged(kSmilyFaceKey);
 }
 
-int32_t MainPart::ToLong(const QVariant& value) {
-    switch (value.typeId()) {
-        case QMetaType::Bool:
-            return value.toBool() ? fuse::kTrue : fuse::kFalse;
-        case QMetaType::Char:
-        case QMetaType::SChar:
-        case QMetaType::Short:
-        case QMetaType::Int:
-        case QMetaType::Long:
-        case QMetaType::LongLong:
-            return fuse::ToInt32(value.toLongLong());
-        case QMetaType::UChar:
-        case QMetaType::UShort:
-        case QMetaType::UInt:
-        case QMetaType::ULong:
-        case QMetaType::ULongLong: {
-            const qulonglong unsignedValue = value.toULongLong();
-            if (unsignedValue > static_cast<qulonglong>(std::numeric_limits<int32_t>::max()))
-                throw fuse::OverflowError("32-bit overflow: " + std::to_string(unsignedValue));
-            return static_cast<int32_t>(unsignedValue);
-        }
-        case QMetaType::Float:
-        case QMetaType::Double:
-            return fuse::RoundToInt32(value.toDouble());
-        case QMetaType::QString:
-        case QMetaType::QByteArray:
-            return ParseNumberText(value.toString());
-        default:
-            throw std::invalid_argument(value.isValid() ? "not a number" : "no value given");
-    }
-}
-
 void MainPart::BuildGrid(const QVariant& Rows, const QVariant& Cols, const QVariant& Bombs) {
-    if (Rows.isValid()) m_Grid1->setRows(ToLong(Rows));
-    if (Cols.isValid()) m_Grid1->setCols(ToLong(Cols));
-    if (Bombs.isValid()) m_Grid1->setBombs(ToLong(Bombs));
+    if (Rows.isValid()) m_Grid1->setRows(surface::ToLong(Rows));
+    if (Cols.isValid()) m_Grid1->setCols(surface::ToLong(Cols));
+    if (Bombs.isValid()) m_Grid1->setBombs(surface::ToLong(Bombs));
     m_Grid1->DrawGrid();
     ShowBombsLeft(m_Grid1->Bombs());
     m_TopPart1->PauseTimer();
     m_TopPart1->ResetTimer();
-    m_TopPart1->setSmilyFace(TopPart::kFaceSmile);
+    m_TopPart1->setSmilyFace(artwork::face::kSmile);
 }
 
 void MainPart::StartTimer() { m_TopPart1->StartTimer(); }
@@ -212,7 +113,7 @@ void MainPart::Hint(int16_t DoHint) {
 
 // The bomb counter shows Bombs less the flags placed; it can go below zero. It holds at the
 // 16-bit limits, which no field the board can build reaches.
-void MainPart::ShowBombsLeft(long long count) { m_TopPart1->setBombCount(Saturate16(count)); }
+void MainPart::ShowBombsLeft(long long count) { m_TopPart1->setBombCount(fuse::Saturate16(count)); }
 
 // The face has already shown the smile on its release; the face click leaves it.
 void MainPart::NewGameOfSameSize() {
@@ -234,25 +135,26 @@ void MainPart::TopPart1_Click() {
 
 void MainPart::Grid1_GridEvent(int32_t TileID, int32_t GridEvents) {
     ShowBombsLeft(static_cast<long long>(m_Grid1->Bombs()) - m_Grid1->TilesFlagged());
-    if (GridEvents == kCodeBombUncovered) {
-        m_TopPart1->setSmilyFace(TopPart::kFaceLost);
+    if (GridEvents == playfield::code::kLost) {
+        m_TopPart1->setSmilyFace(artwork::face::kLost);
         m_TopPart1->PauseTimer();
-    } else if (GridEvents == kCodeSolved) {
-        m_TopPart1->setSmilyFace(TopPart::kFaceWon);
+    } else if (GridEvents == playfield::code::kSolved) {
+        m_TopPart1->setSmilyFace(artwork::face::kWon);
         m_TopPart1->PauseTimer();
     }
     emit GridEvent(TileID, GridEvents);
 }
 
 // The timer starts at the first press on a field in play, whichever button.
-void MainPart::Grid1_MouseDown(int32_t, int16_t, int16_t, float, float) {
-    m_TopPart1->setSmilyFace(TopPart::kFaceSurprised);
+void MainPart::Grid1_MouseDown(int32_t TileID, int16_t Button, int16_t Shift, float X, float Y) {
+    m_TopPart1->setSmilyFace(artwork::face::kSurprised);
     if (!m_TopPart1->TimerEnabled() && m_Grid1->Enabled()) m_TopPart1->StartTimer();
+    emit MouseDown(TileID, Button, Shift, X, Y);
 }
 
 // A release that ended the game has disabled the field and leaves the won or lost face.
 void MainPart::Grid1_MouseUp(int32_t, int16_t, int16_t, float, float) {
-    if (m_Grid1->Enabled()) m_TopPart1->setSmilyFace(TopPart::kFaceSmile);
+    if (m_Grid1->Enabled()) m_TopPart1->setSmilyFace(artwork::face::kSmile);
 }
 
 void MainPart::Grid1_Resize() {
@@ -277,21 +179,21 @@ void MainPart::InitProperties() {}
 // A stored value the timer cannot hold or a face the artwork lacks falls back to what a new
 // panel shows, so no saved layout can stop the panel from starting.
 void MainPart::ReadProperties(const surface::PropertyBag& bag) {
-    m_TopPart1->setReverseTimer(bag.ReadProperty(kReverseTimerKey, false).toBool());
-    m_TopPart1->setTimerValue(Saturate16(bag.ReadProperty(kTimerValueKey, 0).toInt()));
-    m_TopPart1->setTimerEnabled(bag.ReadProperty(kTimerEnabledKey, false).toBool());
-    const int32_t face = bag.ReadProperty(kSmilyFaceKey, TopPart::kFaceSmile).toInt();
-    const bool isFace = face >= TopPart::kFaceSmile && face <= TopPart::kFaceLost;
-    m_TopPart1->setSmilyFace(isFace ? face : TopPart::kFaceSmile);
+    m_TopPart1->setReverseTimer(bag.ReadFlag(kReverseTimerKey, false));
+    m_TopPart1->setTimerValue(fuse::Saturate16(bag.ReadProperty(kTimerValueKey, 0).toInt()));
+    m_TopPart1->setTimerEnabled(bag.ReadFlag(kTimerEnabledKey, false));
+    const int32_t face = bag.ReadProperty(kSmilyFaceKey, artwork::face::kSmile).toInt();
+    const bool isFace = face >= artwork::face::kSmile && face <= artwork::face::kLost;
+    m_TopPart1->setSmilyFace(isFace ? face : artwork::face::kSmile);
 }
 
 // The face cannot be read back, so the smile is saved, which equals its default: a restored
 // panel always starts with the smile.
 void MainPart::WriteProperties(surface::PropertyBag& bag) const {
-    bag.WriteProperty(kReverseTimerKey, m_TopPart1->ReverseTimer(), false);
+    bag.WriteFlag(kReverseTimerKey, m_TopPart1->ReverseTimer(), false);
     bag.WriteProperty(kTimerValueKey, m_TopPart1->TimerValue(), 0);
-    bag.WriteProperty(kTimerEnabledKey, m_TopPart1->TimerEnabled(), false);
-    bag.WriteProperty(kSmilyFaceKey, TopPart::kFaceSmile, TopPart::kFaceSmile);
+    bag.WriteFlag(kTimerEnabledKey, m_TopPart1->TimerEnabled(), false);
+    bag.WriteProperty(kSmilyFaceKey, artwork::face::kSmile, artwork::face::kSmile);
 }
 
 void MainPart::ReadTwipsPerPixel() {
@@ -303,7 +205,7 @@ void MainPart::paintEvent(QPaintEvent*) {
     ReadTwipsPerPixel();
     QPainter painter(this);
     ClearSurface(painter, rect());
-    panels::Bevel frame = panels::Raised(kFrameRings);
+    surface::Bevel frame = surface::Raised(kFrameRings);
     frame.shortInnermostBottom = true;
-    panels::PaintBevel(painter, width(), height(), frame);
+    surface::PaintBevel(painter, width(), height(), frame);
 }

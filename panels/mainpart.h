@@ -19,8 +19,8 @@ class TopPart;
 // The one place where the playfield and the status strip meet. It turns the playfield's events
 // into bomb-counter updates, face changes and timer starts and stops, starts new games (BuildGrid,
 // and a click on the face), and passes on what its owner needs: Resize after the field was
-// rebuilt and the panel fitted to it, the timer's TimerEvent, and every GridEvent after the panel
-// has acted on it.
+// rebuilt and the panel fitted to it, the timer's TimerEvent, and every GridEvent and MouseDown
+// after the panel has acted on it.
 //
 // Geometry in pixels: TopPart1 at (6, 6) as wide as Grid1 and 37 high, Grid1 at (6, 49); the
 // panel is (Grid1 width + 12) x (Grid1 height + 55), so a 9 x 9 field (150 x 150) gives 162 x 205.
@@ -49,18 +49,11 @@ public:
     void setSmilyFace(int32_t New_SmilyFace);
 
     // A new game. Each argument is either not given (an invalid QVariant) or a number or a text
-    // holding a number, converted by ToLong; the given ones are applied in the order rows,
+    // holding a number, converted by surface::ToLong; the given ones are applied in the order rows,
     // columns, bombs, each converted just before it is applied. A conversion error reaches the
     // caller, the arguments applied before it stay, and no field is built. Errors of the board
     // build reach the caller too.
     void BuildGrid(const QVariant& Rows = {}, const QVariant& Cols = {}, const QVariant& Bombs = {});
-
-    // A number (integer, floating point or boolean, true being -1) or a text holding a decimal
-    // number (optional sign, digits, optional point and exponent, surrounding spaces allowed) as
-    // a 32-bit integer, fractions rounded to the nearest whole number and halves to even.
-    // Throws std::invalid_argument for anything else and fuse::OverflowError for a value outside
-    // 32 bits.
-    static int32_t ToLong(const QVariant& value);
 
     void StartTimer();
     void StopTimer();
@@ -80,6 +73,9 @@ signals:
     void Resize();
     void TimerEvent(int32_t TimerEvents);
     void GridEvent(int32_t TileID, int32_t GridEvents);
+    // Every press on the field, passed on after the panel has acted on it (the first press on a
+    // new field has started the timer): the owner tells from it when a game begins.
+    void MouseDown(int32_t TileID, int16_t Button, int16_t Shift, float X, float Y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

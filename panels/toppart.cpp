@@ -4,9 +4,11 @@
 #include "toppart.h"
 
 #include "bevel.h"
+#include "bitmaps.h"
 #include "checked.h"
 #include "counter.h"
 #include "picturearray.h"
+#include "pictureids.h"
 #include "screen.h"
 
 #include <QAccessible>
@@ -15,34 +17,44 @@
 #include <QPainter>
 #include <QResizeEvent>
 
-#include <algorithm>
-#include <limits>
-
 namespace {
 
-const QString kReverseTimerKey = QStringLiteral("ReverseTimer");
-const QString kValueKey = QStringLiteral("Value");
+const QString kReverseTimerKey = Counter::kReverseTimerProperty.Name();
+const QString kValueKey = Counter::kValueProperty.Name();
 
 constexpr int kFaceElement = 1;  // element 0 of the array is the template, never drawn
-constexpr int kFaceSize = 26;
-constexpr int kMargin = 6;  // counters 6 pixels in from the edges, above the 2-pixel frame
+constexpr int kMargin = 6;       // counters 6 pixels in from the edges, above the 2-pixel frame
 constexpr int kFrameRings = 2;
 constexpr int kStoredBombsValue = 10;
 
 QString FaceDescription(int32_t face) {
     switch (face) {
-        case TopPart::kFaceSmile:
+        case artwork::face::kSmile:
             return QStringLiteral("Playing");
-        case TopPart::kFacePressed:
+        case artwork::face::kPressed:
             return QStringLiteral("Pressed");
-        case TopPart::kFaceSurprised:
+        case artwork::face::kSurprised:
             return QStringLiteral("Uncovering");
-        case TopPart::kFaceWon:
+        case artwork::face::kWon:
             return QStringLiteral("Won");
-        case TopPart::kFaceLost:
+        case artwork::face::kLost:
             return QStringLiteral("Lost");
         default:
             return QString();
+    }
+}
+
+// The face's accessible name: what pressing it does, or after a game its end, so that a screen
+// reader announces the win or the loss as the face changes.
+QString FaceName(int32_t face, int32_t seconds) {
+    switch (face) {
+        case artwork::face::kWon:
+            return seconds == 1 ? QStringLiteral("You won in 1 second")
+                                : QStringLiteral("You won in %1 seconds").arg(seconds);
+        case artwork::face::kLost:
+            return QStringLiteral("You lost");
+        default:
+            return QStringLiteral("New game");
     }
 }
 
@@ -116,10 +128,10 @@ TopPart::TopPart(QWidget* parent)
     connect(m_imgSmily, &surface::PictureArray::Click, this, [this](int) { imgSmily_Click(); });
 
     ReadTwipsPerPixel();
-    m_imgSmily->Move(0, 0, 0, kFaceSize, kFaceSize);
+    m_imgSmily->Move(0, 0, 0, artwork::face::kSize, artwork::face::kSize);
     m_imgSmily->Load(kFaceElement);
     m_imgSmily->SetVisible(kFaceElement, true);
-    setSmilyFace(kFaceSmile);
+    setSmilyFace(artwork::face::kSmile);
     m_cntBombs->move(kMargin, kMargin);
     setFixedHeight(m_cntBombs->height() + 2 * kMargin);
     LayOut();
@@ -142,8 +154,13 @@ void TopPart::setReverseTimer(bool New_ReverseTimer) {
 }
 
 void TopPart::setSmilyFace(int32_t New_SmilyFace) {
+    // Every id is looked up, 0 included (which would clear a picture element): an id outside
+    // the artwork set is the caller's error, and the face keeps its picture.
+    (void)surface::LoadBitmap(New_SmilyFace);
     m_imgSmily->SetPicture(kFaceElement, New_SmilyFace);
     m_faceAccessible->setAccessibleDescription(FaceDescription(New_SmilyFace));
+    const QString name = FaceName(New_SmilyFace, m_cntTimer->Value());
+    if (name != m_faceAccessible->accessibleName()) m_faceAccessible->setAccessibleName(name);
 }
 
 int32_t TopPart::ShownFace() const { return m_imgSmily->Picture(kFaceElement); }
@@ -153,26 +170,23 @@ void TopPart::PauseTimer() { m_cntTimer->setTimerEnabled(false); }
 void TopPart::ResetTimer() { m_cntTimer->setValue(0); }
 
 void TopPart::IncrementTimer(int32_t IncrementBy) {
-    const long long sum = static_cast<long long>(m_cntTimer->Value()) + IncrementBy;
-    const long long held =
-        std::clamp<long long>(sum, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max());
-    m_cntTimer->setValue(static_cast<int16_t>(held));
+    m_cntTimer->setValue(fuse::Saturate16(static_cast<long long>(m_cntTimer->Value()) + IncrementBy));
 }
 
 QRect TopPart::FaceGeometry() const { return m_imgSmily->Geometry(kFaceElement); }
 
-void TopPart::imgSmily_MouseDown(int16_t, int16_t, float, float) { setSmilyFace(kFacePressed); }
-void TopPart::imgSmily_MouseUp(int16_t, int16_t, float, float) { setSmilyFace(kFaceSmile); }
+void TopPart::imgSmily_MouseDown(int16_t, int16_t, float, float) { setSmilyFace(artwork::face::kPressed); }
+void TopPart::imgSmily_MouseUp(int16_t, int16_t, float, float) { setSmilyFace(artwork::face::kSmile); }
 void TopPart::imgSmily_Click() { emit Click(); }
 
 void TopPart::InitProperties() {}
 
 void TopPart::ReadProperties(const surface::PropertyBag& bag) {
-    m_cntTimer->setReverseTimer(bag.ReadProperty(kReverseTimerKey, false).toBool());
+    m_cntTimer->setReverseTimer(bag.ReadFlag(kReverseTimerKey, false));
 }
 
 void TopPart::WriteProperties(surface::PropertyBag& bag) const {
-    bag.WriteProperty(kReverseTimerKey, m_cntTimer->ReverseTimer(), false);
+    bag.WriteFlag(kReverseTimerKey, m_cntTimer->ReverseTimer(), false);
 }
 
 void TopPart::ReadTwipsPerPixel() {
@@ -209,7 +223,7 @@ void TopPart::paintEvent(QPaintEvent* event) {
     ReadTwipsPerPixel();
     QPainter painter(this);
     ClearSurface(painter, rect());
-    panels::PaintBevel(painter, width(), height(), panels::Sunken(kFrameRings));
+    surface::PaintBevel(painter, width(), height(), surface::Sunken(kFrameRings));
     m_imgSmily->Paint(painter, event->rect());
 }
 

@@ -27,13 +27,6 @@ class TopPart : public surface::CompositeControl {
 public:
     explicit TopPart(QWidget* parent = nullptr);
 
-    // The face pictures: smile, smile on the pressed button, surprised, sunglasses, dead.
-    static constexpr int32_t kFaceSmile = 401;
-    static constexpr int32_t kFacePressed = 402;
-    static constexpr int32_t kFaceSurprised = 403;
-    static constexpr int32_t kFaceWon = 404;
-    static constexpr int32_t kFaceLost = 405;
-
     // The counters' values. Setting converts to 16 bits: a value outside -32768 .. 32767 is a
     // fuse::OverflowError and the counter keeps its old value.
     int32_t BombCount() const;
@@ -47,7 +40,9 @@ public:
     void setReverseTimer(bool New_ReverseTimer);
 
     // Shows the face picture with this id; an id the artwork set lacks throws
-    // surface::UnknownPictureError and the face keeps its picture.
+    // surface::UnknownPictureError and the face keeps its picture. The face's accessible name
+    // follows: "You won in N seconds" (N the timer's value now) with the sunglasses, "You lost"
+    // with the dead face, "New game" otherwise.
     void setSmilyFace(int32_t New_SmilyFace);
     // The face picture id shown now.
     int32_t ShownFace() const;
@@ -94,6 +89,7 @@ private:
     Counter* m_cntBombs = nullptr;
     Counter* m_cntTimer = nullptr;
     surface::PictureArray* m_imgSmily = nullptr;
-    // A mouse-transparent child over the face: the face's accessible object ("New game").
+    // A mouse-transparent child over the face: the face's accessible object, named "New game",
+    // or after a game "You won in N seconds" or "You lost".
     QWidget* m_faceAccessible = nullptr;
 };

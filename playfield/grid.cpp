@@ -3,38 +3,102 @@
 
 #include "grid.h"
 
+#include "bevel.h"
 #include "checked.h"
+#include "fieldcursor.h"
+#include "gridaccessible.h"
 #include "picturearray.h"
+#include "pictureids.h"
 #include "screen.h"
 #include "tilerules.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QResizeEvent>
 #include <QString>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 
-const QString kRows = QStringLiteral("Rows");
-const QString kCols = QStringLiteral("Cols");
-const QString kBombs = QStringLiteral("Bombs");
-const QString kEnabled = QStringLiteral("Enabled");
-constexpr int32_t kDefaultRows = 8;
-constexpr int32_t kDefaultCols = 8;
-constexpr int32_t kDefaultBombs = 10;
-constexpr bool kDefaultEnabled = true;
+const QString kRows = Grid::kRowsProperty.Name();
+const QString kCols = Grid::kColsProperty.Name();
+const QString kBombs = Grid::kBombsProperty.Name();
+const QString kEnabled = Grid::kEnabledProperty.Name();
+constexpr int32_t kDefaultRows = Grid::kRowsProperty.Default;
+constexpr int32_t kDefaultCols = Grid::kColsProperty.Default;
+constexpr int32_t kDefaultBombs = Grid::kBombsProperty.Default;
+constexpr bool kDefaultEnabled = Grid::kEnabledProperty.Default != 0;
 
-constexpr int kTilePixels = 16;
 constexpr int kMarginPixels = 3;
 constexpr int kTemplateOffsetPixels = -17;
 constexpr int kFrameRings = 3;
+constexpr int kCursorInsetPixels = 2;  // the cursor's dotted rectangle lies this far inside the tile
 
 // The window system cannot make a widget larger than this; a larger required size is clamped.
 int WidgetPixels(int32_t twips, int32_t twipsPerPixel) {
     return std::clamp(surface::PixelsFromTwips(twips, twipsPerPixel), 0, QWIDGETSIZE_MAX);
 }
+
+// The cursor move a key stands for: arrows without modifiers, Home and End alone or with Ctrl.
+std::optional<playfield::CursorStep> CursorStepOf(const QKeyEvent& event) {
+    using playfield::CursorStep;
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    const bool plain = modifiers == Qt::NoModifier;
+    const bool ctrl = modifiers == Qt::ControlModifier;
+    switch (event.key()) {
+        case Qt::Key_Left:
+            if (plain) return CursorStep::Left;
+            break;
+        case Qt::Key_Right:
+            if (plain) return CursorStep::Right;
+            break;
+        case Qt::Key_Up:
+            if (plain) return CursorStep::Up;
+            break;
+        case Qt::Key_Down:
+            if (plain) return CursorStep::Down;
+            break;
+        case Qt::Key_Home:
+            if (plain) return CursorStep::RowStart;
+            if (ctrl) return CursorStep::First;
+            break;
+        case Qt::Key_End:
+            if (plain) return CursorStep::RowEnd;
+            if (ctrl) return CursorStep::Last;
+            break;
+        default:
+            break;
+    }
+    return std::nullopt;
+}
+
+// The mouse button a key stands for (1 left, 2 right), or 0. Shift may be held (it is reported
+// as the mouse reports it); with Ctrl, Alt or Meta the key belongs to the window's shortcuts.
+int16_t ButtonOf(int key) {
+    switch (key) {
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return 1;
+        case Qt::Key_F:
+        case Qt::Key_Menu:
+            return 2;
+        default:
+            return 0;
+    }
+}
+
+bool OnlyShift(Qt::KeyboardModifiers modifiers) {
+    return (modifiers & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier;
+}
+
+int16_t ShiftOf(Qt::KeyboardModifiers modifiers) { return (modifiers & Qt::ShiftModifier) ? 1 : 0; }
 
 }  // namespace
 
@@ -46,6 +110,7 @@ public:
 
     void PictureChanged(int16_t TileID, int16_t Picture) override {
         if (m_grid.m_imgCell->Exists(TileID)) m_grid.m_imgCell->SetPicture(TileID, Picture);
+        if (TileID == m_grid.m_cursor) m_grid.CheckCursorName();
     }
     bool IsEnabled() const override { return m_grid.Enabled(); }
     void SetEnabled(bool New_Enabled) override { m_grid.setEnabled(New_Enabled); }
@@ -80,9 +145,10 @@ Grid::Grid(QWidget* parent)
     m_twipsPerPixelY = surface::TwipsPerPixelY();
     m_twipsPerPixelX = surface::TwipsPerPixelX();
     // The template sits outside the visible area and fixes the tile size.
-    m_imgCell->Move(0, kTemplateOffsetPixels, kTemplateOffsetPixels, kTilePixels, kTilePixels);
+    m_imgCell->Move(0, kTemplateOffsetPixels, kTemplateOffsetPixels, artwork::tile::kSize,
+                    artwork::tile::kSize);
     // Every tile starts covered: copies of the template start with that picture.
-    m_imgCell->SetPicture(0, playfield::look::kCovered);
+    m_imgCell->SetPicture(0, artwork::tile::kCovered);
 
     connect(m_imgCell, &surface::PictureArray::MouseDown, this, &Grid::imgCell_MouseDown);
     connect(m_imgCell, &surface::PictureArray::MouseUp, this, &Grid::imgCell_MouseUp);
@@ -92,6 +158,8 @@ Grid::Grid(QWidget* parent)
     // a report.
     installEventFilter(this);
 
+    setFocusPolicy(Qt::StrongFocus);
+    playfield::InstallGridAccessibility();
     setAccessibleName(tr("Playing field"));
 }
 
@@ -118,7 +186,7 @@ int32_t Grid::TilesExposed() const { return m_rules->TilesExposed(); }
 int32_t Grid::Rows() const { return m_Rows; }
 
 void Grid::setRows(int32_t New_Rows) {
-    m_Rows = std::max(New_Rows, kDefaultRows);
+    m_Rows = std::max(New_Rows, kMinSide);
     const double tileHeight = static_cast<double>(m_imgCell->Height(0)) * m_twipsPerPixelY;
     m_requiredHeight = fuse::RoundToInt32(tileHeight * m_Rows + 6.0 * m_twipsPerPixelY);
     ApplyRequiredSize();
@@ -128,7 +196,7 @@ void Grid::setRows(int32_t New_Rows) {
 int32_t Grid::Cols() const { return m_Cols; }
 
 void Grid::setCols(int32_t New_Cols) {
-    m_Cols = std::max(New_Cols, kDefaultCols);
+    m_Cols = std::max(New_Cols, kMinSide);
     const double tileWidth = static_cast<double>(m_imgCell->Width(0)) * m_twipsPerPixelX;
     m_requiredWidth = fuse::RoundToInt32(tileWidth * m_Cols + 6.0 * m_twipsPerPixelX);
     ApplyRequiredSize();
@@ -167,30 +235,29 @@ void Grid::DrawGrid() {
     const int16_t tileWidth = fuse::ToInt16(static_cast<long long>(m_imgCell->Width(0)) * m_twipsPerPixelX);
     const int16_t tileHeight = fuse::ToInt16(static_cast<long long>(m_imgCell->Height(0)) * m_twipsPerPixelY);
 
-    // One repaint of the whole control instead of one per element.
+    // One repaint of the whole control instead of one per element. Tile n sits in row
+    // (n - 1) / Cols and column (n - 1) % Cols; the elements of the previous field are reused.
     const bool updates = updatesEnabled();
     setUpdatesEnabled(false);
-    for (int i = 1, last = m_imgCell->UBound(); i <= last; ++i) {
-        if (m_imgCell->Exists(i)) m_imgCell->Unload(i);
-    }
     const int width = WidgetPixels(tileWidth, m_twipsPerPixelX);
     const int height = WidgetPixels(tileHeight, m_twipsPerPixelY);
-    for (const cCell& cell : m_rules->Board()) {
-        const int id = cell.ID();
-        // Positions are worked out in 32 bits: on a field wider than 136 tiles they leave the
-        // 16-bit range.
-        const int32_t left = (cell.Col() - 1) * tileWidth + kMarginPixels * m_twipsPerPixelX;
-        const int32_t top = (cell.Row() - 1) * tileHeight + kMarginPixels * m_twipsPerPixelY;
-        m_imgCell->Load(id);
-        m_imgCell->Move(id, surface::PixelsFromTwips(left, m_twipsPerPixelX),
-                        surface::PixelsFromTwips(top, m_twipsPerPixelY), width, height);
-        m_imgCell->SetPicture(id, playfield::look::kCovered);
-        m_imgCell->SetVisible(id, true);
-    }
+    const int left = surface::PixelsFromTwips(kMarginPixels * m_twipsPerPixelX, m_twipsPerPixelX);
+    const int top = surface::PixelsFromTwips(kMarginPixels * m_twipsPerPixelY, m_twipsPerPixelY);
+    m_imgCell->LayOutGrid(m_rules->Board().Count(), std::max<int>(m_rules->Board().Cols(), 1),
+                          QRect(left, top, width, height), artwork::tile::kCovered);
     setUpdatesEnabled(updates);
     if (updates) update();
 
     setEnabled(true);  // also describes the new field to assistive tools
+    // Keys held over the old field are let go with it, as a mouse capture is.
+    m_heldKeys.clear();
+    ++m_fields;
+    const cGrid& board = m_rules->Board();
+    MoveCursor(playfield::CentreTile(board.Rows(), board.Cols()), m_cursorShown);
+    m_cursorName = playfield::TileName(*this, m_cursor);
+    setFocus(Qt::OtherFocusReason);
+    playfield::AnnounceNewField(*this);
+    playfield::AnnounceCursor(*this, m_cursor);
     emit Resize();
     emit GridEvent(0, playfield::code::kNewField);
 }
@@ -214,12 +281,14 @@ void Grid::Hint(int16_t DoHint) { m_rules->Hint(DoHint); }
 
 void Grid::imgCell_MouseDown(int Index, int16_t Button, int16_t Shift, float X, float Y) {
     if (!m_rules->HoldsTile(Index)) return;
+    MoveCursor(Index, false);
     m_rules->MouseDown(static_cast<int16_t>(Index), Button, Shift, X, Y);
 }
 
 void Grid::imgCell_MouseUp(int Index, int16_t Button, int16_t Shift, float X, float Y) {
     if (!m_rules->HoldsTile(Index)) return;
     m_rules->MouseUp(static_cast<int16_t>(Index), Button, Shift, X, Y);
+    CheckCursorName();
 }
 
 void Grid::imgCell_Click(int Index) {
@@ -229,8 +298,8 @@ void Grid::imgCell_Click(int Index) {
 
 int Grid::ShownPicture(int TileID) const { return m_rules->ShownPicture(TileID); }
 
-cGrid& Grid::Board() { return m_rules->Board(); }
 const cGrid& Grid::Board() const { return m_rules->Board(); }
+void Grid::setFixedBombs(std::optional<std::vector<int16_t>> ids) { m_rules->setFixedBombs(std::move(ids)); }
 const surface::PictureArray& Grid::Elements() const { return *m_imgCell; }
 
 void Grid::InitProperties() {
@@ -248,7 +317,7 @@ void Grid::ReadProperties(const surface::PropertyBag& bag) {
     setBombs(bag.ReadProperty(kBombs, kDefaultBombs).toInt());
     DrawGrid();
     // Restored directly: the restored state is not a change.
-    QWidget::setEnabled(bag.ReadProperty(kEnabled, kDefaultEnabled).toBool());
+    QWidget::setEnabled(bag.ReadFlag(kEnabled, kDefaultEnabled));
     UpdateDescription();
 }
 
@@ -256,27 +325,147 @@ void Grid::WriteProperties(surface::PropertyBag& bag) const {
     bag.WriteProperty(kRows, m_Rows, kDefaultRows);
     bag.WriteProperty(kCols, m_Cols, kDefaultCols);
     bag.WriteProperty(kBombs, m_Bombs, kDefaultBombs);
-    bag.WriteProperty(kEnabled, Enabled(), kDefaultEnabled);
+    bag.WriteFlag(kEnabled, Enabled(), kDefaultEnabled);
 }
 
 void Grid::paintEvent(QPaintEvent* event) {
     m_twipsPerPixelY = surface::TwipsPerPixelY();
     m_twipsPerPixelX = surface::TwipsPerPixelX();
-    const int w = width();
-    const int h = height();
     QPainter painter(this);
-    ClearSurface(painter, event->rect());
+    // What the tile picture covers is not cleared first: a full paint is then one blit.
+    for (const QRect& rect : QRegion(event->rect()).subtracted(m_imgCell->PaintedArea()))
+        ClearSurface(painter, rect);
 
-    // A sunken frame of three rings: dark grey top and left, white bottom and right, each line
-    // drawn to one pixel beyond its last point. The innermost bottom line stops one pixel short;
-    // that pixel belongs to the outermost right line of the same colour.
-    for (int k = 0; k < kFrameRings; ++k) Line(painter, 0, k, w - k, k, surface::kDarkGrey);
-    for (int k = 0; k < kFrameRings; ++k) Line(painter, k, 0, k, h - k, surface::kDarkGrey);
-    for (int k = 0; k < kFrameRings; ++k) {
-        const int end = k == kFrameRings - 1 ? w - 1 : w;
-        Line(painter, k + 1, h - 1 - k, end, h - 1 - k, surface::kWhite);
-    }
-    for (int k = 0; k < kFrameRings; ++k) Line(painter, w - 1 - k, k + 1, w - 1 - k, h, surface::kWhite);
+    // A sunken frame of three rings; the innermost bottom line stops one pixel short, where the
+    // outermost right line of the same colour draws that pixel.
+    surface::Bevel frame = surface::Sunken(kFrameRings);
+    frame.shortInnermostBottom = true;
+    surface::PaintBevel(painter, width(), height(), frame);
 
     m_imgCell->Paint(painter, event->rect());
+
+    // The cursor: a one-pixel dotted rectangle inside its tile, its dots alternately black and
+    // white so that it shows on every tile picture. Each dot is a whole pixel square, crisp at
+    // any integer device pixel ratio.
+    const QRect cursor = CursorRect();
+    if (!cursor.isEmpty() && cursor.intersects(event->rect())) {
+        const auto dot = [&painter](int x, int y) {
+            painter.fillRect(QRect(x, y, 1, 1), (x + y) % 2 == 0 ? Qt::black : Qt::white);
+        };
+        for (int x = cursor.left(); x <= cursor.right(); ++x) {
+            dot(x, cursor.top());
+            dot(x, cursor.bottom());
+        }
+        for (int y = cursor.top() + 1; y < cursor.bottom(); ++y) {
+            dot(cursor.left(), y);
+            dot(cursor.right(), y);
+        }
+    }
+}
+
+// The drawn cursor's rectangle, empty while it is hidden.
+QRect Grid::CursorRect() const {
+    if (!m_cursorShown || !m_rules->HoldsTile(m_cursor) || !m_imgCell->Exists(m_cursor)) return QRect();
+    return m_imgCell->Geometry(m_cursor).adjusted(kCursorInsetPixels, kCursorInsetPixels, -kCursorInsetPixels,
+                                                  -kCursorInsetPixels);
+}
+
+void Grid::MoveCursor(int32_t TileID, bool shown) {
+    if (TileID == m_cursor && shown == m_cursorShown) return;
+    update(CursorRect());
+    const bool moved = TileID != m_cursor;
+    m_cursor = TileID;
+    m_cursorShown = shown;
+    update(CursorRect());
+    if (moved) {
+        m_cursorName = playfield::TileName(*this, m_cursor);
+        playfield::AnnounceCursor(*this, m_cursor);
+    }
+}
+
+// Assistive tools hear of a change of the cursor tile's name, not of every picture change: the
+// pressed look of a covered tile still reads "covered". The pressed look and an uncovered empty
+// tile are the same picture, so a release checks the name again at its end.
+void Grid::CheckCursorName() {
+    const QString name = playfield::TileName(*this, m_cursor);
+    if (name == m_cursorName) return;
+    m_cursorName = name;
+    playfield::AnnounceTileName(*this, m_cursor);
+}
+
+void Grid::keyPressEvent(QKeyEvent* event) {
+    if (isEnabled() && m_rules->HoldsTile(m_cursor)) {
+        if (const std::optional<playfield::CursorStep> step = CursorStepOf(*event)) {
+            const cGrid& board = m_rules->Board();
+            MoveCursor(playfield::StepCursor(m_cursor, board.Rows(), board.Cols(), *step), true);
+            event->accept();
+            return;
+        }
+        if (PressButtonKey(*event)) return;
+    }
+    surface::CompositeControl::keyPressEvent(event);
+}
+
+void Grid::keyReleaseEvent(QKeyEvent* event) {
+    if (ReleaseButtonKey(*event)) return;
+    surface::CompositeControl::keyReleaseEvent(event);
+}
+
+// The press of a key that stands for a mouse button: the button's press on the cursor tile.
+bool Grid::PressButtonKey(QKeyEvent& event) {
+    const int16_t button = ButtonOf(event.key());
+    if (button == 0 || !OnlyShift(event.modifiers())) return false;
+    event.accept();
+    if (event.isAutoRepeat()) return true;
+    // A second press of a key still held (its release went elsewhere) starts afresh; a second
+    // key for a button already held is no new press.
+    std::erase_if(m_heldKeys, [&event](const HeldKey& held) { return held.key == event.key(); });
+    for (const HeldKey& held : m_heldKeys)
+        if (held.Button == button) return true;
+    MoveCursor(m_cursor, true);
+    m_heldKeys.push_back({event.key(), button, m_cursor});
+    const QRect tile = m_imgCell->Geometry(m_cursor);
+    m_rules->MouseDown(static_cast<int16_t>(m_cursor), button, ShiftOf(event.modifiers()),
+                       static_cast<float>(tile.width()) / 2, static_cast<float>(tile.height()) / 2);
+    return true;
+}
+
+bool Grid::ReleaseButtonKey(QKeyEvent& event) {
+    const int16_t button = ButtonOf(event.key());
+    if (button == 0) return false;
+    const auto it = std::find_if(m_heldKeys.begin(), m_heldKeys.end(),
+                                 [&event](const HeldKey& held) { return held.key == event.key(); });
+    if (it == m_heldKeys.end()) return false;
+    event.accept();
+    if (event.isAutoRepeat()) return true;
+    const HeldKey held = *it;
+    m_heldKeys.erase(it);
+    ReleaseKey(held, ShiftOf(event.modifiers()));
+    return true;
+}
+
+void Grid::ReleaseKey(const HeldKey& held, int16_t Shift) {
+    if (!isEnabled() || !m_rules->HoldsTile(held.TileID)) return;
+    const QRect tile = m_imgCell->Geometry(held.TileID);
+    m_rules->MouseUp(static_cast<int16_t>(held.TileID), held.Button, Shift,
+                     static_cast<float>(tile.width()) / 2, static_cast<float>(tile.height()) / 2);
+    CheckCursorName();
+}
+
+void Grid::focusInEvent(QFocusEvent* event) {
+    surface::CompositeControl::focusInEvent(event);
+    playfield::AnnounceCursor(*this, m_cursor);
+}
+
+// A key's release never reaches a field that has lost the focus; the held keys are let go now,
+// as a button released away from its tile still ends its press.
+void Grid::focusOutEvent(QFocusEvent* event) {
+    surface::CompositeControl::focusOutEvent(event);
+    std::vector<HeldKey> held;
+    held.swap(m_heldKeys);
+    const uint64_t field = m_fields;
+    for (const HeldKey& key : held) {
+        if (field != m_fields) break;  // a handler built a new field
+        ReleaseKey(key, 0);
+    }
 }

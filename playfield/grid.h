@@ -7,9 +7,16 @@
 #include "control.h"
 #include "propertybag.h"
 
+#include <QString>
+
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
+class QFocusEvent;
+class QKeyEvent;
 class QPaintEvent;
 class QResizeEvent;
 class cGrid;
@@ -33,7 +40,17 @@ class TileRules;
 //
 // Enabled state: Grid::setEnabled is what everyone calls on a Grid (it hides the non-virtual
 // QWidget::setEnabled); it is the widget's real enabled state, so a disabled field receives
-// no mouse input from the window system.
+// no mouse or key input from the window system.
+//
+// Keyboard: one tile is the cursor tile, the centre tile of every new field, and the field takes
+// the keyboard focus with every new field. The arrow keys move the cursor by one tile (stopping
+// at the edges), Home and End to the ends of its row, Ctrl+Home and Ctrl+End to the first and the
+// last tile; a mouse press on a tile moves it there. Space, Return and Enter are the left button
+// and F and the Menu key the right one: the key's press and release reach the rules as the
+// button's press and release on the cursor tile (with Shift as the mouse reports it), so they do
+// exactly what the mouse does; auto-repeat does nothing. The cursor is drawn only after a field
+// key and until the next mouse press on a tile. Assistive tools see the field as a table of tile
+// cells whose focus follows the cursor (gridaccessible.h).
 class Grid : public surface::CompositeControl {
     Q_OBJECT
 public:
@@ -44,7 +61,20 @@ public:
     int32_t TilesQuestioned() const;
     int32_t TilesExposed() const;
 
-    // Rows and Cols are at least 8 (a smaller value stores 8); each resizes the control at once
+    // The smallest side a field has: a smaller Rows or Cols is raised to it.
+    static constexpr int32_t kMinSide = 8;
+
+    // The saved layout: each property's key, its default and its description.
+    static constexpr surface::LayoutProperty kRowsProperty{"Rows", 8, "Number of Rows"};
+    static constexpr surface::LayoutProperty kColsProperty{"Cols", 8, "Number of Columns"};
+    static constexpr surface::LayoutProperty kBombsProperty{"Bombs", 10, "The number of Mines"};
+    static constexpr surface::LayoutProperty kEnabledProperty{
+        "Enabled", -1,
+        "Returns/sets a value that determines whether an object can respond to user-generated events."};
+    static constexpr std::array<surface::LayoutProperty, 4> kSavedLayout{kRowsProperty, kColsProperty,
+                                                                         kBombsProperty, kEnabledProperty};
+
+    // Rows and Cols are at least kMinSide (a smaller value stores kMinSide); each resizes the control at once
     // but leaves the tiles as they are until the next DrawGrid. Bombs is stored as given;
     // DrawGrid replaces it with the number the board actually placed.
     int32_t Rows() const;
@@ -74,11 +104,17 @@ public:
 
     // The picture id tile TileID shows now (0 for a tile the field does not hold).
     int ShownPicture(int TileID) const;
-    // The board of the current field, e.g. Board().setFixedBombs(...) before DrawGrid in tests.
-    cGrid& Board();
+    // The board of the current field, for reading.
     const cGrid& Board() const;
+    // Reproducible fields (tests, the scenario runner, bug reports): every later DrawGrid places
+    // the bombs on exactly these ids, until cleared with std::nullopt.
+    void setFixedBombs(std::optional<std::vector<int16_t>> ids);
     // The tile picture elements (element n is tile n), for tests and the runner.
     const surface::PictureArray& Elements() const;
+
+    // The keyboard cursor's tile (0 before the first field), and whether it is drawn.
+    int32_t CursorTile() const { return m_cursor; }
+    bool CursorShown() const { return m_cursorShown; }
 
     void InitProperties() override;
     void ReadProperties(const surface::PropertyBag& bag) override;
@@ -93,14 +129,31 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     class RulesOwner;
 
+    // A key standing for a mouse button, held down on the tile that took its press.
+    struct HeldKey {
+        int key;
+        int16_t Button;
+        int32_t TileID;
+    };
+
     void ApplyRequiredSize();
     void UpdateDescription();
+    void MoveCursor(int32_t TileID, bool shown);
+    QRect CursorRect() const;
+    void CheckCursorName();
+    bool PressButtonKey(QKeyEvent& event);
+    bool ReleaseButtonKey(QKeyEvent& event);
+    void ReleaseKey(const HeldKey& held, int16_t Shift);
 
     int32_t m_twipsPerPixelX = 15;
     int32_t m_twipsPerPixelY = 15;
@@ -112,4 +165,9 @@ private:
     int32_t m_Bombs = 10;
     int32_t m_Rows = 8;
     int32_t m_Cols = 8;
+    int32_t m_cursor = 0;
+    bool m_cursorShown = false;
+    QString m_cursorName;             // what assistive tools were last told of the cursor tile
+    std::vector<HeldKey> m_heldKeys;  // in the order of their presses
+    uint64_t m_fields = 0;            // fields built so far
 };

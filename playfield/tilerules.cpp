@@ -4,13 +4,11 @@
 #include "tilerules.h"
 
 #include "checked.h"
+#include "pointershape.h"
 
 namespace playfield {
 
 namespace {
-
-constexpr int kBusyPointer = 11;
-constexpr int kDefaultPointer = 0;
 
 bool IsUncovered(const cCell& cell) { return fuse::IsSet(cell.Exposed()); }
 bool IsFlagged(const cCell& cell) { return fuse::IsSet(cell.Flagged()); }
@@ -39,7 +37,7 @@ void TileRules::NewField(int32_t Rows, int32_t Cols, int32_t Bombs) {
         for (const cCell& cell : m_board) m_safeLeft += IsDone(cell) ? 0 : 1;
         throw;
     }
-    m_shown.assign(static_cast<size_t>(m_board.Count()) + 1, look::kCovered);
+    m_shown.assign(static_cast<size_t>(m_board.Count()) + 1, artwork::tile::kCovered);
     m_shown[0] = 0;
     m_safeLeft = m_board.Count() - m_board.Bombs();
 }
@@ -58,13 +56,13 @@ void TileRules::Show(int16_t TileID, int16_t Picture) {
 void TileRules::PressedLook(int16_t TileID) {
     const cCell& cell = m_board.Item(TileID);
     if (IsUncovered(cell) || IsFlagged(cell)) return;
-    Show(TileID, IsQuestioned(cell) ? look::kPressedQuestion : look::kOpen);
+    Show(TileID, IsQuestioned(cell) ? artwork::tile::kPressedQuestion : artwork::tile::kOpen);
 }
 
 void TileRules::CoveredLook(int16_t TileID) {
     const cCell& cell = m_board.Item(TileID);
     if (IsUncovered(cell) || IsFlagged(cell)) return;
-    Show(TileID, IsQuestioned(cell) ? look::kQuestion : look::kCovered);
+    Show(TileID, IsQuestioned(cell) ? artwork::tile::kQuestion : artwork::tile::kCovered);
 }
 
 void TileRules::Expose(cCell& cell) {
@@ -101,7 +99,7 @@ void TileRules::MouseDown(int16_t TileID, int16_t Button, int16_t Shift, float X
         }
         PressedLook(TileID);
     } else if (Button == 1 && !IsUncovered(cell) && !IsFlagged(cell)) {
-        Show(TileID, look::kOpen);
+        Show(TileID, artwork::tile::kOpen);
     }
     m_owner.RaiseMouseDown(TileID, Button, Shift, X, Y);
 }
@@ -146,23 +144,33 @@ void TileRules::Release(int16_t TileID, int16_t Button, int16_t Shift, float X, 
         Frame& frame = m_work[top];
         if (frame.walk != Frame::Walk::None && frame.nextLink < 8) {
             const int16_t link = frame.links.id[frame.nextLink++];
-            bool release = false;
             if (frame.walk == Frame::Walk::Chord) {
-                release = link != 0;
-            } else if (link > 0) {
-                // The flood opens a neighbour that is neither uncovered nor a bomb.
-                const cCell& next = m_board.Item(link);
-                release = !IsUncovered(next) && !HasBomb(next);
-            }
-            if (release) {
-                m_work.push_back(Frame{link, 1, 0, 0.0f, 0.0f});
-                BeginRelease(top + 1);
+                if (link != 0) InternalRelease(link);
+            } else {
+                OpenSafeTile(link);
             }
             continue;
         }
         EndRelease(top);
         m_work.resize(top);
     }
+}
+
+void TileRules::InternalRelease(int16_t TileID) {
+    m_work.push_back(Frame{TileID, 1, 0, 0.0f, 0.0f});
+    BeginRelease(m_work.size() - 1);
+}
+
+void TileRules::OpenNeighbours(size_t index) {
+    Frame& frame = m_work[index];
+    frame.walk = Frame::Walk::Flood;
+    frame.links = m_board.Item(frame.TileID).Neighbours();
+}
+
+void TileRules::OpenSafeTile(int16_t TileID) {
+    if (TileID <= 0) return;
+    const cCell& cell = m_board.Item(TileID);
+    if (!IsUncovered(cell) && !HasBomb(cell)) InternalRelease(TileID);
 }
 
 void TileRules::BeginRelease(size_t index) {
@@ -204,15 +212,15 @@ void TileRules::BeginRelease(size_t index) {
         }
         if (!HasBomb(cell)) {
             const int16_t count = m_board.BombCount(id);
-            Show(id, count == 0 ? look::kOpen : static_cast<int16_t>(look::kNumberBase + count));
+            Show(id, count == 0 ? artwork::tile::kOpen
+                                : static_cast<int16_t>(artwork::tile::kNumberBase + count));
             if (count == 0) {
-                m_work[index].walk = Frame::Walk::Flood;  // the solved test follows the flood
-                m_work[index].links = cell.Neighbours();
+                OpenNeighbours(index);  // the solved test follows the flood
             } else {
                 CheckSolved();
             }
         } else {
-            Show(id, look::kExploded);
+            Show(id, artwork::tile::kExploded);
             ShowBombs();
             m_owner.RaiseGridEvent(id, code::kLost);
         }
@@ -224,19 +232,19 @@ void TileRules::BeginRelease(size_t index) {
         if (IsQuestioned(cell)) {
             m_TilesQuestioned = fuse::Sub32(m_TilesQuestioned, 1);
             cell.setQuestioned(fuse::kFalse);
-            Show(id, look::kCovered);
+            Show(id, artwork::tile::kCovered);
             m_owner.RaiseGridEvent(id, code::kUnmarked);
         } else if (IsFlagged(cell)) {
             m_TilesFlagged = fuse::Sub32(m_TilesFlagged, 1);
             SetFlagged(cell, fuse::kFalse);
             m_TilesQuestioned = fuse::Add32(m_TilesQuestioned, 1);
             cell.setQuestioned(fuse::kTrue);
-            Show(id, look::kQuestion);
+            Show(id, artwork::tile::kQuestion);
             m_owner.RaiseGridEvent(id, code::kQuestioned);
         } else {
             m_TilesFlagged = fuse::Add32(m_TilesFlagged, 1);
             SetFlagged(cell, fuse::kTrue);
-            Show(id, look::kFlag);
+            Show(id, artwork::tile::kFlag);
             m_owner.RaiseGridEvent(id, code::kFlagged);
         }
     }
@@ -263,19 +271,19 @@ void TileRules::EndMouseState(const Frame& frame) {
 }
 
 void TileRules::ShowBombs() {
-    m_owner.SetPointer(kBusyPointer);
+    m_owner.SetPointer(surface::kBusyPointer);
     for (cCell& cell : m_board) {
         if (IsUncovered(cell)) continue;
         if (HasBomb(cell) && !IsFlagged(cell)) {
-            Show(cell.ID(), look::kBomb);
+            Show(cell.ID(), artwork::tile::kBomb);
         } else if (IsFlagged(cell) && !HasBomb(cell)) {
             // The flag goes, but the count of flags stays: the bomb counter keeps its value.
-            Show(cell.ID(), look::kWrongFlag);
+            Show(cell.ID(), artwork::tile::kWrongFlag);
             SetFlagged(cell, fuse::kFalse);
         }
     }
     m_owner.SetEnabled(false);
-    m_owner.SetPointer(kDefaultPointer);
+    m_owner.SetPointer(surface::kDefaultPointer);
 }
 
 void TileRules::CheckSolved() {
@@ -296,20 +304,20 @@ int16_t TileRules::HintTile() const {
 }
 
 void TileRules::Hint(int16_t DoHint) {
-    m_owner.SetPointer(kBusyPointer);
+    m_owner.SetPointer(surface::kBusyPointer);
     const int16_t id = HintTile();
     if (id != 0) {
         if (fuse::IsSet(DoHint)) {
             Release(id, 1, 0, 0.0f, 0.0f);
         } else {
             const uint64_t generation = m_generation;
-            Show(id, look::kOpen);
+            Show(id, artwork::tile::kOpen);
             m_owner.Flash(id);
             if (generation == m_generation)
-                Show(id, IsQuestioned(m_board.Item(id)) ? look::kQuestion : look::kCovered);
+                Show(id, IsQuestioned(m_board.Item(id)) ? artwork::tile::kQuestion : artwork::tile::kCovered);
         }
     }
-    m_owner.SetPointer(kDefaultPointer);
+    m_owner.SetPointer(surface::kDefaultPointer);
 }
 
 }  // namespace playfield

@@ -6,26 +6,16 @@
 #pragma once
 
 #include "cgrid.h"
+#include "pictureids.h"
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace playfield {
 
-// Picture ids of the tile looks.
-namespace look {
-inline constexpr int16_t kCovered = 201;
-inline constexpr int16_t kOpen = 202;  // uncovered with no bomb around; also the pressed look
-inline constexpr int16_t kBomb = 203;
-inline constexpr int16_t kExploded = 204;
-inline constexpr int16_t kFlag = 205;
-inline constexpr int16_t kWrongFlag = 206;
-inline constexpr int16_t kQuestion = 207;
-inline constexpr int16_t kPressedQuestion = 208;
-inline constexpr int16_t kNumberBase = 300;  // 301 .. 308: uncovered, showing 1 .. 8
-}  // namespace look
-
-// GridEvents codes.
+// The GridEvents codes: the one list of the news a field raises, read by everything above.
 namespace code {
 inline constexpr int32_t kNewField = 0;
 inline constexpr int32_t kLost = 1;
@@ -45,7 +35,7 @@ public:
     virtual void PictureChanged(int16_t TileID, int16_t Picture) = 0;
     virtual bool IsEnabled() const = 0;
     virtual void SetEnabled(bool New_Enabled) = 0;
-    // The screen's mouse pointer: 11 busy, 0 default.
+    // The screen's mouse pointer: surface::kBusyPointer or surface::kDefaultPointer.
     virtual void SetPointer(int Shape) = 0;
     virtual void RaiseGridEvent(int32_t TileID, int32_t GridEvents) = 0;
     virtual void RaiseMouseDown(int32_t TileID, int16_t Button, int16_t Shift, float X, float Y) = 0;
@@ -68,8 +58,12 @@ class TileRules {
 public:
     explicit TileRules(TileRulesOwner& owner);
 
-    cGrid& Board() { return m_board; }
+    // The board is read-only from outside: the rules keep counts over it that a write behind
+    // their back would leave stale.
     const cGrid& Board() const { return m_board; }
+    // Reproducible fields: every later NewField places its bombs on exactly these ids (until
+    // cleared with std::nullopt), as cGrid::setFixedBombs describes.
+    void setFixedBombs(std::optional<std::vector<int16_t>> ids) { m_board.setFixedBombs(std::move(ids)); }
 
     // Builds a new board with Initialize(Rows, Cols, Bombs), resets the counters and shows every
     // tile covered (without PictureChanged calls: the owner lays out new elements). The mouse
@@ -121,6 +115,14 @@ private:
     // The part of a release before its neighbour walk, and the part after it.
     void BeginRelease(size_t frame);
     void EndRelease(size_t frame);
+    // A release from code: Button 1, Shift 0, at (0, 0), started on top of the work list.
+    void InternalRelease(int16_t TileID);
+    // The flood from an empty tile: frame `index` walks its eight links, in the order N, NE, E,
+    // SE, S, SW, W, NW, applying OpenSafeTile to each (Release takes one step at a time).
+    void OpenNeighbours(size_t frame);
+    // Uncovers one tile by an internal release if it is neither uncovered nor a bomb; ids of 0
+    // or less are ignored.
+    void OpenSafeTile(int16_t TileID);
     // The last steps of every release, also for one dropped because a new field was built.
     void EndMouseState(const Frame& frame);
     // Gives the neighbours of the held chord's tile, and that tile, their covered looks.

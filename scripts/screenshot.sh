@@ -2,8 +2,11 @@
 # SPDX-FileCopyrightText: 2026 The FuseField developers
 # SPDX-License-Identifier: MIT
 # Takes the README's picture of the real window: starts the built game on a virtual X display with a
-# fresh per-user configuration, plays an opening move, and saves the window to docs/screenshot.png.
+# fresh per-user configuration at Qt's scale factor 2 (every pixel a 2 x 2 block, as on a screen
+# with small pixels), plays an opening move, lets the timer run for a few seconds, and saves the
+# window to docs/screenshot.png.
 #   scripts/screenshot.sh [PROGRAM [OUTPUT]]
+# SCALE sets the factor (default 2), SECONDS_PLAYED the time on the timer (default 7).
 # The first click can land on a bomb, so the opening is replayed (F2, a new field) until it opens a
 # region of the field and the face still smiles as it did before the click.
 set -euo pipefail
@@ -17,8 +20,10 @@ output=${2:-docs/screenshot.png}
 work=$(mktemp -d)
 trap 'x11_cleanup; rm -rf "$work"' EXIT
 
+scale=${SCALE:-2}
+played=${SECONDS_PLAYED:-7}
 x11_start 800x600x24
-x11_launch "$work/run" "$program"
+X11_SCALE_FACTOR=$scale x11_launch "$work/run" "$program"
 window=$(x11_wait_window Fusefield 30)
 eval "$(xdotool getwindowgeometry --shell "$window")"  # WIDTH, HEIGHT of the window
 
@@ -45,7 +50,7 @@ for attempt in $(seq 1 40); do
     face_changed=$(changed_pixels "$work/face-start.png" "$work/face-after.png")
     field_changed=$(changed_pixels "$work/before.png" "$work/after.png")
     # More than a few tiles' worth of pixels changed: the click opened a region.
-    if [ "$face_changed" = 0 ] && [ "$field_changed" -gt $((16 * 16 * 6)) ]; then
+    if [ "$face_changed" = 0 ] && [ "$field_changed" -gt $((16 * 16 * 6 * scale * scale)) ]; then
         opened=1
         break
     fi
@@ -54,9 +59,10 @@ for attempt in $(seq 1 40); do
 done
 [ "$opened" = 1 ] || echo "screenshot: no opening cleared a region in 40 tries; saving the last field" >&2
 
-# Park the pointer outside the window, so no hover state shows, and save.
+# Park the pointer outside the window, so no hover state shows, let the timer count (it started
+# with the opening press), and save.
 xdotool mousemove 799 599
-sleep 0.2
+sleep "$played"
 mkdir -p "$(dirname "$output")"
 grab "$work/final.png"
 convert "$work/final.png" -strip "PNG24:$output"

@@ -14,6 +14,8 @@
 #include <QVariant>
 
 #include <optional>
+#include <set>
+#include <tuple>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -50,6 +52,88 @@ std::optional<std::pair<dev_t, ino_t>> FileIdentity(const QString& path) {
 
 // A stale lock (left by a program that died holding it) is taken over after this long.
 constexpr int kStaleLockMs = 10000;
+
+// Whether QSettings, reading data as its text format, would take everything after an opening
+// quote into one value: a quote opened in a line and never closed joins every following line to
+// it, to the end of the file. The scan follows the format's reading rules: a line may continue
+// past a line break inside quotes, a backslash escapes the next character (a quote included), a
+// line starting with ";" is a comment, and a ";" outside quotes ends a line.
+bool LeavesAQuoteOpen(const QByteArray& data) {
+    const auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    const auto skipToLineEnd = [&](qsizetype i) {
+        while (i < data.size() && data[i] != '\n' && data[i] != '\r') ++i;
+        return i;
+    };
+    bool inQuotes = false;
+    bool lineStart = true;
+    for (qsizetype i = 0; i < data.size(); ++i) {
+        const char c = data[i];
+        if (lineStart) {
+            if (space(c)) continue;
+            lineStart = false;
+            if (c == ';') {
+                i = skipToLineEnd(i);
+                lineStart = true;
+                continue;
+            }
+        }
+        if (c == '\\') {
+            ++i;  // the escaped character; an escaped line break is a continuation
+            if (i + 1 < data.size() &&
+                ((data[i] == '\n' && data[i + 1] == '\r') || (data[i] == '\r' && data[i + 1] == '\n')))
+                ++i;
+        } else if (c == '"') {
+            inQuotes = !inQuotes;
+        } else if (!inQuotes && (c == '\n' || c == '\r')) {
+            lineStart = true;
+        } else if (!inQuotes && c == ';') {
+            i = skipToLineEnd(i);
+            lineStart = true;
+        }
+    }
+    return inQuotes;
+}
+
+#ifdef Q_OS_UNIX
+// One version of a file: a write by QSettings makes a new file, an edit in place changes the time.
+using FileVersion = std::tuple<dev_t, ino_t, off_t, long long>;
+
+std::optional<FileVersion> VersionOf(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
+    return FileVersion{info.st_dev, info.st_ino, info.st_size,
+                       static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec};
+}
+
+// The file versions QSettings reported a format error on. It reports one only on the read that
+// parses the file; later store objects of the process share that parse and report none.
+std::set<FileVersion>& MalformedVersions() {
+    static std::set<FileVersion> versions;
+    return versions;
+}
+#endif
+
+// Copies the settings file aside, unchanged, as "<file>.damaged" (or ".damaged.1", ".2", ... when
+// that exists), unless a copy with the same bytes is there already. False when it cannot be copied.
+bool CopyAside(const QString& path, const QByteArray& bytes) {
+    for (int n = 0;; ++n) {
+        const QString copy =
+            path + QStringLiteral(".damaged") + (n == 0 ? QString() : QStringLiteral(".%1").arg(n));
+        QFile existing(copy);
+        if (existing.exists()) {
+            if (existing.open(QIODevice::ReadOnly) && existing.size() == bytes.size() &&
+                existing.readAll() == bytes)
+                return true;
+            continue;
+        }
+        QFile file(copy);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
+        const bool written = file.write(bytes) == bytes.size() && file.flush();
+        file.close();
+        if (!written) file.remove();
+        return written;
+    }
+}
 
 }  // namespace
 
@@ -88,9 +172,37 @@ QString CRegSettings::EncodeName(const QString& name) {
     return out;
 }
 
+QString CRegSettings::DecodeName(const QString& encoded) {
+    QString out;
+    out.reserve(encoded.size());
+    const auto hex = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u >= '0' && u <= '9'   ? u - '0'
+               : u >= 'A' && u <= 'F' ? u - 'A' + 10
+               : u >= 'a' && u <= 'f' ? u - 'a' + 10
+                                      : -1;
+    };
+    for (qsizetype i = 0; i < encoded.size(); ++i) {
+        const int high = i + 2 < encoded.size() && encoded[i] == QLatin1Char('%') ? hex(encoded[i + 1]) : -1;
+        const int low = high >= 0 ? hex(encoded[i + 2]) : -1;
+        if (low >= 0) {
+            out += QChar(static_cast<char16_t>(high * 16 + low));
+            i += 2;
+        } else {
+            out += encoded[i];
+        }
+    }
+    return out;
+}
+
+QString CRegSettings::KeyPath(const QString& Section) {
+    return Section.isEmpty() ? QString() : EncodeName(Section);
+}
+
 QString CRegSettings::ValuePath(const QString& Section, const QString& Key) {
     const QString name = (Key == QLatin1String("*") || Key.isEmpty()) ? kUnnamedValueName : EncodeName(Key);
-    return Section.isEmpty() ? name : EncodeName(Section) + QLatin1Char('/') + name;
+    const QString key = KeyPath(Section);
+    return key.isEmpty() ? name : key + QLatin1Char('/') + name;
 }
 
 std::unique_ptr<QSettings> CRegSettings::Open() const {
@@ -98,6 +210,12 @@ std::unique_ptr<QSettings> CRegSettings::Open() const {
                                              EncodeName(m_company), EncodeName(m_appName));
     // Only the per-user values count: no fall-back to organisation-wide or system-wide files.
     store->setFallbacksEnabled(false);
+#ifdef Q_OS_UNIX
+    store->sync();  // reads the file again when it changed on disk, which sets the read's status
+    if (store->status() == QSettings::FormatError) {
+        if (const auto version = VersionOf(store->fileName())) MalformedVersions().insert(*version);
+    }
+#endif
     return store;
 }
 
@@ -116,26 +234,37 @@ QString CRegSettings::GetSetting(const QString& Section, const QString& Key, con
 }
 
 bool CRegSettings::SaveSetting(const QString& Section, const QString& Key, const QString& Setting) {
+    return SaveSettings(Section, {{Key, Setting}});
+}
+
+bool CRegSettings::SaveSettings(const QString& Section, const Values& KeysAndSettings) {
     const auto store = Open();
     if (!store->isWritable()) return false;
-    const QString path = ValuePath(Section, Key);
-    const QVariant old = store->value(path);
-    if (WriteValue(*store, path, Setting)) return true;
+    if (!SetAsideIfDamaged(*store)) return false;
+    Values paths;
+    QList<QVariant> old;
+    for (const auto& [key, setting] : KeysAndSettings) {
+        paths.append({ValuePath(Section, key), setting});
+        old.append(store->value(paths.last().first));
+    }
+    if (WriteValues(*store, paths)) return true;
     // QSettings keeps a change it could not write in a cache shared by every QSettings of the
-    // process, where later reads would find it. Putting the old value back (it is pending too)
+    // process, where later reads would find it. Putting the old values back (they are pending too)
     // keeps reads at what the store holds.
-    if (old.isValid())
-        store->setValue(path, old);
-    else
-        store->remove(path);
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        if (old[i].isValid())
+            store->setValue(paths[i].first, old[i]);
+        else
+            store->remove(paths[i].first);
+    }
     return false;
 }
 
-bool CRegSettings::WriteValue(QSettings& store, const QString& path, const QString& Setting) {
+bool CRegSettings::WriteValues(QSettings& store, const Values& PathsAndSettings) {
 #ifdef Q_OS_UNIX
     const auto before = FileIdentity(store.fileName());
 #endif
-    store.setValue(path, Setting);
+    for (const auto& [path, setting] : PathsAndSettings) store.setValue(path, setting);
     store.sync();
     switch (store.status()) {
         case QSettings::NoError:
@@ -155,6 +284,30 @@ bool CRegSettings::WriteValue(QSettings& store, const QString& path, const QStri
             break;
     }
     return false;
+}
+
+bool CRegSettings::SetAsideIfDamaged(const QSettings& store) {
+#ifdef Q_OS_UNIX
+    const QString path = store.fileName();
+    const auto version = VersionOf(path);
+    if (!version) return true;  // no file yet
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return true;  // QSettings cannot read it either
+    const QByteArray bytes = file.readAll();
+    if (!MalformedVersions().count(*version) && !LeavesAQuoteOpen(bytes)) return true;
+    return CopyAside(path, bytes);
+#else
+    Q_UNUSED(store);
+    return true;
+#endif
+}
+
+QStringList CRegSettings::Sections() const {
+    const auto store = Open();
+    store->sync();
+    QStringList sections;
+    for (const QString& group : store->childGroups()) sections << DecodeName(group);
+    return sections;
 }
 
 QString CRegSettings::Location() const { return Open()->fileName(); }

@@ -4,9 +4,12 @@
 // Text values kept per user between runs, addressed by section and key.
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
+#include <utility>
 
 class QLockFile;
 class QSettings;
@@ -19,6 +22,10 @@ class QSettings;
 // "*" (and the empty key) names the one unnamed value of a section. Nothing is cached: every read
 // looks at the store again, so a value written by another window of the game is seen at once, and
 // every write has reached the store when SaveSetting returns.
+//
+// A settings file that does not read back cleanly is copied aside, as "<file>.damaged" (numbered
+// when that exists), before the first write replaces it: the game goes on with what it could
+// read, and the player's file is kept as it was.
 //
 // Section and key texts are encoded before they reach QSettings, so that no text can address a
 // value outside its own section: "/" and "\" (the store's separators) and "%" are written as
@@ -45,6 +52,14 @@ public:
     // Writes Setting under Section/Key, creating what is missing. True only when the value has
     // reached the store; false when the store cannot be written (the value keeps its old text).
     bool SaveSetting(const QString& Section, const QString& Key, const QString& Setting);
+    // Writes several values of one section in one update of the store: after a crash at any
+    // moment the store holds either all of them or none. True only when all have reached the
+    // store; false when it cannot be written (every value keeps its old text).
+    using Values = QList<std::pair<QString, QString>>;  // key, setting
+    bool SaveSettings(const QString& Section, const Values& KeysAndSettings);
+
+    // The names of the sections that hold values, as the callers named them.
+    QStringList Sections() const;
 
     // Where the values live: the settings file's path, or the registry path on Windows.
     QString Location() const;
@@ -58,14 +73,24 @@ public:
 
     // The stored name of the unnamed value of a section.
     static const QString kUnnamedValueName;
-    // The text that stands for one section or key inside the store.
+    // The text that stands for one section or key inside the store, and the name it stands for.
     static QString EncodeName(const QString& name);
+    static QString DecodeName(const QString& encoded);
 
 private:
     std::unique_ptr<QSettings> Open() const;
+    // Before a write replaces a settings file that did not read back cleanly (QSettings found
+    // lines it could not read, or a quote left open took the rest of the file into one value),
+    // copies it aside untouched. False when the copy could not be made: the write must not go on.
+    static bool SetAsideIfDamaged(const QSettings& store);
+    // The key of a section inside the store of Company and AppName (which Open reaches): the
+    // section's encoded name, or the store's own top level for the empty section.
+    static QString KeyPath(const QString& Section);
+    // The path of one value: its section's key and the value's encoded name.
     static QString ValuePath(const QString& Section, const QString& Key);
-    // Writes one value and syncs; true when it has reached the store.
-    static bool WriteValue(QSettings& store, const QString& path, const QString& Setting);
+    // Writes the values (store paths and settings) and syncs once; true when they have reached
+    // the store.
+    static bool WriteValues(QSettings& store, const Values& PathsAndSettings);
 
     QString m_company;
     QString m_appName;

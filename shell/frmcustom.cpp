@@ -3,21 +3,20 @@
 
 #include "frmcustom.h"
 
+#include "grid.h"
+#include "numbertext.h"
 #include "screen.h"
 #include "textbox.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
 constexpr double kMaxRows = 24;
 constexpr double kMaxColumns = 30;
-constexpr double kMinSize = 8;
 constexpr double kMinBombs = 10;
 // The product is scaled by the double nearest to 0.2 (slightly above it), so that whole fifths
 // such as 8 x 10 x 0.2 = 16 come out whole before rounding down.
@@ -30,10 +29,10 @@ QString WholeText(double value) {
     return QString::number(value, 'f', 0);
 }
 
-double NumberOf(const QString& text) { return frmCustom::ReadNumber(text).value_or(0); }
+double NumberOf(const QString& text) { return surface::ReadNumber(text).value_or(0); }
 
 QString CorrectedSize(const QString& text, double limit) {
-    const std::optional<double> number = frmCustom::ReadNumber(text);
+    const std::optional<double> number = surface::ReadNumber(text);
     if (!number) return kSizeReplacement;
     if (*number > limit) return WholeText(limit);
     return text;
@@ -111,22 +110,13 @@ frmCustom::~frmCustom() {
         disconnect(box, nullptr, this, nullptr);
 }
 
-std::optional<double> frmCustom::ReadNumber(const QString& text) {
-    static const QRegularExpression number(
-        QStringLiteral("^ *[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)? *$"));
-    if (!number.match(text).hasMatch()) return std::nullopt;
-    // The text is plain ASCII here; strtod reads it in the C locale and gives infinity when the
-    // exponent is too large, which the checks treat as any other large number.
-    return std::strtod(text.trimmed().toLatin1().constData(), nullptr);
-}
-
 QString frmCustom::CorrectedRows(const QString& rows) { return CorrectedSize(rows, kMaxRows); }
 
 QString frmCustom::CorrectedColumns(const QString& columns) { return CorrectedSize(columns, kMaxColumns); }
 
 QString frmCustom::CorrectedBombs(const QString& rows, const QString& columns, const QString& bombs) {
     const double cells = NumberOf(columns) * NumberOf(rows);
-    const std::optional<double> number = ReadNumber(bombs);
+    const std::optional<double> number = surface::ReadNumber(bombs);
     if (!number || cells < *number) return WholeText(std::floor(cells * kBombShare));
     if (*number < kMinBombs) return WholeText(kMinBombs);
     return bombs;
@@ -134,8 +124,8 @@ QString frmCustom::CorrectedBombs(const QString& rows, const QString& columns, c
 
 frmCustom::Texts frmCustom::AcceptedTexts(const Texts& typed) {
     Texts accepted;
-    accepted.rows = Whole(CorrectedRows(typed.rows), kMinSize);
-    accepted.columns = Whole(CorrectedColumns(typed.columns), kMinSize);
+    accepted.rows = Whole(CorrectedRows(typed.rows), Grid::kMinSide);
+    accepted.columns = Whole(CorrectedColumns(typed.columns), Grid::kMinSide);
     accepted.bombs = Whole(CorrectedBombs(accepted.rows, accepted.columns, typed.bombs), kMinBombs);
     return accepted;
 }

@@ -41,10 +41,6 @@ public:
     QPushButton* cmdCancel() const { return m_cmdCancel; }
     QLabel* Label1(int index) const { return m_label1.at(static_cast<size_t>(index)); }
 
-    // A text reads as a number when it is an optional sign, digits with an optional decimal point
-    // and an optional exponent, with spaces around allowed; the empty text does not.
-    static std::optional<double> ReadNumber(const QString& text);
-
     // The corrections on texts alone, as the boxes apply them.
     struct Texts {
         QString rows, columns, bombs;

@@ -10,13 +10,17 @@
 #include "frmabout.h"
 #include "frmbesttimes.h"
 #include "frmcustom.h"
+#include "frmstatistics.h"
 #include "inputbox.h"
 #include "lastfield.h"
 #include "listbox.h"
 #include "mainpart.h"
+#include "numbertext.h"
+#include "pictureids.h"
 #include "screen.h"
+#include "statistics.h"
 #include "textbox.h"
-#include "toppart.h"
+#include "tilerules.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -24,6 +28,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QResizeEvent>
 
 #include <exception>
 
@@ -33,8 +38,6 @@ const QString kDefaultRows = QStringLiteral("8");
 const QString kDefaultCols = QStringLiteral("8");
 const QString kDefaultBombs = QStringLiteral("10");
 const QString kCustomType = QString::fromLatin1(LastField::kCustomType);
-
-constexpr int32_t kGridSolved = 6;
 
 QString Text(const char* latin1) { return QString::fromLatin1(latin1); }
 
@@ -65,6 +68,7 @@ frmFuseField::frmFuseField(QWidget* parent) : QMainWindow(parent) {
 
     connect(m_MainPart1, &MainPart::Resize, this, &frmFuseField::Fit);
     connect(m_MainPart1, &MainPart::GridEvent, this, &frmFuseField::MainPart1_GridEvent);
+    connect(m_MainPart1, &MainPart::MouseDown, this, &frmFuseField::MainPart1_MouseDown);
     Load();
 }
 
@@ -101,6 +105,7 @@ void frmFuseField::CreateMenus() {
     m_mnuGameMarks->setEnabled(false);
     separator(m_mnuGame, "mnuGameSep3");
     m_mnuGameBestTimes = item(m_mnuGame, "mnuGameBestTimes", "Best &Times");
+    m_mnuGameStatistics = item(m_mnuGame, "mnuGameStatistics", "&Statistics...");
     separator(m_mnuGame, "mnuGameSep4");
     m_mnuGameExit = item(m_mnuGame, "mnuGameExit", "E&xit");
     m_mnuGameExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
@@ -118,19 +123,51 @@ void frmFuseField::CreateMenus() {
     connect(m_mnuGameCustom, &QAction::triggered, this, &frmFuseField::mnuGameCustom_Click);
     connect(m_mnuGameHint, &QAction::triggered, this, &frmFuseField::mnuGameHint_Click);
     connect(m_mnuGameBestTimes, &QAction::triggered, this, &frmFuseField::ShowBestTimes);
+    connect(m_mnuGameStatistics, &QAction::triggered, this, &frmFuseField::ShowStatistics);
     connect(m_mnuGameExit, &QAction::triggered, this, &QWidget::close);
     connect(m_mnuHelpAbout, &QAction::triggered, this, &frmFuseField::mnuHelpAbout_Click);
 }
 
 // The window is exactly the panel plus the menu bar above it; the window system adds the frame
-// and caption outside. Running it when nothing changed leaves the window as it is.
-void frmFuseField::Fit() {
+// and caption outside.
+QSize frmFuseField::FittedSize() const {
     const QSize panel = m_MainPart1->size();
     int menu = menuBar()->heightForWidth(panel.width());
     if (menu < 0) menu = menuBar()->sizeHint().height();
-    const QSize target(panel.width(), panel.height() + menu);
-    if (size() != target || minimumSize() != target || maximumSize() != target) setFixedSize(target);
+    return {panel.width(), panel.height() + menu};
+}
+
+// Running it when nothing changed leaves the window as it is.
+void frmFuseField::Fit() {
+    const QSize target = FittedSize();
+    if (size() != target || minimumSize() != target || maximumSize() != target) {
+        setFixedSize(target);
+        // setFixedSize does nothing when the limits already equal the target, so a size forced
+        // on the window from outside needs a request of its own.
+        if (size() != target) resize(target);
+    }
     layout()->activate();  // the panel sits below the menu bar at once, shown or not
+}
+
+// A size forced on the window from outside (a window manager, a tool) is answered with one
+// request for the fitted size. A window manager that keeps imposing the same size is left with
+// it until the next fit rather than fought in a loop.
+void frmFuseField::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (event->size() == FittedSize()) {
+        m_imposedSize = QSize();
+        return;
+    }
+    if (!isVisible() || event->size() == m_imposedSize) return;
+    m_imposedSize = event->size();
+    // Resizing from inside a resize event would nest the window system's geometry handling.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const QSize target = FittedSize();
+            if (size() != target) resize(target);
+        },
+        Qt::QueuedConnection);
 }
 
 bool frmFuseField::eventFilter(QObject* watched, QEvent* event) {
@@ -147,11 +184,11 @@ void frmFuseField::Load() {
 
 void frmFuseField::BuildStoredField() {
     const QString section = Text(kLastGrid);
-    LastField::Decision field =
-        LastField::Decide(m_settings->GetSetting(section, Text(kRowsKey), kDefaultRows),
-                          m_settings->GetSetting(section, Text(kColsKey), kDefaultCols),
-                          m_settings->GetSetting(section, Text(kBombsKey), kDefaultBombs),
-                          m_settings->GetSetting(section, Text(kTypeKey), Text(kBeginner.type)));
+    const QString rows = m_settings->GetSetting(section, Text(kRowsKey), kDefaultRows);
+    const QString cols = m_settings->GetSetting(section, Text(kColsKey), kDefaultCols);
+    const QString bombs = m_settings->GetSetting(section, Text(kBombsKey), kDefaultBombs);
+    m_type = m_settings->GetSetting(section, Text(kTypeKey), Text(kBeginner.type));
+    LastField::Decision field = LastField::Decide(rows, cols, bombs, m_type);
     if (field.stored) {
         try {
             m_MainPart1->BuildGrid(field.rows, field.cols, field.bombs);
@@ -161,9 +198,9 @@ void frmFuseField::BuildStoredField() {
     }
     if (!field.stored) {
         // The stored field cannot be built: start as if Beginner had been chosen.
-        m_settings->SaveSetting(section, Text(kTypeKey), Text(kBeginner.type));
         CheckLevel(m_mnuGameBeginner);
         m_MainPart1->BuildGrid(field.rows, field.cols, field.bombs);
+        StoreLastGrid(Text(kBeginner.type));
         return;
     }
     QAction* checked = nullptr;
@@ -192,13 +229,25 @@ void frmFuseField::CheckLevel(QAction* chosen) {
         item->setChecked(item == chosen);
 }
 
+// The field in play and its level, as the next start reads them. The four values go to the store
+// in one update, so whenever the program ends (killed included) the stored field and the ticked
+// level belong together. A failed write changes nothing the player sees; the next build or the
+// unload step writes them again.
+void frmFuseField::StoreLastGrid(const QString& type) {
+    m_type = type;
+    const bool written =
+        m_settings->SaveSettings(Text(kLastGrid), {{Text(kRowsKey), QString::number(m_MainPart1->Rows())},
+                                                   {Text(kColsKey), QString::number(m_MainPart1->Cols())},
+                                                   {Text(kBombsKey), QString::number(m_MainPart1->Bombs())},
+                                                   {Text(kTypeKey), type}});
+    static_cast<void>(written);
+}
+
 void frmFuseField::Unload() {
     if (m_unloaded) return;
     m_unloaded = true;
-    const QString section = Text(kLastGrid);
-    m_settings->SaveSetting(section, Text(kRowsKey), QString::number(m_MainPart1->Rows()));
-    m_settings->SaveSetting(section, Text(kColsKey), QString::number(m_MainPart1->Cols()));
-    m_settings->SaveSetting(section, Text(kBombsKey), QString::number(m_MainPart1->Bombs()));
+    CountGame(m_tally.Close());
+    StoreLastGrid(m_type);
     m_settings.reset();
 }
 
@@ -218,9 +267,9 @@ void frmFuseField::keyPressEvent(QKeyEvent* event) {
 void frmFuseField::LevelStep(const Level& level, QAction* item) {
     if (!m_settings) return;
     surface::BusyPointer busy;
-    m_settings->SaveSetting(Text(kLastGrid), Text(kTypeKey), Text(level.type));
     CheckLevel(item);  // also undoes the toggle the menu made on its own
     m_MainPart1->BuildGrid(level.rows, level.cols, level.bombs);
+    StoreLastGrid(Text(level.type));
 }
 
 void frmFuseField::mnuGameCustom_Click() {
@@ -237,24 +286,24 @@ void frmFuseField::mnuGameCustom_Click() {
 
     // OK hands on whole numbers the panel converts without error.
     try {
-        m_MainPart1->setRows(MainPart::ToLong(dialog.txtRows()->text()));
-        m_MainPart1->setCols(MainPart::ToLong(dialog.txtColumns()->text()));
-        m_MainPart1->setBombs(MainPart::ToLong(dialog.txtBombs()->text()));
+        m_MainPart1->setRows(surface::ToLong(dialog.txtRows()->text()));
+        m_MainPart1->setCols(surface::ToLong(dialog.txtColumns()->text()));
+        m_MainPart1->setBombs(surface::ToLong(dialog.txtBombs()->text()));
     } catch (const std::exception&) {
         return;
     }
     surface::BusyPointer busy;
-    m_settings->SaveSetting(Text(kLastGrid), Text(kTypeKey), kCustomType);
     CheckLevel(m_mnuGameCustom);
     m_MainPart1->BuildGrid();
+    StoreLastGrid(kCustomType);
 }
 
 void frmFuseField::mnuGameNew_Click() {
     surface::BusyPointer busy;
-    m_MainPart1->setSmilyFace(TopPart::kFacePressed);
+    m_MainPart1->setSmilyFace(artwork::face::kPressed);
     surface::ProcessPendingEvents();  // the pressed face is drawn before the rebuild
     m_MainPart1->BuildGrid();
-    m_MainPart1->setSmilyFace(TopPart::kFaceSmile);
+    m_MainPart1->setSmilyFace(artwork::face::kSmile);
 }
 
 void frmFuseField::mnuGameHint_Click() { m_MainPart1->Hint(fuse::kFalse); }
@@ -265,7 +314,21 @@ void frmFuseField::mnuHelpAbout_Click() {
 }
 
 void frmFuseField::MainPart1_GridEvent(int32_t, int32_t GridEvents) {
-    if (GridEvents == kGridSolved) RecordBestTime();
+    // The game is counted before the name is asked for: a window closed from the name box loses
+    // no count.
+    CountGame(m_tally.GridEvent(GridEvents, CurrentSize(), m_MainPart1->TimerValue()));
+    if (GridEvents == playfield::code::kSolved) RecordBestTime();
+}
+
+void frmFuseField::MainPart1_MouseDown() { m_tally.MouseDown(CurrentSize()); }
+
+FieldSize frmFuseField::CurrentSize() const {
+    return {m_MainPart1->Rows(), m_MainPart1->Cols(), m_MainPart1->Bombs()};
+}
+
+void frmFuseField::CountGame(const std::optional<FinishedGame>& game) {
+    // A failed write changes nothing visible, as for every other value the game stores.
+    if (game && m_settings) (void)Statistics::RecordGame(*m_settings, *game);
 }
 
 void frmFuseField::RecordBestTime() {
@@ -284,5 +347,39 @@ void frmFuseField::ShowBestTimes() {
         BestTimes::DisplayLines(*m_settings, m_MainPart1->Rows(), m_MainPart1->Cols(), m_MainPart1->Bombs());
     frmBestTimes window(this);
     for (const QString& line : lines) window.List1()->AddItem(line);
+    window.exec();
+}
+
+// "Beginner, 8 × 8, 10 bombs" for a level's size, "20 × 25, 60 bombs" for any other.
+QString frmFuseField::SizeCaption(const FieldSize& size) const {
+    const QString bombs =
+        size.Bombs == 1 ? QStringLiteral("1 bomb") : QStringLiteral("%1 bombs").arg(size.Bombs);
+    const QString caption = QStringLiteral("%1 × %2, %3").arg(size.Rows).arg(size.Cols).arg(bombs);
+    for (const Level* level : {&kBeginner, &kIntermediate, &kExpert})
+        if (FieldSize{level->rows, level->cols, level->bombs} == size)
+            return Text(level->type) + QStringLiteral(", ") + caption;
+    return caption;
+}
+
+void frmFuseField::ShowStatistics() {
+    if (!m_settings) return;
+    const FieldSize current = CurrentSize();
+    std::vector<FieldSize> sizes = Statistics::StoredSizes(*m_settings);
+    auto found = std::lower_bound(sizes.begin(), sizes.end(), current);  // the current size is always listed
+    if (found == sizes.end() || *found != current) found = sizes.insert(found, current);
+    const int currentIndex = static_cast<int>(found - sizes.begin());
+
+    std::vector<frmStatistics::Entry> entries;
+    for (const FieldSize& size : sizes) {
+        const Statistics::BestEntry best = Statistics::BestTime(*m_settings, size);
+        entries.push_back(
+            {size, SizeCaption(size), Statistics::Read(*m_settings, size), best.Time, best.Name});
+    }
+    frmStatistics window(this);
+    window.SetEntries(entries, currentIndex);
+    connect(&window, &frmStatistics::ResetRequested, this, [this, &window](const FieldSize& size) {
+        (void)Statistics::Reset(*m_settings, size);
+        window.SetFigures(size, Statistics::Read(*m_settings, size));
+    });
     window.exec();
 }

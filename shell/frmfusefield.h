@@ -4,13 +4,16 @@
 // The main window: the game panel under a menu bar, sized to the panel.
 #pragma once
 
+#include "cgametally.h"
 #include "lastfield.h"
 
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class CRegSettings;
 class MainPart;
@@ -26,7 +29,11 @@ class QMenu;
 // "Cols" and "Bombs" (8, 8, 10 when missing); the stored "Type" only chooses which level item is
 // checked, matched exactly, case included. A stored field the panel cannot build (a text that is
 // not a 32-bit number, or rows, columns or cells above 32 767) starts a Beginner field instead.
-// Closing the window (Exit included) stores the field size once.
+// Every level command and custom OK stores the field with its "Type" in one update of the store,
+// and closing the window (Exit included) stores them again.
+//
+// Every game is counted in the statistics of its field size when it ends: won, lost, or
+// abandoned by a new field or by closing the window while it is on (cGameTally says when).
 class frmFuseField : public QMainWindow {
     Q_OBJECT
 public:
@@ -45,6 +52,7 @@ public:
     QAction* mnuGameHint() const { return m_mnuGameHint; }
     QAction* mnuGameMarks() const { return m_mnuGameMarks; }
     QAction* mnuGameBestTimes() const { return m_mnuGameBestTimes; }
+    QAction* mnuGameStatistics() const { return m_mnuGameStatistics; }
     QAction* mnuGameExit() const { return m_mnuGameExit; }
     QAction* mnuHelpAbout() const { return m_mnuHelpAbout; }
 
@@ -53,6 +61,9 @@ public:
     void RecordBestTime();
     // Shows the table of the current field size in a fresh best-times window.
     void ShowBestTimes();
+    // Shows the statistics of the current field size, and of every other size that has some, in a
+    // fresh statistics window.
+    void ShowStatistics();
 
     // Section and keys of the last field, and the texts stored under "Type".
     static constexpr char kLastGrid[] = "LastGrid";
@@ -65,6 +76,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     using Level = LastField::Level;
@@ -74,18 +86,29 @@ private:
     void Load();
     void Unload();
     void Fit();
+    QSize FittedSize() const;
     void BuildStoredField();
     void CheckLevel(QAction* chosen);
+    void StoreLastGrid(const QString& type);
     void LevelStep(const Level& level, QAction* item);
     void mnuGameNew_Click();
     void mnuGameCustom_Click();
     void mnuGameHint_Click();
     void mnuHelpAbout_Click();
     void MainPart1_GridEvent(int32_t TileID, int32_t GridEvents);
+    void MainPart1_MouseDown();
+    FieldSize CurrentSize() const;
+    void CountGame(const std::optional<FinishedGame>& game);
+    QString SizeCaption(const FieldSize& size) const;
 
     std::unique_ptr<CRegSettings> m_settings;
     MainPart* m_MainPart1 = nullptr;
     bool m_unloaded = false;
+    cGameTally m_tally;
+    // The "Type" text as read at start or last stored: written again with the field at unload.
+    QString m_type;
+    // A size the window system imposed and that was answered with a request for the fitted size.
+    QSize m_imposedSize;
 
     QMenu* m_mnuGame = nullptr;
     QMenu* m_mnuHelp = nullptr;
@@ -97,6 +120,7 @@ private:
     QAction* m_mnuGameHint = nullptr;
     QAction* m_mnuGameMarks = nullptr;
     QAction* m_mnuGameBestTimes = nullptr;
+    QAction* m_mnuGameStatistics = nullptr;
     QAction* m_mnuGameExit = nullptr;
     QAction* m_mnuHelpAbout = nullptr;
 };

@@ -3,18 +3,15 @@
 
 #include "lastfield.h"
 
-#include "mainpart.h"
+#include "cgrid.h"
+#include "grid.h"
+#include "numbertext.h"
 
 #include <algorithm>
 #include <exception>
 
 namespace LastField {
 namespace {
-
-// The tile ids are 16-bit: no side and no field may hold more tiles than this.
-constexpr long long kMaxTiles = 32767;
-// The playfield raises a smaller side to this; the board clamps any bomb count itself.
-constexpr long long kMinSide = 8;
 
 Checked CheckedFor(const QString& type) {
     const struct {
@@ -36,15 +33,16 @@ Decision Fallback() { return {false, kBeginner.rows, kBeginner.cols, kBeginner.b
 Decision Decide(const QString& rows, const QString& cols, const QString& bombs, const QString& type) {
     Decision decision{true, 0, 0, 0, Checked::None};
     try {
-        decision.rows = MainPart::ToLong(rows);
-        decision.cols = MainPart::ToLong(cols);
-        decision.bombs = MainPart::ToLong(bombs);
+        decision.rows = surface::ToLong(rows);
+        decision.cols = surface::ToLong(cols);
+        decision.bombs = surface::ToLong(bombs);
     } catch (const std::exception&) {
         return Fallback();
     }
-    const long long r = std::max<long long>(decision.rows, kMinSide);
-    const long long c = std::max<long long>(decision.cols, kMinSide);
-    if (r > kMaxTiles || c > kMaxTiles || r * c > kMaxTiles) return Fallback();
+    // The playfield raises a short side to its minimum; the board clamps any bomb count itself.
+    const long long r = std::max<long long>(decision.rows, Grid::kMinSide);
+    const long long c = std::max<long long>(decision.cols, Grid::kMinSide);
+    if (r > cGrid::kMaxTiles || c > cGrid::kMaxTiles || r * c > cGrid::kMaxTiles) return Fallback();
     decision.checked = CheckedFor(type);
     return decision;
 }

@@ -35,13 +35,9 @@ void MergeRuns(QStringList& Items, QStringList& buffer, qsizetype first, qsizety
     while (left < leftEnd) Items[out++] = std::move(buffer[left++]);
 }
 
-}  // namespace
-
-int CompareStrings(const QString& a, const QString& b, int CompareMode) {
-    const int result = a.compare(b, CompareMode == 0 ? Qt::CaseSensitive : Qt::CaseInsensitive);
-    return (result > 0) - (result < 0);
-}
-
+// A plain insertion sort of Items[First..Last]. Order is 1 for ascending, -1 for descending;
+// CompareMode 0 compares by character code, 1 ignores case. An entry moves past another only
+// while their comparison gives exactly Order, which keeps it stable.
 void InsertionSortRange(QStringList& Items, qsizetype First, qsizetype Last, int Order, int CompareMode) {
     for (qsizetype i = First + 1; i <= Last; ++i) {
         QString item = std::move(Items[i]);
@@ -52,6 +48,13 @@ void InsertionSortRange(QStringList& Items, qsizetype First, qsizetype Last, int
         }
         Items[j + 1] = std::move(item);
     }
+}
+
+}  // namespace
+
+int CompareStrings(const QString& a, const QString& b, int CompareMode) {
+    const int result = a.compare(b, CompareMode == 0 ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    return (result > 0) - (result < 0);
 }
 
 void SortStrings(QStringList& Items, bool Ascending, bool CaseSensitive) {

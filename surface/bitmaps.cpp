@@ -4,10 +4,10 @@
 #include "bitmaps.h"
 
 #include <QFile>
-#include <QHash>
 #include <QString>
 
 #include <string>
+#include <unordered_map>
 
 namespace surface {
 
@@ -18,30 +18,40 @@ namespace {
 
 QString PicturePath(int id) { return QStringLiteral(":/pictures/%1.xpm").arg(id); }
 
-QHash<int, QPixmap>& Cache() {
-    static QHash<int, QPixmap> cache;
+// The stores hand out references that picture elements keep for their whole life, so they are
+// node-based maps, whose entries stay in place however many pictures are added (QHash moves its
+// entries as it grows).
+std::unordered_map<int, QPixmap>& Cache() {
+    static std::unordered_map<int, QPixmap> cache;
     return cache;
 }
 
 }  // namespace
 
-bool HasBitmap(int id) { return Cache().contains(id) || QFile::exists(PicturePath(id)); }
+bool HasBitmap(int id) { return Cache().count(id) != 0 || QFile::exists(PicturePath(id)); }
+
+bool AddBitmap(int id, const QPixmap& picture) {
+    if (HasBitmap(id)) return false;
+    Cache().emplace(id, picture);
+    return true;
+}
 
 const QPixmap& LoadBitmap(int id) {
     auto& cache = Cache();
     auto it = cache.find(id);
-    if (it != cache.end()) return *it;
+    if (it != cache.end()) return it->second;
     const QString path = PicturePath(id);
     QPixmap pixmap;
     if (!QFile::exists(path) || !pixmap.load(path, "XPM")) throw UnknownPictureError(id);
-    return *cache.insert(id, pixmap);
+    return cache.emplace(id, pixmap).first->second;
 }
 
 const QImage& LoadBitmapImage(int id) {
-    static QHash<int, QImage> images;
+    static std::unordered_map<int, QImage> images;
     auto it = images.find(id);
-    if (it != images.end()) return *it;
-    return *images.insert(id, LoadBitmap(id).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    if (it != images.end()) return it->second;
+    return images.emplace(id, LoadBitmap(id).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied))
+        .first->second;
 }
 
 QPixmap ProgramIconPixmap() {

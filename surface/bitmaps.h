@@ -23,9 +23,13 @@ private:
 };
 
 // The picture with this id, read once from the resource ":/pictures/<id>.xpm" and kept for the
-// life of the program. Throws UnknownPictureError when the resources hold no such picture.
+// life of the program; the reference stays valid that long, whatever pictures are added later.
+// Throws UnknownPictureError when the resources hold no such picture.
 const QPixmap& LoadBitmap(int id);
 bool HasBitmap(int id);
+// Adds a picture under an id that has none yet, for pictures made at run time and for tests;
+// returns false, changing nothing, when the id already has a picture.
+bool AddBitmap(int id, const QPixmap& picture);
 // The same picture as an image in the premultiplied 32-bit format, for copying pixels directly.
 const QImage& LoadBitmapImage(int id);
 

@@ -76,8 +76,11 @@ void PictureArray::Load(int index) {
     if (index >= static_cast<int>(m_elements.size())) m_elements.resize(static_cast<size_t>(index) + 1);
     Element copy = m_elements[0];
     copy.visible = false;
+    copy.inCell = false;
     m_elements[static_cast<size_t>(index)] = copy;
+    m_elsewhere.push_back(index);
     if (index > m_ubound) m_ubound = index;
+    Place(index);
 }
 
 void PictureArray::Unload(int index) {
@@ -85,6 +88,10 @@ void PictureArray::Unload(int index) {
     Element& element = At(index);
     Touch(index);
     Repaint(element);
+    if (!element.inCell) {
+        const auto it = std::find(m_elsewhere.rbegin(), m_elsewhere.rend(), index);
+        if (it != m_elsewhere.rend()) m_elsewhere.erase(std::next(it).base());
+    }
     element = Element{};
     if (m_capture == index) m_capture = -1;
     if (m_leftPress == index) m_leftPress = -1;
@@ -116,7 +123,56 @@ void PictureArray::Move(int index, int left, int top, int width, int height) {
     Touch(index);
     Repaint(element);
     element.rect = rect;
+    Place(index);
     Repaint(element);
+}
+
+QRect PictureArray::CellRect(int index) const {
+    if (m_columns <= 0 || index < 1) return QRect();
+    const int n = index - 1;
+    return QRect(m_cell.left() + n % m_columns * m_cell.width(),
+                 m_cell.top() + n / m_columns * m_cell.height(), m_cell.width(), m_cell.height());
+}
+
+void PictureArray::Place(int index) {
+    if (index == 0) return;  // the template belongs to no cell
+    Element& element = m_elements[static_cast<size_t>(index)];
+    const bool inCell = m_columns > 0 && !element.rect.isEmpty() && element.rect == CellRect(index);
+    if (inCell == element.inCell) return;
+    element.inCell = inCell;
+    if (!inCell) {
+        m_elsewhere.push_back(index);
+        return;
+    }
+    // Usually the element placed last: search from the back.
+    const auto it = std::find(m_elsewhere.rbegin(), m_elsewhere.rend(), index);
+    if (it != m_elsewhere.rend()) m_elsewhere.erase(std::next(it).base());
+}
+
+void PictureArray::LayOutGrid(int count, int columns, const QRect& first, int pictureId) {
+    if (count < 0 || columns < 1) throw std::invalid_argument("a grid needs a count and columns");
+    const QPixmap* pixmap = pictureId == 0 ? nullptr : &LoadBitmap(pictureId);
+    m_cell = first;
+    m_columns = columns;
+    const Element tile = m_elements[0];
+    m_elements.resize(static_cast<size_t>(count) + 1);
+    m_elsewhere.clear();
+    for (int i = 1; i <= count; ++i) {
+        Element& element = m_elements[static_cast<size_t>(i)];
+        if (!element.exists) element = tile;
+        element.exists = true;
+        element.visible = true;
+        element.picture = pictureId;
+        element.pixmap = pixmap;
+        element.rect = CellRect(i);
+        element.inCell = !element.rect.isEmpty();
+        if (!element.inCell) m_elsewhere.push_back(i);
+    }
+    m_ubound = count;
+    m_capture = -1;
+    m_leftPress = -1;
+    if (m_composed) SetComposed(true);
+    m_owner->update();
 }
 
 void PictureArray::SetVisible(int index, bool visible) {
@@ -158,7 +214,7 @@ void PictureArray::Touch(int index) {
 }
 
 void PictureArray::CopyInto(const Element& element, uchar* canvas, qsizetype stride) const {
-    const QImage& image = LoadBitmapImage(element.picture);
+    const QImage& image = ImageOf(element.picture);
     if (element.rect.size() != image.size()) {
         QPainter painter(&m_canvas);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -193,21 +249,16 @@ void PictureArray::Compose() const {
     uchar* canvas = m_canvas.bits();
     const qsizetype stride = m_canvas.bytesPerLine();
     if (m_recompose) {
-        m_canvas.fill(kSilver);
         m_bounds = QRect();
-        for (int i = 1; i <= m_ubound; ++i) {
-            const Element& element = m_elements[static_cast<size_t>(i)];
-            if (element.exists && element.visible && element.pixmap) CopyInto(element, canvas, stride);
-        }
-    } else {
-        for (const QRect& place : m_clear) {
-            const QRect target = place & m_canvas.rect();
-            uchar* row = canvas + target.y() * stride + static_cast<qsizetype>(target.x()) * 4;
-            for (int y = 0; y < target.height(); ++y, row += stride) {
-                auto* pixel = reinterpret_cast<QRgb*>(row);
-                std::fill(pixel, pixel + target.width(), kSilverPixel);
+        if (!ComposeGrid(canvas, stride)) {
+            m_canvas.fill(kSilver);
+            for (int i = 1; i <= m_ubound; ++i) {
+                const Element& element = m_elements[static_cast<size_t>(i)];
+                if (element.exists && element.visible && element.pixmap) CopyInto(element, canvas, stride);
             }
         }
+    } else {
+        for (const QRect& place : m_clear) FillSilver(place, canvas, stride);
         for (int index : m_changed) {
             if (index > m_ubound) continue;
             const Element& element = m_elements[static_cast<size_t>(index)];
@@ -217,6 +268,89 @@ void PictureArray::Compose() const {
     m_recompose = false;
     m_clear.clear();
     m_changed.clear();
+}
+
+bool PictureArray::ComposeGrid(uchar* canvas, qsizetype stride) const {
+    if (m_columns <= 0 || m_cell.isEmpty()) return false;
+    for (int index : m_elsewhere) {
+        const Element& element = m_elements[static_cast<size_t>(index)];
+        if (element.visible && element.pixmap) return false;
+    }
+    const QRect whole = m_canvas.rect();
+    const int width = m_cell.width(), height = m_cell.height();
+    const int rows = (m_ubound + m_columns - 1) / m_columns;
+    const QRect area(m_cell.left(), m_cell.top(), m_columns * width, rows * height);
+    // The background around the grid: above, below, left and right of it.
+    FillSilver(QRect(0, 0, whole.width(), area.top()), canvas, stride);
+    FillSilver(QRect(0, area.bottom() + 1, whole.width(), whole.height() - area.bottom() - 1), canvas,
+               stride);
+    FillSilver(QRect(0, area.top(), area.left(), area.height()), canvas, stride);
+    FillSilver(QRect(area.right() + 1, area.top(), whole.width() - area.right() - 1, area.height()), canvas,
+               stride);
+
+    // A row whose tiles all show one picture is a copy of an earlier such row: one long copy
+    // per pixel row instead of one short copy per tile. A fresh field is all covered rows.
+    int sourceTop = 0;
+    int sourcePicture = -1;
+    const size_t rowBytes = static_cast<size_t>(area.width()) * 4;
+    for (int r = 0; r < rows; ++r) {
+        const int first = r * m_columns + 1;
+        const int last = std::min(first + m_columns - 1, m_ubound);
+        const QRect band(area.left(), area.top() + r * height, area.width(), height);
+        const int picture = m_elements[static_cast<size_t>(first)].picture;
+        bool uniform = last - first + 1 == m_columns && whole.contains(band);
+        for (int i = first; uniform && i <= last; ++i) {
+            const Element& element = m_elements[static_cast<size_t>(i)];
+            uniform = element.exists && element.visible && element.pixmap && element.picture == picture;
+        }
+        if (uniform && picture == sourcePicture) {
+            const qsizetype offset = static_cast<qsizetype>(band.left()) * 4;
+            for (int y = 0; y < height; ++y)
+                std::memcpy(canvas + (band.top() + y) * stride + offset,
+                            canvas + (sourceTop + y) * stride + offset, rowBytes);
+            m_bounds |= band;
+            continue;
+        }
+        for (int i = first; i <= last; ++i) {
+            const Element& element = m_elements[static_cast<size_t>(i)];
+            if (element.exists && element.visible && element.pixmap)
+                CopyInto(element, canvas, stride);
+            else
+                FillSilver(CellRect(i), canvas, stride);
+        }
+        // The cells after the last element of a short last row.
+        FillSilver(QRect(area.left() + (last - first + 1) * width, band.top(),
+                         (m_columns - (last - first + 1)) * width, height),
+                   canvas, stride);
+        if (uniform && ImageOf(picture).size() == m_cell.size()) {
+            sourceTop = band.top();
+            sourcePicture = picture;
+        }
+    }
+    return true;
+}
+
+void PictureArray::FillSilver(const QRect& rect, uchar* canvas, qsizetype stride) const {
+    const QRect target = rect & m_canvas.rect();
+    if (target.isEmpty()) return;
+    uchar* row = canvas + target.y() * stride + static_cast<qsizetype>(target.x()) * 4;
+    for (int y = 0; y < target.height(); ++y, row += stride) {
+        auto* pixel = reinterpret_cast<QRgb*>(row);
+        std::fill(pixel, pixel + target.width(), kSilverPixel);
+    }
+}
+
+const QImage& PictureArray::ImageOf(int pictureId) const {
+    for (const auto& [id, image] : m_images)
+        if (id == pictureId) return image;
+    m_images.emplace_back(pictureId, LoadBitmapImage(pictureId));
+    return m_images.back().second;
+}
+
+QRect PictureArray::PaintedArea() const {
+    if (!m_composed) return QRect();
+    Compose();
+    return m_bounds;
 }
 
 void PictureArray::Paint(QPainter& painter, const QRect& exposed) const {
@@ -236,11 +370,21 @@ void PictureArray::Paint(QPainter& painter, const QRect& exposed) const {
 }
 
 int PictureArray::ElementAt(const QPoint& point) const {
-    for (int i = m_ubound; i >= 1; --i) {
-        const Element& element = m_elements[static_cast<size_t>(i)];
-        if (element.exists && element.visible && element.rect.contains(point)) return i;
+    int found = -1;
+    if (m_columns > 0 && !m_cell.isEmpty() && point.x() >= m_cell.left() && point.y() >= m_cell.top()) {
+        const long long col = (point.x() - m_cell.left()) / m_cell.width();
+        const long long row = (point.y() - m_cell.top()) / m_cell.height();
+        const long long index = row * m_columns + col + 1;
+        if (col < m_columns && index <= m_ubound) {
+            const Element& element = m_elements[static_cast<size_t>(index)];
+            if (element.exists && element.inCell && element.visible) found = static_cast<int>(index);
+        }
     }
-    return -1;
+    for (int index : m_elsewhere) {
+        const Element& element = m_elements[static_cast<size_t>(index)];
+        if (index > found && element.visible && element.rect.contains(point)) found = index;
+    }
+    return found;
 }
 
 bool PictureArray::eventFilter(QObject* watched, QEvent* event) {

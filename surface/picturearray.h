@@ -10,6 +10,7 @@
 #include <QRect>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -64,8 +65,23 @@ public:
     // of the game's controls; where two do overlap, the one changed last shows on top.
     void SetComposed(bool composed);
 
-    // The element under a point of the owner (the highest index wins), or -1.
+    // Lays elements 1 .. count out as a regular grid, row by row: element n takes column
+    // (n - 1) % columns and row (n - 1) / columns of a lattice whose first cell is `first` and
+    // whose cells follow at that cell's width and height; each shows `pictureId` and is visible.
+    // Existing elements are reused, missing ones created as copies of element 0, those above
+    // `count` destroyed; a press in progress is forgotten, as when its element is destroyed.
+    // An unknown picture id throws surface::UnknownPictureError before anything changes.
+    void LayOutGrid(int count, int columns, const QRect& first, int pictureId);
+
+    // The element under a point of the owner (the highest index wins), or -1. Elements in their
+    // cell of the grid laid out last are found by arithmetic; only elements placed elsewhere
+    // are searched.
     int ElementAt(const QPoint& point) const;
+
+    // The part of the owner that Paint covers whatever it is asked to paint there: in composed
+    // mode the area of the composed elements (composed first if changes are waiting), otherwise
+    // nothing. The owner need not clear what this covers.
+    QRect PaintedArea() const;
 
 signals:
     void MouseDown(int index, int16_t Button, int16_t Shift, float X, float Y);
@@ -80,6 +96,7 @@ private:
         bool exists = false;
         bool visible = false;
         int picture = 0;
+        bool inCell = false;  // sits in its own cell of the grid laid out last
         const QPixmap* pixmap = nullptr;
         QRect rect;
     };
@@ -88,8 +105,17 @@ private:
     void Repaint(const Element& element);
     // Composed mode: the element's old place is cleared and its new look copied at the next paint.
     void Touch(int index);
+    // The rectangle of the grid cell of element `index` (an empty one without a grid).
+    QRect CellRect(int index) const;
+    // Brings element `index`'s inCell flag and its place in m_elsewhere up to date.
+    void Place(int index);
     void Compose() const;
+    // A fresh composition of a grid whose elements are all in their cells, or false (nothing
+    // drawn) when elements placed elsewhere would show.
+    bool ComposeGrid(uchar* canvas, qsizetype stride) const;
+    void FillSilver(const QRect& rect, uchar* canvas, qsizetype stride) const;
     void CopyInto(const Element& element, uchar* canvas, qsizetype stride) const;
+    const QImage& ImageOf(int pictureId) const;
 
     QWidget* m_owner;
     std::vector<Element> m_elements;
@@ -97,12 +123,19 @@ private:
     int m_capture = -1;    // element that took the first press while buttons are held
     int m_leftPress = -1;  // element that took the last left press, for the click
 
+    // The grid of LayOutGrid: its first cell and its number of columns (0: no grid).
+    QRect m_cell;
+    int m_columns = 0;
+    std::vector<int> m_elsewhere;  // existing elements (index >= 1) not in their grid cell
+
     bool m_composed = false;
     mutable QImage m_canvas;             // the composed elements on the silver background
     mutable QRect m_bounds;              // the part of the canvas the elements have covered
     mutable bool m_recompose = true;     // the canvas must be drawn afresh
     mutable std::vector<QRect> m_clear;  // places to clear before the next paint
     mutable std::vector<int> m_changed;  // elements to copy before the next paint
+    // The pictures copied into the canvas so far, by id: a few looks serve thousands of tiles.
+    mutable std::vector<std::pair<int, QImage>> m_images;
 };
 
 }  // namespace surface

@@ -8,7 +8,19 @@
 #include <QString>
 #include <QVariant>
 
+#include <cstdint>
+
 namespace surface {
+
+// One property of a control's saved layout: the key it is stored under, its default (a flag's as
+// -1 for true or 0 for false) and the description the control gives the property (empty where
+// it gives none).
+struct LayoutProperty {
+    const char* Key;
+    int32_t Default;
+    const char* Description;
+    QString Name() const { return QString::fromLatin1(Key); }
+};
 
 // Restore reads a key with a default; save writes a key with a default, and a value equal to its
 // default is not stored (an earlier stored value for the key is dropped).
@@ -24,6 +36,16 @@ public:
         else
             m_values.insert(key, value);
     }
+    // Flags are stored as the 16-bit values -1 (true) and 0 (false); any stored value that is
+    // not zero reads as true.
+    bool ReadFlag(const QString& key, bool defaultValue) const {
+        return ReadProperty(key, FlagValue(defaultValue)).toInt() != 0;
+    }
+    void WriteFlag(const QString& key, bool value, bool defaultValue) {
+        WriteProperty(key, FlagValue(value), FlagValue(defaultValue));
+    }
+    static QVariant FlagValue(bool value) { return QVariant::fromValue<int16_t>(value ? -1 : 0); }
+
     bool Contains(const QString& key) const { return m_values.contains(key); }
     bool IsEmpty() const { return m_values.isEmpty(); }
 

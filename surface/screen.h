@@ -5,6 +5,8 @@
 // the mouse pointer shape, pausing and processing pending events.
 #pragma once
 
+#include "pointershape.h"
+
 #include <QRect>
 
 #include <cstdint>
@@ -22,8 +24,6 @@ int PixelsFromTwips(double twips, int32_t twipsPerPixel);
 
 // The screen's mouse pointer: kBusyPointer (11) shows the busy shape over every window of the
 // program, kDefaultPointer (0) puts the normal shape back. It is one value, not a stack.
-inline constexpr int kDefaultPointer = 0;
-inline constexpr int kBusyPointer = 11;
 void SetMousePointer(int shape);
 int MousePointer();
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The FuseField developers
 // SPDX-License-Identifier: MIT
 
-// A one-line text box that reports when it loses the keyboard focus.
+// A one-line text box that reports when the player leaves it for another control.
 #pragma once
 
 #include <QFocusEvent>
@@ -14,13 +14,31 @@ class TextBox : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
 
+    // Whether a focus-out for this reason means the focus went to another control of the
+    // window: Tab, Backtab, a mouse click, a shortcut or a move made by code. Opening a popup
+    // (the box's own context menu) or switching to another window leaves the player typing in
+    // the box, so it does not count.
+    static bool LeavesTheBox(Qt::FocusReason reason) {
+        switch (reason) {
+            case Qt::TabFocusReason:
+            case Qt::BacktabFocusReason:
+            case Qt::MouseFocusReason:
+            case Qt::ShortcutFocusReason:
+            case Qt::OtherFocusReason:
+                return true;
+            default:
+                return false;
+        }
+    }
+
 signals:
+    // Raised when the focus moves from this box to another control (see LeavesTheBox).
     void LostFocus();
 
 protected:
     void focusOutEvent(QFocusEvent* event) override {
         QLineEdit::focusOutEvent(event);
-        emit LostFocus();
+        if (LeavesTheBox(event->reason())) emit LostFocus();
     }
 };
 

@@ -3,25 +3,42 @@
 
 #include "artwork.h"
 
+#include "pictureids.h"
+
 namespace artwork {
+
+namespace {
+
+// The ranges of the set, each of pictures of one size.
+struct Range {
+    int first;
+    int last;
+    int width;
+    int height;
+};
+
+constexpr Range kRanges[] = {
+    {digit::kZero, digit::kMinus, digit::kWidth, digit::kHeight},
+    {tile::kCovered, tile::kPressedQuestion, tile::kSize, tile::kSize},
+    {tile::kNumberBase + 1, tile::kLastNumber, tile::kSize, tile::kSize},
+    {face::kSmile, face::kLost, face::kSize, face::kSize},
+};
+
+}  // namespace
 
 const std::vector<int>& PictureIds() {
     static const std::vector<int> ids = [] {
         std::vector<int> all;
-        for (int id = 101; id <= 111; ++id) all.push_back(id);
-        for (int id = 201; id <= 208; ++id) all.push_back(id);
-        for (int id = 301; id <= 308; ++id) all.push_back(id);
-        for (int id = 401; id <= 405; ++id) all.push_back(id);
+        for (const Range& range : kRanges)
+            for (int id = range.first; id <= range.last; ++id) all.push_back(id);
         return all;
     }();
     return ids;
 }
 
 QSize PictureSize(int id) {
-    if (id >= 101 && id <= 111) return {13, 23};
-    if (id >= 201 && id <= 208) return {16, 16};
-    if (id >= 301 && id <= 308) return {16, 16};
-    if (id >= 401 && id <= 405) return {26, 26};
+    for (const Range& range : kRanges)
+        if (id >= range.first && id <= range.last) return {range.width, range.height};
     return {};
 }
 

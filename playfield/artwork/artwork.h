@@ -10,8 +10,8 @@
 
 namespace artwork {
 
-// Every picture id of the set in ascending order: the counter glyphs 101-111, the tile states
-// 201-208, the neighbour numbers 301-308 and the faces 401-405.
+// Every picture id of the set (pictureids.h names them) in ascending order: the counter glyphs
+// 101-111, the tile states 201-208, the neighbour numbers 301-308 and the faces 401-405.
 const std::vector<int>& PictureIds();
 
 // The size in pixels of the picture with this id, or an empty size when the set has no such id.

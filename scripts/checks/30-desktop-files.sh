@@ -23,7 +23,7 @@ root=$work/root
 cmake --install "$build" --prefix "$root/usr" >/dev/null
 desktop=$root/usr/share/applications/fusefield.desktop
 metainfo=$(ls "$root"/usr/share/metainfo/*.metainfo.xml)
-[ -x "$root/usr/bin/fusefield" ] || fail "no program installed at bin/fusefield"
+[ -x "$root/usr/games/fusefield" ] || fail "no program installed at games/fusefield"
 [ -f "$desktop" ] || fail "no desktop entry installed"
 
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the entry"
@@ -57,7 +57,7 @@ file -b "$svg" | grep -q "SVG" || fail "the scalable icon is not an SVG: $(file 
 # The running window: WM_CLASS must be (executable, StartupWMClass) for the desktop to group the
 # window under this entry, and the window carries its title and an icon for the task switcher.
 x11_start
-x11_launch "$work/run" "$root/usr/bin/fusefield"
+x11_launch "$work/run" "$root/usr/games/fusefield"
 window=$(x11_wait_window Fusefield 30) || { cat "$work/run/app.log" >&2; fail "the window did not appear"; }
 class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = //p')
 expected="\"$(entry Exec)\", \"$(entry StartupWMClass)\""
@@ -110,7 +110,7 @@ x11_wait_exit 15 || fail "Ctrl+X did not end the program"
 shot_at() {
     local factor=$1 id
     mkdir -p "$work/scale$factor"
-    X11_SCALE_FACTOR=$factor x11_launch "$work/scale$factor" "$root/usr/bin/fusefield"
+    X11_SCALE_FACTOR=$factor x11_launch "$work/scale$factor" "$root/usr/games/fusefield"
     id=$(x11_wait_window Fusefield 30) || fail "the window did not appear at scale factor $factor"
     sleep 0.3
     import -window "$id" "$work/scale$factor.png"

@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: MIT
 # The real program under X11: starts build/release/app/fusefield on a virtual display with a fresh
 # configuration, left-clicks a tile with a real pointer event and sees it change on a screenshot,
-# starts a new game with F2, switches to Expert from the Game menu by keyboard (Alt+G, then E),
-# exits with Ctrl+X, and starts again at the Expert size with the Expert values stored.
+# starts a new game with F2, sees a size forced on the window from outside undone, switches to
+# Expert from the Game menu by keyboard (Alt+G, then E), exits with Ctrl+X, and starts again at
+# the Expert size with the Expert values stored.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -18,7 +19,8 @@ work=$(mktemp -d)
 xvfb=""
 game=""
 cleanup() {
-    [ -n "$game" ] && kill "$game" 2>/dev/null || true
+    # The game leads its own process group (see start_game): it ends with its session bus.
+    [ -n "$game" ] && { kill -- -"$game" 2>/dev/null || kill "$game" 2>/dev/null; } || true
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$work"
@@ -45,13 +47,15 @@ export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtim
 mkdir -p "$HOME" "$XDG_CONFIG_HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# Starts the game and sets $window to its main window.
+# Starts the game and sets $window to its main window. The game gets its own session bus, as a
+# desktop session gives it (no bus is autolaunched into HOME), and leads a process group with it.
+# The display is this check's own, so the one window titled Fusefield on it is the game's.
 start_game() {
-    "$program" >"$work/game.log" 2>&1 &
+    env -u DBUS_SESSION_BUS_ADDRESS setsid dbus-run-session -- "$program" >"$work/game.log" 2>&1 &
     game=$!
     window=""
     for _ in $(seq 200); do
-        window=$(xdotool search --pid "$game" --onlyvisible --name '^Fusefield$' 2>/dev/null | head -n1 || true)
+        window=$(xdotool search --onlyvisible --name '^Fusefield$' 2>/dev/null | head -n1 || true)
         [ -n "$window" ] && break
         sleep 0.05
     done
@@ -64,9 +68,10 @@ start_game() {
 geometry() { eval "$(xdotool getwindowgeometry --shell "$window")"; }
 
 # Waits until the window has the given size (the fit follows a field change at once, but the
-# window system reports it asynchronously).
+# window system reports it asynchronously); a third argument shortens the wait to that many
+# twentieths of a second.
 wait_for_size() {
-    for _ in $(seq 100); do
+    for _ in $(seq "${3:-100}"); do
         geometry
         [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ] && return 0
         sleep 0.05
@@ -111,6 +116,16 @@ xdotool key F2
 sleep 0.3
 renewed=$(tile_sum 4 4 $beginner_panel_height)
 [ "$renewed" = "$covered" ] || fail "F2 did not cover the tile again"
+
+# A size forced on the window from outside is undone within a second, without a key press, and
+# again when the next game starts.
+fitted_height=$((menu_height + beginner_panel_height))
+xdotool windowsize "$window" 300 300
+wait_for_size 146 "$fitted_height" 20
+xdotool windowsize "$window" 300 300
+sleep 0.1
+xdotool key F2
+wait_for_size 146 "$fitted_height" 20
 
 xdotool key alt+g
 sleep 0.3

@@ -50,16 +50,22 @@ echo "deb round trip: $(basename "$deb") depends on: $depends"
 
 as_root dpkg -i "$deb" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log" >&2; fail "dpkg -i failed"; }
 installed || fail "the package is not installed after dpkg -i"
-for path in /usr/bin/fusefield /usr/share/applications/fusefield.desktop \
-            /usr/share/icons/hicolor/32x32/apps/fusefield.png /usr/share/icons/hicolor/scalable/apps/fusefield.svg; do
+for path in /usr/games/fusefield /usr/share/applications/fusefield.desktop \
+            /usr/share/icons/hicolor/32x32/apps/fusefield.png /usr/share/icons/hicolor/scalable/apps/fusefield.svg \
+            /usr/share/man/man6/fusefield.6.gz /usr/share/doc/fusefield/copyright /usr/share/doc/fusefield/changelog.gz; do
     dpkg -L "$package" | grep -qx "$path" || fail "the package does not hold $path"
 done
 dpkg -L "$package" | grep -q "^/usr/share/metainfo/.*\.metainfo\.xml$" || fail "the package holds no metainfo"
 
-# The installed program, started as from the menu (by its name on PATH) with no settings at all:
-# choose Expert from the menu and leave with Ctrl+X; the field size must be stored.
+# The installed program, started as from the menu, with no settings at all: the desktop entry's
+# command, looked up on the PATH a Debian login gives a user (which holds /usr/games; root's does
+# not). Choose Expert from the menu and leave with Ctrl+X; the field size must be stored.
+user_path=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games
+command=$(sed -n 's/^Exec=//p' /usr/share/applications/fusefield.desktop)
+[ "$(PATH=$user_path command -v "$command")" = /usr/games/fusefield ] ||
+    fail "the desktop entry's command \"$command\" does not find /usr/games/fusefield on a user's PATH"
 x11_start
-x11_launch "$work/run" fusefield
+PATH=$user_path x11_launch "$work/run" "$command"
 window=$(x11_wait_window Fusefield 30) || { cat "$work/run/app.log" >&2; fail "the window did not appear"; }
 x11_key "$window" "alt+g e"
 x11_key "$window" ctrl+x
@@ -74,7 +80,7 @@ for pair in Rows=16 Cols=30 Bombs=99 Type=Expert; do
 done
 
 # The next start builds the stored Expert field: the window is 30 tiles of 16 pixels plus frames wide.
-x11_launch "$work/run" fusefield
+PATH=$user_path x11_launch "$work/run" "$command"
 window=$(x11_wait_window Fusefield 30) || { cat "$work/run/app.log" >&2; fail "the window did not appear again"; }
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" = $((30 * 16 + 18)) ] || fail "the second start shows a window $WIDTH pixels wide, not an Expert field"
@@ -87,5 +93,5 @@ leftover=$(find "$work/run/home" -mindepth 1 -print -quit)
 
 as_root dpkg --purge "$package" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log" >&2; fail "dpkg --purge failed"; }
 installed && fail "the package is still installed after the purge"
-[ ! -e /usr/bin/fusefield ] || fail "/usr/bin/fusefield is left after the purge"
+[ ! -e /usr/games/fusefield ] || fail "/usr/games/fusefield is left after the purge"
 echo "deb round trip: installed, ran twice with [LastGrid] stored and restored, purged"

@@ -39,10 +39,12 @@ x11_start() {
     return 1
 }
 
-# Stops the program (if it still runs) and the X server started above.
+# Stops the program (if it still runs), its session bus and the X server started above.
 x11_cleanup() {
     if [ -n "$X11_APP_PID" ] && kill -0 "$X11_APP_PID" 2>/dev/null; then
-        kill "$X11_APP_PID" 2>/dev/null || true
+        # The launch leads its own process group: the program, dbus-run-session and the bus end
+        # together.
+        kill -- -"$X11_APP_PID" 2>/dev/null || kill "$X11_APP_PID" 2>/dev/null || true
         { wait "$X11_APP_PID"; } 2>/dev/null || true
     fi
     X11_APP_PID=""
@@ -56,15 +58,17 @@ x11_cleanup() {
 # Starts a program on the display with a fresh per-user configuration below DIR:
 # x11_launch DIR PROGRAM [ARGS...]. HOME and XDG_CONFIG_HOME point into DIR, so the run neither
 # reads nor changes the settings of whoever runs the check. Qt's scale factor is X11_SCALE_FACTOR
-# when that is set, 1 otherwise.
+# when that is set, 1 otherwise. The program gets its own session bus, as a desktop session gives
+# it: without one, a machine with dbus-x11 would autolaunch a bus that writes ~/.dbus into HOME.
+# The launch leads a process group of its own (setsid), so x11_cleanup can end it with its bus.
 x11_launch() {
     local dir=$1
     shift
     mkdir -p "$dir/home" "$dir/config" "$dir/runtime"
     chmod 700 "$dir/runtime"
-    env -u SESSION_MANAGER QT_SCALE_FACTOR="${X11_SCALE_FACTOR:-1}" \
+    env -u SESSION_MANAGER -u DBUS_SESSION_BUS_ADDRESS QT_SCALE_FACTOR="${X11_SCALE_FACTOR:-1}" \
         HOME="$dir/home" XDG_CONFIG_HOME="$dir/config" XDG_RUNTIME_DIR="$dir/runtime" \
-        DISPLAY="$X11_DISPLAY" QT_QPA_PLATFORM=xcb "$@" >"$dir/app.log" 2>&1 &
+        DISPLAY="$X11_DISPLAY" QT_QPA_PLATFORM=xcb setsid dbus-run-session -- "$@" >"$dir/app.log" 2>&1 &
     X11_APP_PID=$!
 }
 

@@ -13,11 +13,21 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QApplication>
+#include <QKeyEvent>
+
+#ifdef FUSEFIELD_ACCESSIBILITY_EVENTS
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#endif
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -46,7 +56,7 @@ std::string Find(QObject* root, const std::string& prefix) {
 
 // 8 rows x 10 columns, bombs down column 6 and in the bottom-right corner: 9 bombs.
 void NewField(MainPart& panel) {
-    panel.Grid1()->Board().setFixedBombs(std::vector<int16_t>{6, 16, 26, 36, 46, 56, 66, 76, 80});
+    panel.Grid1()->setFixedBombs(std::vector<int16_t>{6, 16, 26, 36, 46, 56, 66, 76, 80});
     panel.BuildGrid(8, 10, 9);
 }
 
@@ -110,6 +120,7 @@ TEST(PanelAccessibility, NamesAndDescriptionsFollowTheGame) {
         const char* bombs;  // the bomb counter's name
         const char* time;   // the timer's name
         const char* field;  // the field's description
+        const char* faceName = "New game";
     };
     const Step steps[] = {
         {"button held on the field", [](MainPart& p) { Press(p, 1, 1); }, "Uncovering", "Bombs left: 9",
@@ -136,7 +147,7 @@ TEST(PanelAccessibility, NamesAndDescriptionsFollowTheGame) {
         {"the face released", [](MainPart& p) { p.TopPart1()->imgSmily_MouseUp(1, 0, 0, 0); }, "Playing",
          "Bombs left: -2", "Time: 3 seconds", "8 by 10 tiles, 9 bombs"},
         {"a bomb uncovered", [](MainPart& p) { Click(p, 80, 1); }, "Lost", "Bombs left: -2",
-         "Time: 3 seconds", "8 by 10 tiles, 9 bombs, game over"},
+         "Time: 3 seconds", "8 by 10 tiles, 9 bombs, game over", "You lost"},
         {"a new game from the face", [](MainPart& p) { ClickFace(p); }, "Playing", "Bombs left: 9",
          "Time: 0 seconds", "8 by 10 tiles, 9 bombs"},
         {"every safe tile uncovered",
@@ -146,7 +157,8 @@ TEST(PanelAccessibility, NamesAndDescriptionsFollowTheGame) {
                               47, 48, 49, 50, 57, 58, 59, 60, 67, 68, 69, 70, 77, 78, 79})
                  if (p.Grid1()->Enabled()) Click(p, tile, 1);
          },
-         "Won", "Bombs left: 9", "Time: 0 seconds", "8 by 10 tiles, 9 bombs, game over"},
+         "Won", "Bombs left: 9", "Time: 0 seconds", "8 by 10 tiles, 9 bombs, game over",
+         "You won in 0 seconds"},
     };
     MainPart panel;
     NewField(panel);
@@ -154,8 +166,8 @@ TEST(PanelAccessibility, NamesAndDescriptionsFollowTheGame) {
         SCOPED_TRACE(step.what);
         step.act(panel);
         const auto tree = Tree(&panel);
-        ASSERT_TRUE(tree.count("New game"));
-        EXPECT_EQ(tree.at("New game"), step.face);
+        ASSERT_TRUE(tree.count(step.faceName));
+        EXPECT_EQ(tree.at(step.faceName), step.face);
         EXPECT_TRUE(tree.count(step.bombs)) << Find(&panel, "Bombs");
         EXPECT_TRUE(tree.count(step.time)) << Find(&panel, "Time");
         ASSERT_TRUE(tree.count("Playing field"));
@@ -164,3 +176,197 @@ TEST(PanelAccessibility, NamesAndDescriptionsFollowTheGame) {
 }
 
 }  // namespace
+
+namespace {
+
+// The accessibility events raised while a test runs, as "Type child-name" lines: the child's
+// name for an event about a tile cell, the object's accessible name otherwise.
+std::vector<std::string> g_events;
+
+void RecordEvent(QAccessibleEvent* event) {
+    const char* type = event->type() == QAccessible::Focus         ? "Focus"
+                       : event->type() == QAccessible::NameChanged ? "NameChanged"
+                                                                   : nullptr;
+    if (!type) return;
+    QAccessibleInterface* target = event->accessibleInterface();
+    const std::string name = target ? target->text(QAccessible::Name).toStdString() : std::string("?");
+    g_events.push_back(std::string(type) + " " + name);
+}
+
+// Records the events while it lives. Qt passes events on only while its platform accessibility
+// is active, as it is when a screen reader listens; the log switches it on for its lifetime.
+struct EventLog {
+    EventLog() {
+#ifdef FUSEFIELD_ACCESSIBILITY_EVENTS
+        g_events.clear();
+        QAccessible::installUpdateHandler(RecordEvent);
+        if (QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility())
+            platform->setActive(true);
+#endif
+    }
+    ~EventLog() {
+#ifdef FUSEFIELD_ACCESSIBILITY_EVENTS
+        if (QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility())
+            platform->setActive(false);
+        QAccessible::installUpdateHandler(nullptr);
+#endif
+    }
+    // Whether events can be seen here at all.
+    static bool Works() { return QAccessible::isActive(); }
+    std::vector<std::string> Take() { return std::exchange(g_events, {}); }
+    // The events about tile cells only.
+    std::vector<std::string> TakeTiles() {
+        std::vector<std::string> tiles;
+        for (const std::string& event : Take())
+            if (event.find(" Row ") != std::string::npos) tiles.push_back(event);
+        return tiles;
+    }
+};
+
+void Key(MainPart& panel, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(panel.Grid1(), &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(panel.Grid1(), &release);
+}
+
+QAccessibleInterface* Field(MainPart& panel) { return QAccessible::queryAccessibleInterface(panel.Grid1()); }
+
+std::string NameOf(QAccessibleInterface* node) {
+    return node ? node->text(QAccessible::Name).toStdString() : std::string("<none>");
+}
+
+}  // namespace
+
+// The field is a table of Rows x Cols cells in tile-id order; each cell knows its row and column
+// and the field's focus child is the cursor tile.
+TEST(FieldAccessibility, FieldIsATableOfOneCellPerTile) {
+    MainPart panel;
+    NewField(panel);
+    QAccessibleInterface* field = Field(panel);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->role(), QAccessible::Table);
+    EXPECT_EQ(NameOf(field), "Playing field");
+    ASSERT_NE(field->tableInterface(), nullptr);
+    EXPECT_EQ(field->tableInterface()->rowCount(), 8);
+    EXPECT_EQ(field->tableInterface()->columnCount(), 10);
+    EXPECT_EQ(field->childCount(), 80);
+
+    QAccessibleInterface* cell = field->tableInterface()->cellAt(2, 6);  // row 3, column 7: tile 27
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell, field->child(26));
+    EXPECT_EQ(field->indexOfChild(cell), 26);
+    EXPECT_EQ(cell->parent(), field);
+    EXPECT_EQ(cell->role(), QAccessible::Cell);
+    EXPECT_EQ(NameOf(cell), "Row 3, column 7, covered");
+    ASSERT_NE(cell->tableCellInterface(), nullptr);
+    EXPECT_EQ(cell->tableCellInterface()->rowIndex(), 2);
+    EXPECT_EQ(cell->tableCellInterface()->columnIndex(), 6);
+    EXPECT_EQ(field->tableInterface()->cellAt(8, 0), nullptr);
+    EXPECT_EQ(field->child(80), nullptr);
+
+    // The centre of 8 x 10 is row 4, column 5: tile 35.
+    EXPECT_EQ(NameOf(field->focusChild()), "Row 4, column 5, covered");
+
+    // A smaller field: the cells past its end are gone, the others read the new tiles.
+    QAccessibleInterface* last = field->child(79);
+    panel.Grid1()->setFixedBombs(std::vector<int16_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    panel.BuildGrid(8, 8, 10);
+    EXPECT_EQ(field->childCount(), 64);
+    EXPECT_FALSE(last->isValid());
+    EXPECT_EQ(field->indexOfChild(last), -1);
+    EXPECT_EQ(NameOf(field->tableInterface()->cellAt(7, 7)), "Row 8, column 8, covered");
+    EXPECT_EQ(NameOf(field->focusChild()), "Row 4, column 4, covered");
+}
+
+// Every look of a tile, in words.
+TEST(FieldAccessibility, CellNamesSayWhatATileShows) {
+    MainPart panel;
+    NewField(panel);     // bombs down column 6 and on tile 80
+    Click(panel, 1, 1);  // floods the left part: tile 1 empty, tile 5 shows 2
+    Click(panel, 7, 2);  // a flag on a safe tile
+    Click(panel, 8, 2);  // a question mark
+    Click(panel, 8, 2);
+    QAccessibleInterface* field = Field(panel);
+    auto name = [field](int tile) { return NameOf(field->child(tile - 1)); };
+    EXPECT_EQ(name(1), "Row 1, column 1, empty");
+    EXPECT_EQ(name(5), "Row 1, column 5, 2 bombs around");
+    EXPECT_EQ(name(15), "Row 2, column 5, 3 bombs around");
+    EXPECT_EQ(name(7), "Row 1, column 7, flagged");
+    EXPECT_EQ(name(8), "Row 1, column 8, question mark");
+    EXPECT_EQ(name(9), "Row 1, column 9, covered");
+
+    Press(panel, 9, 1);  // the pressed look of a covered tile still reads covered
+    EXPECT_EQ(name(9), "Row 1, column 9, covered");
+    Release(panel, 9, 1);
+    EXPECT_EQ(name(9), "Row 1, column 9, empty");
+
+    Click(panel, 80, 1);  // the loss
+    EXPECT_EQ(name(80), "Row 8, column 10, exploded bomb");
+    EXPECT_EQ(name(6), "Row 1, column 6, bomb");
+    EXPECT_EQ(name(7), "Row 1, column 7, wrong flag");
+    EXPECT_EQ(name(70), "Row 7, column 10, 1 bomb around");
+}
+
+// Moving the cursor focuses its cell; a change of the cursor tile's name is announced once per
+// change (the pressed look is none), and other tiles changing announce nothing.
+TEST(FieldAccessibility, CursorGivesFocusAndItsTileAnnouncesItsChanges) {
+    MainPart panel;
+    NewField(panel);  // the cursor starts on row 4, column 5
+    EventLog events;
+    if (!EventLog::Works()) GTEST_SKIP() << "Qt's platform accessibility cannot be switched on here";
+    Key(panel, Qt::Key_Home);
+    Key(panel, Qt::Key_Right);
+    Key(panel, Qt::Key_F);
+    Key(panel, Qt::Key_F);
+    Key(panel, Qt::Key_F);
+    EXPECT_EQ(events.TakeTiles(),
+              (std::vector<std::string>{"Focus Row 4, column 1, covered", "Focus Row 4, column 2, covered",
+                                        "NameChanged Row 4, column 2, flagged",
+                                        "NameChanged Row 4, column 2, question mark",
+                                        "NameChanged Row 4, column 2, covered"}));
+
+    Key(panel, Qt::Key_End);
+    Key(panel, Qt::Key_End);  // already at the end of the row: no move, no event
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+    QApplication::sendEvent(panel.Grid1(), &press);
+    EXPECT_EQ(events.TakeTiles(), std::vector<std::string>{"Focus Row 4, column 10, covered"});
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier);
+    QApplication::sendEvent(panel.Grid1(), &release);  // floods the right part of the field
+    EXPECT_EQ(events.TakeTiles(), std::vector<std::string>{"NameChanged Row 4, column 10, empty"});
+
+    // A mouse press moves the cursor too.
+    Click(panel, 1, 2);
+    EXPECT_EQ(events.TakeTiles(), (std::vector<std::string>{"Focus Row 1, column 1, covered",
+                                                            "NameChanged Row 1, column 1, flagged"}));
+}
+
+// The face announces the end of a game through its name.
+TEST(FieldAccessibility, TheFaceNamesTheWinAndTheLoss) {
+    struct Case {
+        int ticks;
+        const char* name;
+    };
+    for (const Case& c : {Case{42, "You won in 42 seconds"}, Case{1, "You won in 1 second"}}) {
+        MainPart panel;
+        // 8 x 8, one bomb in the corner: tile 28 floods everything else.
+        panel.Grid1()->setFixedBombs(std::vector<int16_t>{64});
+        panel.BuildGrid(8, 8, 1);
+        Press(panel, 28, 1);
+        for (int i = 0; i < c.ticks; ++i) panel.TopPart1()->cntTimer()->Timer1()->Fire();
+        EventLog events;
+        Release(panel, 28, 1);
+        EXPECT_TRUE(Tree(&panel).count(c.name)) << Find(&panel, "You");
+        const std::vector<std::string> seen = events.Take();
+        if (EventLog::Works()) {
+            EXPECT_NE(std::find(seen.begin(), seen.end(), std::string("NameChanged ") + c.name), seen.end());
+        }
+    }
+    MainPart panel;
+    NewField(panel);
+    Click(panel, 6, 1);
+    EXPECT_TRUE(Tree(&panel).count("You lost"));
+    ClickFace(panel);
+    EXPECT_TRUE(Tree(&panel).count("New game"));
+    EXPECT_FALSE(Tree(&panel).count("You lost"));
+}

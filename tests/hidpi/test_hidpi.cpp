@@ -77,7 +77,7 @@ void RightClick(Grid& grid, int tile) {
 const std::vector<int16_t> kBombs = {6, 16, 26, 36, 46, 56, 66, 76, 80};
 
 void NewField(MainPart& panel) {
-    panel.Grid1()->Board().setFixedBombs(kBombs);
+    panel.Grid1()->setFixedBombs(kBombs);
     panel.BuildGrid(8, 10, static_cast<int>(kBombs.size()));
 }
 

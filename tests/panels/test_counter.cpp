@@ -180,6 +180,9 @@ TEST(Counter, SavesOnlyWhatDiffersFromTheDefaults) {
     EXPECT_TRUE(counter.IsPropertyChanged("ReverseTimer"));
     surface::PropertyBag bag;
     counter.WriteProperties(bag);
+    // Flags are stored as -1 for true, not as 1.
+    EXPECT_EQ(bag.ReadProperty("TimerEnabled", 0).toInt(), -1);
+    EXPECT_EQ(bag.ReadProperty("ReverseTimer", 0).toInt(), -1);
     Counter restored;
     restored.ReadProperties(bag);
     EXPECT_EQ(restored.Value(), -7);
@@ -208,3 +211,31 @@ TEST(Counter, AccessibleNameFollowsTheShownValue) {
 }
 
 }  // namespace
+
+// The saved layout's table names each key the counter stores, its default and its description.
+TEST(Counter, SavedLayoutTable) {
+    struct Row {
+        const char* key;
+        int32_t value;
+        const char* description;
+    };
+    const Row expected[] = {{"Value", 0, "Value being displayed"},
+                            {"TimerEnabled", 0, "If true starts a timer"},
+                            {"ReverseTimer", 0, ""}};
+    ASSERT_EQ(Counter::kSavedLayout.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const surface::LayoutProperty& entry = Counter::kSavedLayout[i];
+        EXPECT_STREQ(entry.Key, expected[i].key);
+        EXPECT_EQ(entry.Default, expected[i].value) << entry.Key;
+        EXPECT_STREQ(entry.Description, expected[i].description) << entry.Key;
+    }
+    // Every key in the table is one the counter writes once its value leaves the default.
+    Counter counter;
+    counter.setValue(5);
+    counter.setTimerEnabled(true);
+    counter.setReverseTimer(true);
+    surface::PropertyBag bag;
+    counter.WriteProperties(bag);
+    for (const surface::LayoutProperty& entry : Counter::kSavedLayout)
+        EXPECT_TRUE(bag.Contains(entry.Name())) << entry.Key;
+}

@@ -11,7 +11,6 @@
 #include "ticktimer.h"
 #include "toppart.h"
 
-#include <QDate>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -50,7 +49,7 @@ protected:
         panel.show();
         std::vector<int16_t> bombs(10);
         std::iota(bombs.begin(), bombs.end(), int16_t{1});
-        panel.Grid1()->Board().setFixedBombs(bombs);
+        panel.Grid1()->setFixedBombs(bombs);
         panel.BuildGrid(8, 8, 10);
     }
 
@@ -154,55 +153,6 @@ TEST_F(GamePanel, AnArgumentThatIsNoNumberStopsTheBuildBeforeItIsApplied) {
     EXPECT_EQ(panel.Cols(), 8);
     EXPECT_TRUE(log.lines.empty());
 }
-
-struct ToLongCase {
-    QVariant value;
-    int32_t expected;
-};
-
-class ToLongNumber : public ::testing::TestWithParam<ToLongCase> {};
-
-TEST_P(ToLongNumber, ConvertsToThirtyTwoBitsHalvesToEven) {
-    EXPECT_EQ(MainPart::ToLong(GetParam().value), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Values, ToLongNumber,
-    ::testing::Values(ToLongCase{7, 7}, ToLongCase{-7, -7}, ToLongCase{2.5, 2}, ToLongCase{3.5, 4},
-                      ToLongCase{-2.5, -2}, ToLongCase{2.51, 3}, ToLongCase{true, -1}, ToLongCase{false, 0},
-                      ToLongCase{QVariant::fromValue<qulonglong>(2147483647ULL), 2147483647},
-                      ToLongCase{"16", 16}, ToLongCase{"  30\t", 30}, ToLongCase{"+5", 5},
-                      ToLongCase{"-12", -12}, ToLongCase{"0.5", 0}, ToLongCase{"1.5", 2}, ToLongCase{".5", 0},
-                      ToLongCase{"9.", 9}, ToLongCase{"1e3", 1000}, ToLongCase{"2.5E+1", 25},
-                      ToLongCase{"15e-1", 2}, ToLongCase{"-2147483648", -2147483647 - 1},
-                      ToLongCase{"2147483647.4", 2147483647}, ToLongCase{"-2147483648.5", -2147483647 - 1},
-                      ToLongCase{QByteArray("40"), 40},
-                      // too close to zero for a double: 0, not an overflow
-                      ToLongCase{"1e-400", 0}, ToLongCase{"-3e-999999999999", 0},
-                      ToLongCase{"0." + QString(400, '0') + "1", 0}, ToLongCase{"123e-1000", 0}));
-
-class ToLongNotANumber : public ::testing::TestWithParam<QVariant> {};
-
-TEST_P(ToLongNotANumber, IsAnInvalidArgument) {
-    EXPECT_THROW(MainPart::ToLong(GetParam()), std::invalid_argument);
-}
-
-INSTANTIATE_TEST_SUITE_P(Values, ToLongNotANumber,
-                         ::testing::Values(QVariant(), QVariant(""), QVariant("   "), QVariant("ten"),
-                                           QVariant("1,5"), QVariant("0x10"), QVariant("1e"), QVariant("1 2"),
-                                           QVariant("--1"), QVariant("+"), QVariant("."), QVariant("inf"),
-                                           QVariant("nan"), QVariant(QDate(2024, 1, 1))));
-
-class ToLongOutOfRange : public ::testing::TestWithParam<QVariant> {};
-
-TEST_P(ToLongOutOfRange, IsAnOverflow) { EXPECT_THROW(MainPart::ToLong(GetParam()), fuse::OverflowError); }
-
-INSTANTIATE_TEST_SUITE_P(Values, ToLongOutOfRange,
-                         ::testing::Values(QVariant("2147483648"), QVariant("2147483647.5"),
-                                           QVariant("-2147483649"), QVariant("1e999"), QVariant(3e9),
-                                           QVariant("0.001e99999"), QVariant("1" + QString(400, '0')),
-                                           QVariant::fromValue<qlonglong>(1LL << 40),
-                                           QVariant::fromValue<qulonglong>(1ULL << 31)));
 
 TEST_F(GamePanel, TheTimerStartsAtThePressAndTheFaceFollowsTheButton) {
     Tick();
@@ -384,6 +334,8 @@ TEST(MainPartProperties, SaveAndRestoreTheTimer) {
     surface::PropertyBag bag;
     panel.WriteProperties(bag);
     EXPECT_FALSE(bag.Contains("SmilyFace"));
+    for (const char* flag : {"ReverseTimer", "TimerEnabled"})
+        EXPECT_EQ(bag.ReadProperty(flag, 0).toInt(), -1) << flag;
 
     MainPart restored;
     restored.ReadProperties(bag);

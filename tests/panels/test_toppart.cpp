@@ -177,8 +177,10 @@ TEST_F(TopPartTest, ForwardsTheTimersEndOfRun) {
 
 TEST_F(TopPartTest, AnUnknownFaceIsAnErrorAndKeepsTheFace) {
     top.setSmilyFace(404);
-    EXPECT_THROW(top.setSmilyFace(499), surface::UnknownPictureError);
-    EXPECT_EQ(top.ShownFace(), 404);
+    for (int32_t id : {0, 499, 30001}) {
+        EXPECT_THROW(top.setSmilyFace(id), surface::UnknownPictureError) << id;
+        EXPECT_EQ(top.ShownFace(), 404) << id;
+    }
 }
 
 TEST_F(TopPartTest, PersistsOnlyReverseTimer) {
@@ -191,7 +193,7 @@ TEST_F(TopPartTest, PersistsOnlyReverseTimer) {
     EXPECT_TRUE(top.IsPropertyChanged("ReverseTimer"));
     surface::PropertyBag bag;
     top.WriteProperties(bag);
-    EXPECT_TRUE(bag.Contains("ReverseTimer"));
+    EXPECT_EQ(bag.ReadProperty("ReverseTimer", 0).toInt(), -1);  // a flag: -1 for true
     EXPECT_FALSE(bag.Contains("TimerValue"));
 
     TopPart restored;

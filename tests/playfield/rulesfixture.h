@@ -90,7 +90,7 @@ struct Field {
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < cols; ++c)
                 if (picture[r][c] == '*') bombs.push_back(static_cast<int16_t>(r * cols + c + 1));
-        rules.Board().setFixedBombs(bombs);
+        rules.setFixedBombs(bombs);
         rules.NewField(rows, cols, static_cast<int32_t>(bombs.size()));
         owner.enabled = true;
     }

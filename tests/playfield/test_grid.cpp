@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // The playfield control as a widget: size and layout, field building, persistence, its frame,
-// mouse input through the window system, repainting, and a very large field.
+// mouse input through the window system, repainting, a very large field, and the keyboard.
 #include "grid.h"
 
 #include "bitmaps.h"
@@ -13,7 +13,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QRegion>
 #include <QTest>
@@ -34,7 +36,7 @@ std::unique_ptr<Grid> MakeGrid(int32_t rows, int32_t cols, std::vector<int16_t> 
     grid->InitProperties();
     grid->setRows(rows);
     grid->setCols(cols);
-    grid->Board().setFixedBombs(std::move(bombs));
+    grid->setFixedBombs(std::move(bombs));
     grid->DrawGrid();
     return grid;
 }
@@ -374,4 +376,213 @@ TEST(Grid, AVeryLargeFieldOpensFromOneClickOnAFlatStack) {
     for (const cCell& cell : grid->Board()) covered += fuse::IsSet(cell.Exposed()) ? 0 : 1;
     EXPECT_EQ(covered, 3);
     EXPECT_EQ(grid->ShownPicture(183), 303);
+}
+
+// A new field of the same size starts every tile afresh, and a press begun on the old field
+// does not carry over to the new one.
+TEST(Grid, ANewFieldOfTheSameSizeStartsAfreshAndForgetsAPress) {
+    auto grid = MakeGrid(8, 8, {64});
+    grid->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
+    QTest::mouseClick(grid.get(), Qt::RightButton, Qt::NoModifier, TileCentre(*grid, 5));
+    ASSERT_EQ(grid->ShownPicture(5), 205);
+    Signals spy(*grid);
+    QTest::mousePress(grid.get(), Qt::LeftButton, Qt::NoModifier, TileCentre(*grid, 3));
+    grid->DrawGrid();
+    spy.log.clear();
+    QTest::mouseRelease(grid.get(), Qt::LeftButton, Qt::NoModifier, TileCentre(*grid, 3));
+    EXPECT_TRUE(spy.log.empty());
+    for (int id = 1; id <= 64; ++id) {
+        EXPECT_EQ(grid->Elements().Picture(id), 201) << id;
+        EXPECT_EQ(grid->Elements().ElementAt(TileCentre(*grid, id)), id) << id;
+    }
+    QTest::mouseClick(grid.get(), Qt::LeftButton, Qt::NoModifier, TileCentre(*grid, 1));
+    EXPECT_EQ(grid->ShownPicture(1), 202);
+    EXPECT_EQ(grid->Elements().Picture(1), 202);
+}
+
+// The saved layout's table names each key the field stores, its default and its description.
+TEST(Grid, SavedLayoutTable) {
+    struct Row {
+        const char* key;
+        int32_t value;
+        const char* description;
+    };
+    const Row expected[] = {
+        {"Rows", 8, "Number of Rows"},
+        {"Cols", 8, "Number of Columns"},
+        {"Bombs", 10, "The number of Mines"},
+        {"Enabled", -1,
+         "Returns/sets a value that determines whether an object can respond to user-generated events."},
+    };
+    ASSERT_EQ(Grid::kSavedLayout.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const surface::LayoutProperty& entry = Grid::kSavedLayout[i];
+        EXPECT_STREQ(entry.Key, expected[i].key);
+        EXPECT_EQ(entry.Default, expected[i].value) << entry.Key;
+        EXPECT_STREQ(entry.Description, expected[i].description) << entry.Key;
+    }
+    // A field away from every default writes exactly the table's keys, the flag as 0 for false.
+    Grid grid;
+    grid.InitProperties();
+    grid.setRows(9);
+    grid.setCols(9);
+    grid.setBombs(11);
+    grid.setEnabled(false);
+    surface::PropertyBag bag;
+    grid.WriteProperties(bag);
+    for (const surface::LayoutProperty& entry : Grid::kSavedLayout)
+        EXPECT_TRUE(bag.Contains(entry.Name())) << entry.Key;
+    EXPECT_EQ(bag.ReadProperty("Enabled", QVariant()), surface::PropertyBag::FlagValue(false));
+}
+
+namespace {
+
+// A key event as the window system delivers it to the focused field; returns whether the field
+// took it (a key it leaves goes on to the window).
+bool SendKey(Grid& grid, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+             bool autoRepeat = false) {
+    QKeyEvent event(type, key, modifiers, QString(), autoRepeat);
+    QApplication::sendEvent(&grid, &event);
+    return event.isAccepted();
+}
+
+bool TapKey(Grid& grid, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    const bool pressTaken = SendKey(grid, QEvent::KeyPress, key, modifiers);
+    const bool releaseTaken = SendKey(grid, QEvent::KeyRelease, key, modifiers);
+    return pressTaken || releaseTaken;
+}
+
+}  // namespace
+
+// Each key that stands for a mouse button gives exactly that button's press and release on the
+// cursor tile, with Shift as the mouse reports it; the press alone shows the pressed look. Keys
+// that are not the field's (the window's shortcuts among them) are left to the window.
+TEST(GridKeys, EachButtonKeyIsThatButtonsPressAndReleaseOnTheCursorTile) {
+    struct Case {
+        const char* what;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int pressedLook;  // tile 28's picture while the key is held, 0 if not the field's key
+        std::vector<std::string> log;
+    };
+    const std::vector<Case> cases = {
+        {"Space", Qt::Key_Space, Qt::NoModifier, 202, {"MouseDown 28 1 0 at 8,8", "MouseUp 28 1 0"}},
+        {"Return", Qt::Key_Return, Qt::NoModifier, 202, {"MouseDown 28 1 0 at 8,8", "MouseUp 28 1 0"}},
+        {"keypad Enter",
+         Qt::Key_Enter,
+         Qt::KeypadModifier,
+         202,
+         {"MouseDown 28 1 0 at 8,8", "MouseUp 28 1 0"}},
+        {"Shift+Space", Qt::Key_Space, Qt::ShiftModifier, 202, {"MouseDown 28 1 1 at 8,8", "MouseUp 28 1 1"}},
+        {"F",
+         Qt::Key_F,
+         Qt::NoModifier,
+         201,
+         {"MouseDown 28 2 0 at 8,8", "GridEvent 28 2 pointer 0", "MouseUp 28 2 0"}},
+        {"Menu",
+         Qt::Key_Menu,
+         Qt::NoModifier,
+         201,
+         {"MouseDown 28 2 0 at 8,8", "GridEvent 28 2 pointer 0", "MouseUp 28 2 0"}},
+        {"Ctrl+Space", Qt::Key_Space, Qt::ControlModifier, 0, {}},
+        {"Alt+F", Qt::Key_F, Qt::AltModifier, 0, {}},
+        {"Escape", Qt::Key_Escape, Qt::NoModifier, 0, {}},
+        {"F2", Qt::Key_F2, Qt::NoModifier, 0, {}},
+        {"Ctrl+H", Qt::Key_H, Qt::ControlModifier, 0, {}},
+        {"Ctrl+X", Qt::Key_X, Qt::ControlModifier, 0, {}},
+        {"Ctrl+Right", Qt::Key_Right, Qt::ControlModifier, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto grid = MakeGrid(8, 8, {19});  // tile 28, the cursor's, shows 1
+        Signals spy(*grid);
+        const bool taken = SendKey(*grid, QEvent::KeyPress, c.key, c.modifiers);
+        EXPECT_EQ(taken, c.pressedLook != 0);
+        EXPECT_EQ(grid->ShownPicture(28), c.pressedLook != 0 ? c.pressedLook : 201);
+        EXPECT_EQ(SendKey(*grid, QEvent::KeyRelease, c.key, c.modifiers), taken);
+        EXPECT_EQ(spy.log, c.log);
+        EXPECT_EQ(grid->CursorTile(), 28);
+        EXPECT_EQ(grid->CursorShown(), taken);
+    }
+}
+
+// Auto-repeat adds nothing, a second key for a button already held is no second press, a held
+// key's release goes to the tile that took its press, a new field forgets held keys, and a field
+// losing the focus lets its held keys go.
+TEST(GridKeys, HeldKeysActLikeHeldButtons) {
+    auto grid = MakeGrid(8, 8, {19});
+    Signals spy(*grid);
+    SendKey(*grid, QEvent::KeyPress, Qt::Key_F);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(SendKey(*grid, QEvent::KeyRelease, Qt::Key_F, Qt::NoModifier, true));
+        EXPECT_TRUE(SendKey(*grid, QEvent::KeyPress, Qt::Key_F, Qt::NoModifier, true));
+    }
+    SendKey(*grid, QEvent::KeyPress, Qt::Key_Menu);
+    SendKey(*grid, QEvent::KeyRelease, Qt::Key_Menu);
+    SendKey(*grid, QEvent::KeyRelease, Qt::Key_F);
+    EXPECT_EQ(spy.log, (std::vector<std::string>{"MouseDown 28 2 0 at 8,8", "GridEvent 28 2 pointer 0",
+                                                 "MouseUp 28 2 0"}));
+    EXPECT_EQ(grid->ShownPicture(28), 205);  // one flag, not a question mark
+
+    spy.log.clear();
+    SendKey(*grid, QEvent::KeyPress, Qt::Key_Space);
+    TapKey(*grid, Qt::Key_Left);
+    SendKey(*grid, QEvent::KeyRelease, Qt::Key_Space);
+    EXPECT_EQ(grid->CursorTile(), 27);
+    EXPECT_EQ(spy.log, (std::vector<std::string>{"MouseDown 28 1 0 at 8,8", "MouseUp 28 1 0"}));
+
+    spy.log.clear();
+    SendKey(*grid, QEvent::KeyPress, Qt::Key_Return);
+    grid->DrawGrid();
+    SendKey(*grid, QEvent::KeyRelease, Qt::Key_Return);
+    EXPECT_EQ(spy.log, (std::vector<std::string>{"MouseDown 27 1 0 at 8,8", "Resize pointer 11",
+                                                 "GridEvent 0 0 pointer 11"}));
+
+    spy.log.clear();
+    SendKey(*grid, QEvent::KeyPress, Qt::Key_Space);
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(grid.get(), &focusOut);
+    SendKey(*grid, QEvent::KeyRelease, Qt::Key_Space);
+    EXPECT_EQ(spy.log, (std::vector<std::string>{"MouseDown 28 1 0 at 8,8", "MouseUp 28 1 0"}));
+}
+
+// With the cursor hidden the field is exactly its old picture; once a key has moved it, a dotted
+// rectangle of whole black and white pixels lies two pixels inside its tile and nothing else
+// changes; a mouse press hides it again.
+TEST(GridKeys, CursorIsDrawnOnlyAfterAKeyAndUntilTheNextMousePress) {
+    auto grid = MakeGrid(8, 8, {64});
+    auto render = [&grid] {
+        QImage image(grid->size(), QImage::Format_RGB32);
+        image.fill(Qt::red);
+        grid->render(&image);
+        return image;
+    };
+    const QImage plain = render();
+    EXPECT_FALSE(grid->CursorShown());
+
+    ASSERT_TRUE(TapKey(*grid, Qt::Key_Right));
+    ASSERT_EQ(grid->CursorTile(), 29);
+    const QImage withCursor = render();
+    const QRect ring = grid->Elements().Geometry(29).adjusted(2, 2, -2, -2);
+    int ringPixels = 0;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            const bool onRing = ring.contains(x, y) && (x == ring.left() || x == ring.right() ||
+                                                        y == ring.top() || y == ring.bottom());
+            const QRgb want = !onRing            ? plain.pixel(x, y)
+                              : (x + y) % 2 == 0 ? qRgb(0, 0, 0)
+                                                 : qRgb(255, 255, 255);
+            ASSERT_EQ(withCursor.pixel(x, y), want) << "pixel " << x << "," << y;
+            ringPixels += onRing;
+        }
+    }
+    EXPECT_EQ(ringPixels, 4 * 11);
+
+    // A middle-button press changes no tile, but it is a mouse press on one.
+    grid->imgCell_MouseDown(30, 4, 0, 0, 0);
+    grid->imgCell_MouseUp(30, 4, 0, 0, 0);
+    EXPECT_EQ(grid->CursorTile(), 30);
+    EXPECT_FALSE(grid->CursorShown());
+    EXPECT_EQ(render(), plain);
 }

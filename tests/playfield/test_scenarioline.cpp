@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using scenario::ParsedLine;
@@ -105,4 +106,38 @@ TEST(ScenarioLine, KeepsAWordArgumentAsWritten) {
     for (const char* line : {"snap", "snap a b", "save 3", "save x y"})
         EXPECT_EQ(ParseLine(line, own).kind, ParsedLine::Kind::Error) << line;
     EXPECT_EQ(ParseLine("snap", own).error, "snap takes 1 arguments, not 0");
+}
+
+// `key` takes a key name, as written, and may end in down or up; nothing else may follow.
+TEST(ScenarioLine, ReadsAKeyWithItsOptionalMode) {
+    struct Case {
+        std::string line;
+        std::string text;
+        std::string mode;
+    };
+    const std::vector<Case> accepted = {
+        {"key Right", "Right", ""},
+        {"key Shift+Space", "Shift+Space", ""},
+        {"key Space down", "Space", "down"},
+        {"key Enter up # the keypad's", "Enter", "up"},
+        {"key down", "down", ""},  // a key named down, the arrow
+        {"focus", "", ""},
+    };
+    for (const Case& c : accepted) {
+        const ParsedLine parsed = ParseLine(c.line);
+        ASSERT_EQ(parsed.kind, ParsedLine::Kind::Command) << c.line << ": " << parsed.error;
+        EXPECT_EQ(parsed.command.text, c.text) << c.line;
+        EXPECT_EQ(parsed.command.mode, c.mode) << c.line;
+    }
+    const std::vector<std::pair<std::string, std::string>> refused = {
+        {"key", "key takes 1 or 2 arguments, not 0"},
+        {"key Space down now", "key takes 1 or 2 arguments, not 3"},
+        {"key Space Down", "('Down') is not down or up"},
+        {"focus 1", "takes 0"},
+    };
+    for (const auto& [line, reason] : refused) {
+        const ParsedLine parsed = ParseLine(line);
+        ASSERT_EQ(parsed.kind, ParsedLine::Kind::Error) << line;
+        EXPECT_NE(parsed.error.find(reason), std::string::npos) << line << " -> " << parsed.error;
+    }
 }

@@ -205,7 +205,7 @@ TEST(TileRules, MatchesRecursiveReadingOnRandomFields) {
         Recorder theirs;
         mine.logPictures = theirs.logPictures = true;
         playfield::TileRules rules(mine);
-        rules.Board().setFixedBombs(ids);
+        rules.setFixedBombs(ids);
         rules.NewField(rows, cols, bombCount);
         RecursiveRules reference(theirs, rows, cols, ids);
 
@@ -308,7 +308,7 @@ TEST(TileRules, NewFieldInsideAReleaseEndsIt) {
     int mouseUps = 0;
     f.owner.onMouseUp = [&](int32_t) {
         if (++mouseUps == 2) {
-            f.rules.Board().setFixedBombs(std::vector<int16_t>{1});
+            f.rules.setFixedBombs(std::vector<int16_t>{1});
             f.rules.NewField(3, 3, 1);
         }
     };
@@ -337,7 +337,7 @@ TEST(TileRules, PressAfterAChordOnARebuiltFieldRestoresNothing) {
     Field f({"....", "....", "...*"});
     f.Down(12);
     f.Down(12, 2);
-    f.rules.Board().setFixedBombs(std::vector<int16_t>{1});
+    f.rules.setFixedBombs(std::vector<int16_t>{1});
     f.rules.NewField(2, 2, 1);
     f.owner.logPictures = true;
     f.owner.log.clear();

@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
-#include <limits>
 #include <numeric>
 #include <random>
 #include <set>
@@ -39,11 +38,6 @@ constexpr int kQuestion = 207;
 constexpr int kPressedQuestion = 208;
 constexpr int kFaceWon = 404;
 constexpr int kFaceLost = 405;
-
-int16_t Saturate16(long long value) {
-    return static_cast<int16_t>(std::clamp<long long>(value, std::numeric_limits<int16_t>::min(),
-                                                      std::numeric_limits<int16_t>::max()));
-}
 
 std::string Describe(const Step& step) {
     std::ostringstream out;
@@ -181,7 +175,7 @@ private:
                 Fail("unknown GridEvent code " + std::to_string(GridEvents));
         }
         const int16_t shown = h.m_panel->TopPart1()->BombCount();
-        if (shown != Saturate16(static_cast<long long>(grid.Bombs()) - grid.TilesFlagged()))
+        if (shown != fuse::Saturate16(static_cast<long long>(grid.Bombs()) - grid.TilesFlagged()))
             Fail("bomb counter " + std::to_string(shown) + " is not Bombs - TilesFlagged at code " +
                  std::to_string(GridEvents));
     }
@@ -204,7 +198,7 @@ void Harness::Apply(const Step& step) {
     Grid& grid = *m_panel->Grid1();
     switch (step.kind) {
         case Kind::NewField:
-            grid.Board().setFixedBombs(step.field.bombs);
+            grid.setFixedBombs(step.field.bombs);
             m_panel->BuildGrid(step.field.rows, step.field.cols, static_cast<int>(step.field.bombs.size()));
             break;
         case Kind::Down:
@@ -295,7 +289,7 @@ std::optional<std::string> Harness::Check() {
     if (grid.Enabled() != on)
         return std::string(on ? "the field is disabled while the game is on"
                               : "the field is enabled after the end");
-    if (top.BombCount() != Saturate16(static_cast<long long>(grid.Bombs()) - grid.TilesFlagged()))
+    if (top.BombCount() != fuse::Saturate16(static_cast<long long>(grid.Bombs()) - grid.TilesFlagged()))
         return "bomb counter " + std::to_string(top.BombCount()) + " is not Bombs - TilesFlagged";
     if (on && grid.TilesFlagged() != m_placed - m_turned)
         return "TilesFlagged " + std::to_string(grid.TilesFlagged()) +
@@ -616,8 +610,12 @@ std::string FinalRows(const std::vector<Step>& steps) {
     std::string rows;
     for (int row = 1; row <= grid.Board().Rows(); ++row) {
         rows += "row";
-        for (int col = 1; col <= grid.Board().Cols(); ++col)
-            rows += " " + std::to_string(grid.ShownPicture((row - 1) * grid.Board().Cols() + col));
+        for (int col = 1; col <= grid.Board().Cols(); ++col) {
+            // Appended piece by piece: `" " + std::to_string(...)` builds a temporary per tile,
+            // and GCC 12 at -O3 reports a false -Wrestrict overlap inside that concatenation.
+            rows += ' ';
+            rows += std::to_string(grid.ShownPicture((row - 1) * grid.Board().Cols() + col));
+        }
         rows += "\n";
     }
     return rows;

@@ -35,6 +35,26 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+void StoreBeginnerTable(const QString& table) {
+    ASSERT_TRUE(CRegSettings().SaveSetting(BestTimes::Section(8, 8, 10), BestTimes::kKey, table));
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The Beginner table the store writes, with a value whose quote is never closed in a section
+// before it: reading the file takes everything from that quote on as one value.
+void StoreTableBehindAnOpenQuote() {
+    StoreBeginnerTable(" 12,Ann~ 20,Bob~" + QString(BestTimes::kDefaultTable).section('~', 2));
+    QByteArray bytes = FileBytes(proof::StoreFile());
+    const qsizetype table = bytes.indexOf("[BestTimes8810]");
+    ASSERT_GE(table, 0);
+    bytes.insert(table, "[Notes]\nk=\"abc\n\n");
+    WriteFile(proof::StoreFile(), bytes);
+}
+
 void StoreLastGrid(const char* rows, const char* cols, const char* bombs, const char* type = nullptr) {
     CRegSettings store;
     const std::pair<const char*, const char*> values[] = {
@@ -44,10 +64,6 @@ void StoreLastGrid(const char* rows, const char* cols, const char* bombs, const 
             ASSERT_TRUE(store.SaveSetting("LastGrid", key, text));
         }
     }
-}
-
-void StoreBeginnerTable(const QString& table) {
-    ASSERT_TRUE(CRegSettings().SaveSetting(BestTimes::Section(8, 8, 10), BestTimes::kKey, table));
 }
 
 // An entry the recording can read: a "," after a time that is a 16-bit whole number.
@@ -64,6 +80,9 @@ struct Case {
     int rows, cols, bombs;  // the field the start must build
     const char* checked;    // the level item that must be checked, or nullptr for none
     bool writable;          // whether the store takes writes
+    // Whether the file as prepared does not read back whole, and must be found copied aside
+    // byte for byte once the game has written.
+    bool damaged = false;
 };
 
 QAction* CheckedLevel(const frmFuseField& window) {
@@ -97,6 +116,7 @@ protected:
 TEST_P(FaultMatrix, StartsAPlayableFieldAndKeepsTheBestTimes) {
     const Case& c = GetParam();
     c.prepare();
+    const QByteArray written = FileBytes(proof::StoreFile());
     const QStringList tableBefore = BestTimes::ReadTable(CRegSettings(), BestTimes::Section(8, 8, 10));
 
     auto window = std::make_unique<frmFuseField>();
@@ -128,6 +148,12 @@ TEST_P(FaultMatrix, StartsAPlayableFieldAndKeepsTheBestTimes) {
     }
     window->close();
     window.reset();
+    const QString aside = proof::StoreFile() + ".damaged";
+    if (c.damaged) {
+        EXPECT_EQ(FileBytes(aside), written);
+    } else {
+        EXPECT_FALSE(QFileInfo::exists(aside)) << "a file that reads back whole was copied aside";
+    }
 
     // The next start builds the same field again (or, where nothing could be stored, the same
     // field the broken store gives).
@@ -178,6 +204,7 @@ const Case kCases[] = {
      10, "Beginner", true},
     {"EmptyName", [] { StoreBeginnerTable(" 30,~ 20,Ann~" + kDefaultTable.section('~', 2)); }, 8, 8, 10,
      "Beginner", true},
+    {"OpenQuoteBeforeTheTable", StoreTableBehindAnOpenQuote, 8, 8, 10, "Beginner", true, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(StoredStates, FaultMatrix, ::testing::ValuesIn(kCases),

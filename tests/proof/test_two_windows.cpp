@@ -2,15 +2,19 @@
 // SPDX-License-Identifier: MIT
 
 // Two game windows sharing one settings store lose no best time: not when one records while the
-// other waits in its name box, and not when two programs write at the same moment.
+// other waits in its name box, and not when two programs write at the same moment. Nor do they
+// lose a game from the statistics when both finish games at the same moment.
 #include "store_fixture.h"
 
 #include "besttimes.h"
 #include "cregsettings.h"
 #include "frmfusefield.h"
+#include "grid.h"
 #include "inputbox.h"
 #include "mainpart.h"
+#include "statistics.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -22,6 +26,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -68,6 +73,47 @@ TEST_F(TwoWindows, ATimeRecordedWhileTheOtherWaitsForItsNameIsKept) {
 
 // --- two programs at the same moment -------------------------------------------------------
 
+// Starts this test program twice on the shared store, each running only `childTest`, with its
+// name, the signal file under `goVariable` and what `more` adds to its environment. Both wait,
+// each with its window open and its store read, until both are ready (each makes go + "." + its
+// name); then the signal goes and both must end successfully.
+void RunTwoChildrenAtOnce(const char* childTest, const char* goVariable, const QString& go,
+                          const QString names[2],
+                          const std::function<void(int, QProcessEnvironment&)>& more) {
+    QProcess children[2];
+    for (int i = 0; i < 2; ++i) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("FUSEFIELD_PROOF_CHILD_NAME", names[i]);
+        env.insert(goVariable, go);
+        env.insert("XDG_CONFIG_HOME", proof::ConfigHome());
+        env.insert("FUSEFIELD_PROOF_SHARED_CONFIG", "1");
+        more(i, env);
+        children[i].setProcessEnvironment(env);
+        children[i].setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        children[i].start(QCoreApplication::applicationFilePath(), {QString("--gtest_filter=") + childTest});
+        ASSERT_TRUE(children[i].waitForStarted());
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!(QFile::exists(go + "." + names[0]) && QFile::exists(go + "." + names[1])) &&
+           std::chrono::steady_clock::now() < deadline)
+        QThread::msleep(1);
+    QFile signal(go);
+    ASSERT_TRUE(signal.open(QIODevice::WriteOnly));
+    signal.close();
+    for (QProcess& child : children) {
+        ASSERT_TRUE(child.waitForFinished(120000));
+        EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
+    }
+}
+
+// A child's side of the start: says it is ready (its window is open), then waits for the go.
+void ReadyThenWaitForTheSignal(const QString& go, const QString& name) {
+    QFile ready(go + "." + name);
+    ASSERT_TRUE(ready.open(QIODevice::WriteOnly));
+    ready.close();
+    while (!QFile::exists(go)) std::this_thread::yield();
+}
+
 // The child's half: wins one game with the time and name it is given and records it the moment
 // the parent says go. Skipped unless the parent started this process for it.
 TEST(TwoWindowsChild, RecordsItsTimeOnTheSignal) {
@@ -78,10 +124,7 @@ TEST(TwoWindowsChild, RecordsItsTimeOnTheSignal) {
     surface::SetInputBoxProvider(
         [&](const QString&, const QString&, const QString&) { return QString(name); });
     frmFuseField window;
-    QFile ready(QString(go) + "." + name);
-    ASSERT_TRUE(ready.open(QIODevice::WriteOnly));
-    ready.close();
-    while (!QFile::exists(go)) std::this_thread::yield();
+    ReadyThenWaitForTheSignal(go, name);
     ASSERT_TRUE(proof::WinGame(*window.MainPart1(), std::atoi(time)));
     window.close();
 }
@@ -92,32 +135,10 @@ TEST_F(TwoWindows, TwoProgramsRecordingAtTheSameMomentBothKeepTheirTimes) {
         QFile::remove(go);
         const int times[2] = {20 + round, 40 + round};
         const QString names[2] = {QString("Cy%1").arg(round), QString("Di%1").arg(round)};
-        QProcess children[2];
-        for (int i = 0; i < 2; ++i) {
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert("FUSEFIELD_PROOF_CHILD_TIME", QString::number(times[i]));
-            env.insert("FUSEFIELD_PROOF_CHILD_NAME", names[i]);
-            env.insert("FUSEFIELD_PROOF_CHILD_GO", go);
-            env.insert("XDG_CONFIG_HOME", proof::ConfigHome());
-            env.insert("FUSEFIELD_PROOF_SHARED_CONFIG", "1");
-            children[i].setProcessEnvironment(env);
-            children[i].setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            children[i].start(QCoreApplication::applicationFilePath(),
-                              {"--gtest_filter=TwoWindowsChild.RecordsItsTimeOnTheSignal"});
-            ASSERT_TRUE(children[i].waitForStarted());
-        }
-        // Both children wait, each with its window open and its store read, until both are ready.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!(QFile::exists(go + "." + names[0]) && QFile::exists(go + "." + names[1])) &&
-               std::chrono::steady_clock::now() < deadline)
-            QThread::msleep(1);
-        QFile signal(go);
-        ASSERT_TRUE(signal.open(QIODevice::WriteOnly));
-        signal.close();
-        for (QProcess& child : children) {
-            ASSERT_TRUE(child.waitForFinished(60000));
-            EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
-        }
+        RunTwoChildrenAtOnce("TwoWindowsChild.RecordsItsTimeOnTheSignal", "FUSEFIELD_PROOF_CHILD_GO", go,
+                             names, [&](int i, QProcessEnvironment& env) {
+                                 env.insert("FUSEFIELD_PROOF_CHILD_TIME", QString::number(times[i]));
+                             });
         const QStringList table = BeginnerTable();
         for (int i = 0; i < 2; ++i)
             EXPECT_TRUE(table.contains(BestTimes::TimeField(times[i]) + "," + names[i]))
@@ -125,6 +146,42 @@ TEST_F(TwoWindows, TwoProgramsRecordingAtTheSameMomentBothKeepTheirTimes) {
         EXPECT_EQ(table.size(), 10);
         EXPECT_TRUE(SortedByCode(table)) << table.join('~').toStdString();
     }
+}
+
+// --- two programs finishing games at the same moment ------------------------------------------
+
+constexpr int kGamesEach = 12;  // half won, half abandoned by a new field
+
+// The child's half: at the parent's signal, plays its games one after another.
+TEST(TwoWindowsChild, FinishesItsGamesOnTheSignal) {
+    const char* go = std::getenv("FUSEFIELD_PROOF_CHILD_GAMES_GO");
+    const char* name = std::getenv("FUSEFIELD_PROOF_CHILD_NAME");
+    if (!go || !name) GTEST_SKIP() << "runs only as the child of the two-program statistics test";
+    surface::SetInputBoxProvider(
+        [&](const QString&, const QString&, const QString&) { return QString(name); });
+    frmFuseField window;
+    ReadyThenWaitForTheSignal(go, name);
+    for (int game = 0; game < kGamesEach; ++game) {
+        if (game % 2 == 0) {
+            ASSERT_TRUE(proof::WinGame(*window.MainPart1(), 5));
+        } else {
+            window.MainPart1()->Grid1()->imgCell_MouseDown(1, 2, 0, 0, 0);  // a flag: the game is on
+        }
+        window.mnuGameNew()->trigger();
+    }
+    window.close();
+}
+
+TEST_F(TwoWindows, TwoProgramsFinishingGamesAtOnceLoseNoCount) {
+    const QString go = proof::ConfigHome() + "/games-go";
+    const QString names[2] = {"Ed", "Flo"};
+    RunTwoChildrenAtOnce("TwoWindowsChild.FinishesItsGamesOnTheSignal", "FUSEFIELD_PROOF_CHILD_GAMES_GO", go,
+                         names, [](int, QProcessEnvironment&) {});
+    const FieldStatistics figures = Statistics::Read(CRegSettings(), {8, 8, 10});
+    EXPECT_EQ(figures.Played, 2 * kGamesEach);
+    EXPECT_EQ(figures.Won, kGamesEach);
+    EXPECT_EQ(figures.WinningTimeCount, kGamesEach);
+    EXPECT_EQ(figures.WinningTimeTotal, 5 * kGamesEach);
 }
 
 }  // namespace

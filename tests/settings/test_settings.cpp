@@ -146,6 +146,66 @@ TEST_F(Settings, MalformedFileIsStillWritten) {
     }
 }
 
+// Writes bytes as the settings file, then one value through the store.
+bool WriteFileThenSave(const QString& path, const QByteArray& bytes, CRegSettings& store) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    file.write(bytes);
+    file.close();
+    return store.SaveSetting("LastGrid", "Cols", "12");
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+TEST_F(Settings, FileThatDoesNotReadBackIsCopiedAsideBeforeTheFirstWrite) {
+    const struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool damaged;
+    } cases[] = {
+        {"open quote", "[LastGrid]\nRows=16\n[X]\nk=\"abc\n[BestTimes8810]\nTop%2010=\" 12,Ann\"\n", true},
+        {"open quote on the last line", "[LastGrid]\nRows=16\nName=\"abc", true},
+        {"unclosed header", "[LastGrid\nRows=16\n", true},
+        {"cut short in a line without =", "[LastGrid]\nRows=16\nCols=30\nBomb", false},
+        {"escaped quote", "[LastGrid]\nName=\"a\\\"b\"\nRows=16\n", false},
+        {"quote in a comment", "; a \" in a note\n[LastGrid]\nRows=16\n", false},
+        {"quote after a semicolon", "[LastGrid]\nRows=16 ; \"x\nCols=8\n", false},
+        {"quoted line break", "[LastGrid]\nName=\"a\nb\"\nRows=16\n", false},
+        {"crlf", "[LastGrid]\r\nRows=16\r\n", false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        ASSERT_TRUE(WriteFileThenSave(StoredFile(), c.bytes, store)) << c.name;
+        EXPECT_EQ(QFileInfo::exists(StoredFile() + ".damaged"), c.damaged) << c.name;
+        if (c.damaged) {
+            EXPECT_EQ(Contents(StoredFile() + ".damaged"), c.bytes) << c.name;
+        }
+        EXPECT_EQ(store.GetSetting("LastGrid", "Cols", "8"), "12") << c.name;
+    }
+
+    // What the store writes itself always reads back: awkward texts never make a copy.
+    SetUp();
+    for (const QString text : {"a\"b", "\"", "x;y\"", "line\nbreak\"", "\\\"", ";\"", "\r\""})
+        ASSERT_TRUE(store.SaveSetting("Names", text, text));
+    ASSERT_TRUE(store.SaveSetting("LastGrid", "Rows", "16"));
+    EXPECT_FALSE(QFileInfo::exists(StoredFile() + ".damaged"));
+}
+
+TEST_F(Settings, EachDamagedFileIsCopiedOnceUnderItsOwnNumber) {
+    const QByteArray first = "[X]\nk=\"one\n[LastGrid]\nRows=16\n";
+    const QByteArray second = "[X]\nk=\"two\n[LastGrid]\nRows=16\n";
+    ASSERT_TRUE(WriteFileThenSave(StoredFile(), first, store));
+    ASSERT_TRUE(WriteFileThenSave(StoredFile(), first, store));  // the same damage again
+    EXPECT_FALSE(QFileInfo::exists(StoredFile() + ".damaged.1"));
+    ASSERT_TRUE(WriteFileThenSave(StoredFile(), second, store));
+    EXPECT_EQ(Contents(StoredFile() + ".damaged"), first);
+    EXPECT_EQ(Contents(StoredFile() + ".damaged.1"), second);
+}
+
 TEST_F(Settings, CompanyAndAppNameTrimSpacesAndFallBack) {
     struct Case {
         QString input, expected;
@@ -187,8 +247,22 @@ TEST_F(Settings, UnwritableStoreGivesFalseAndKeepsTheOldValue) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, blocker.fileName() + "/config");
     EXPECT_FALSE(store.SaveSetting("LastGrid", "Rows", "24"));
     EXPECT_EQ(store.GetSetting("LastGrid", "Rows", "8"), "8");
+    EXPECT_FALSE(store.SaveSettings("LastGrid", {{"Rows", "24"}, {"Cols", "30"}}));
+    EXPECT_EQ(store.GetSetting("LastGrid", "Cols", "8"), "8");
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ConfigHome());
     EXPECT_EQ(store.GetSetting("LastGrid", "Rows", "8"), "16");
+    EXPECT_EQ(store.GetSetting("LastGrid", "Cols", "8"), "8");
+}
+
+TEST_F(Settings, SeveralValuesReachTheFileTogether) {
+    ASSERT_TRUE(store.SaveSetting("LastGrid", "Type", "Beginner"));
+    ASSERT_TRUE(store.SaveSettings("LastGrid",
+                                   {{"Rows", "16"}, {"Cols", "30"}, {"Bombs", "99"}, {"Type", "Expert"}}));
+    QSettings raw = RawFile();
+    EXPECT_EQ(raw.value("LastGrid/Rows").toString(), "16");
+    EXPECT_EQ(raw.value("LastGrid/Cols").toString(), "30");
+    EXPECT_EQ(raw.value("LastGrid/Bombs").toString(), "99");
+    EXPECT_EQ(raw.value("LastGrid/Type").toString(), "Expert");
 }
 
 TEST_F(Settings, ReadOnlyFolderGivesFalse) {
@@ -211,6 +285,38 @@ TEST_F(Settings, ReadOnlyFolderGivesFalse) {
     EXPECT_EQ(store.GetSetting("LastGrid", "Rows", "8"), "16");
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile::setPermissions(StoredFile(), QFile::ReadOwner | QFile::WriteOwner);
+}
+
+TEST_F(Settings, SeveralValuesGoInOneUpdateOrNotAtAll) {
+    ASSERT_TRUE(store.SaveSetting("Stats", "Played", "1"));
+    ASSERT_TRUE(store.SaveSettings("Stats", {{"Played", "2"}, {"Won", "1"}, {"*", "unnamed"}}));
+    EXPECT_EQ(store.GetSetting("Stats", "Played", "d"), "2");
+    EXPECT_EQ(store.GetSetting("Stats", "Won", "d"), "1");
+    EXPECT_EQ(store.GetSetting("Stats", "*", "d"), "unnamed");
+    EXPECT_EQ(RawFile().value("Stats/Won").toString(), "1");
+
+    // An unwritable store takes none of them, and reads stay at what the store holds.
+    QFile blocker(ConfigHome() + "/blocker");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, blocker.fileName() + "/config");
+    EXPECT_FALSE(store.SaveSettings("Stats", {{"Played", "3"}, {"New", "x"}}));
+    EXPECT_EQ(store.GetSetting("Stats", "Played", "d"), "d");
+    EXPECT_EQ(store.GetSetting("Stats", "New", "d"), "d");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ConfigHome());
+    EXPECT_EQ(store.GetSetting("Stats", "Played", "d"), "2");
+    EXPECT_EQ(store.GetSetting("Stats", "New", "d"), "d");
+}
+
+TEST_F(Settings, SectionsAreListedByTheirOwnNames) {
+    EXPECT_TRUE(store.Sections().isEmpty());
+    for (const char* section : {"LastGrid", "Statistics8810", "a/b", "100%", ".hidden", "Default"})
+        ASSERT_TRUE(store.SaveSetting(section, "Key", "v"));
+    QStringList sections = store.Sections();
+    sections.sort();
+    EXPECT_EQ(sections, QStringList({".hidden", "100%", "Default", "LastGrid", "Statistics8810", "a/b"}));
+    for (const QString& name : {QString("a/b"), QString("%41 %zz %"), QString("x\\y\n")})
+        EXPECT_EQ(CRegSettings::DecodeName(CRegSettings::EncodeName(name)), name) << name.toStdString();
 }
 
 TEST_F(Settings, LockIsSharedByEveryStoreObject) {

@@ -9,13 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <random>
 #include <vector>
 
 namespace {
 
-using MStringSortRoutines::InsertionSortRange;
 using MStringSortRoutines::SortStrings;
 
 TEST(SortStrings, OrdersByModeAndDirection) {
@@ -55,10 +55,10 @@ TEST(SortStrings, EqualEntriesKeepTheirOrder) {
     EXPECT_EQ(items, QStringList({"c", "C", "b", "B", "A", "a"}));
 }
 
-TEST(SortStrings, RangeSortLeavesTheRestAlone) {
-    QStringList items{"z", "d", "c", "b", "a"};
-    InsertionSortRange(items, 1, 3, 1, 0);
-    EXPECT_EQ(items, QStringList({"z", "b", "c", "d", "a"}));
+TEST(SortStrings, EntriesInPlaceStayInPlace) {
+    QStringList items{"a", "d", "c", "b", "z"};
+    SortStrings(items, true, true);
+    EXPECT_EQ(items, QStringList({"a", "b", "c", "d", "z"}));
 }
 
 TEST(SortStrings, AnyLengthGivesTheInsertionSortsOrder) {
@@ -77,8 +77,14 @@ TEST(SortStrings, AnyLengthGivesTheInsertionSortsOrder) {
         for (int i = 0; i < length; ++i) input << randomText();
         for (const bool ascending : {true, false}) {
             for (const bool caseSensitive : {true, false}) {
+                // A stable sort that moves an entry before another only when it compares as
+                // strictly before it gives the insertion sort's order.
                 QStringList expected = input;
-                InsertionSortRange(expected, 0, length - 1, ascending ? 1 : -1, caseSensitive ? 0 : 1);
+                const int order = ascending ? 1 : -1;
+                const int mode = caseSensitive ? 0 : 1;
+                std::stable_sort(expected.begin(), expected.end(), [&](const QString& a, const QString& b) {
+                    return MStringSortRoutines::CompareStrings(a, b, mode) == -order;
+                });
                 QStringList items = input;
                 SortStrings(items, ascending, caseSensitive);
                 EXPECT_EQ(items, expected)

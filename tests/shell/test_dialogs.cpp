@@ -76,6 +76,34 @@ TEST_F(Custom, EachBoxIsCorrectedWhenLeft) {
     }
 }
 
+// Only leaving the box for another control corrects it: opening its context menu (to paste)
+// or switching to another window leaves what the player is typing alone.
+TEST_F(Custom, OnlyLeavingTheBoxCorrectsIt) {
+    struct Case {
+        Qt::FocusReason reason;
+        const char* name;
+        bool corrects;
+    } cases[] = {
+        {Qt::TabFocusReason, "tab", true},
+        {Qt::BacktabFocusReason, "backtab", true},
+        {Qt::MouseFocusReason, "mouse", true},
+        {Qt::ShortcutFocusReason, "shortcut", true},
+        {Qt::PopupFocusReason, "popup", false},
+        {Qt::ActiveWindowFocusReason, "window deactivated", false},
+        {Qt::MenuBarFocusReason, "menu bar", false},
+    };
+    for (const Case& c : cases) {
+        for (const QString& typed : {QString(), QStringLiteral("abc")}) {
+            dialog.txtRows()->setFocus(Qt::TabFocusReason);
+            dialog.txtRows()->setText(typed);
+            QFocusEvent out(QEvent::FocusOut, c.reason);
+            QApplication::sendEvent(dialog.txtRows(), &out);
+            EXPECT_EQ(dialog.txtRows()->text(), c.corrects ? QStringLiteral("8") : typed)
+                << c.name << " with '" << typed.toStdString() << "'";
+        }
+    }
+}
+
 TEST_F(Custom, ChangingRowsAfterBombsDoesNotRecheckBombs) {
     Enter(dialog.txtBombs(), "400");
     Enter(dialog.txtRows(), "8");

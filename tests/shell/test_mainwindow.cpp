@@ -84,12 +84,12 @@ protected:
     // A won game: bombs on the first ten tiles of a Beginner field, then one press and release
     // far from them, which opens every other tile.
     static void WinBeginner(frmFuseField& w, int32_t seconds) {
-        w.MainPart1()->Grid1()->Board().setFixedBombs(std::vector<int16_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        w.MainPart1()->Grid1()->setFixedBombs(std::vector<int16_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
         w.MainPart1()->BuildGrid();
         w.MainPart1()->Grid1()->imgCell_MouseDown(64, 1, 0, 0, 0);
         w.MainPart1()->setTimerValue(seconds);
         w.MainPart1()->Grid1()->imgCell_MouseUp(64, 1, 0, 0, 0);
-        w.MainPart1()->Grid1()->Board().setFixedBombs(std::nullopt);
+        w.MainPart1()->Grid1()->setFixedBombs(std::nullopt);
     }
 
     TempStore temp;
@@ -123,10 +123,12 @@ TEST_F(MainWindow, LevelSurvivesCloseAndExit) {
     for (bool byExit : {false, true}) {
         {
             frmFuseField w;
-            const QString rowsBefore = Stored("Rows");
             w.mnuGameExpert()->trigger();
+            // The field is stored with its level at once, not only at the unload.
             EXPECT_EQ(Stored("Type"), "Expert");
-            EXPECT_EQ(Stored("Rows"), rowsBefore);  // the size waits for the unload
+            EXPECT_EQ(Stored("Rows"), "16");
+            EXPECT_EQ(Stored("Cols"), "30");
+            EXPECT_EQ(Stored("Bombs"), "99");
             if (byExit)
                 w.mnuGameExit()->trigger();
             else
@@ -261,6 +263,42 @@ TEST_F(MainWindow, CustomOkBuildsTheCorrectedField) {
     EXPECT_EQ(Marks(next), kCustomMark);
 }
 
+TEST_F(MainWindow, StoredFieldAlwaysMatchesItsLevel) {
+    // After every command that builds a field, the store alone (as a program killed at that
+    // moment leaves it) starts the same field with the same level ticked.
+    const auto custom = [](const char* rows, const char* cols, const char* bombs) {
+        return [=](frmFuseField& w) {
+            WhenModal<frmCustom>([=](frmCustom& d) {
+                d.txtRows()->setText(rows);
+                d.txtColumns()->setText(cols);
+                d.txtBombs()->setText(bombs);
+                d.cmdOK()->click();
+            });
+            w.mnuGameCustom()->trigger();
+        };
+    };
+    const struct Step {
+        std::function<void(frmFuseField&)> command;
+        const char* type;
+        Field field;
+    } steps[] = {
+        {[](frmFuseField& w) { w.mnuGameExpert()->trigger(); }, "Expert", {16, 30, 99}},
+        {custom("20", "25", "60"), "Custom", {20, 25, 60}},
+        {[](frmFuseField& w) { w.mnuGameIntermediate()->trigger(); }, "Intermediate", {16, 16, 40}},
+        {custom("3", "40", "9"), "Custom", {8, 30, 10}},  // as the dialog corrects them
+        {[](frmFuseField& w) { w.mnuGameBeginner()->trigger(); }, "Beginner", {8, 8, 10}},
+    };
+    frmFuseField w;
+    for (const Step& step : steps) {
+        step.command(w);
+        ASSERT_EQ(FieldOf(w), step.field) << step.type;
+        EXPECT_EQ(Stored("Type"), step.type);
+        EXPECT_EQ(Stored("Rows"), QString::number(step.field.rows)) << step.type;
+        EXPECT_EQ(Stored("Cols"), QString::number(step.field.cols)) << step.type;
+        EXPECT_EQ(Stored("Bombs"), QString::number(step.field.bombs)) << step.type;
+    }
+}
+
 TEST_F(MainWindow, CustomCancelChangesNothing) {
     frmFuseField w;
     w.mnuGameIntermediate()->trigger();
@@ -348,6 +386,7 @@ TEST_F(MainWindow, MenuTree) {
                 {"mnuGameMarks", "&Marks (?)", {}},
                 {"mnuGameSep3", "", {}},
                 {"mnuGameBestTimes", "Best &Times", {}},
+                {"mnuGameStatistics", "&Statistics...", {}},
                 {"mnuGameSep4", "", {}},
                 {"mnuGameExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_X)}};
     const QList<QAction*> actions = w.mnuGame()->actions();
@@ -384,7 +423,7 @@ TEST_F(MainWindow, WinRecordsTheTimeAndLossDoesNot) {
     });
     frmFuseField w;
     // A loss: bomb on tile 1, uncovered.
-    w.MainPart1()->Grid1()->Board().setFixedBombs(std::vector<int16_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    w.MainPart1()->Grid1()->setFixedBombs(std::vector<int16_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     w.MainPart1()->BuildGrid();
     w.MainPart1()->Grid1()->imgCell_MouseDown(1, 1, 0, 0, 0);
     w.MainPart1()->Grid1()->imgCell_MouseUp(1, 1, 0, 0, 0);

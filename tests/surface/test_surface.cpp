@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The FuseField developers
 // SPDX-License-Identifier: MIT
 
+#include "bitmaps.h"
 #include "control.h"
 #include "picturearray.h"
 #include "propertybag.h"
@@ -18,6 +19,12 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+// Freed memory is overwritten at once, so that a picture read after its store moved it shows up
+// even where the read happens inside Qt, which is built without the sanitizer.
+extern "C" const char* __asan_default_options() { return "max_free_fill_size=4096"; }
+#endif
 
 namespace {
 
@@ -225,5 +232,170 @@ TEST(PictureArray, ComposedPaintMatchesDirectPaint) {
         changes[step](*direct);
         changes[step](*composed);
         EXPECT_EQ(render(directOwner, *direct), render(composedOwner, *composed)) << "after change " << step;
+    }
+}
+
+// Elements keep showing the pictures they were given while the store of pictures grows far
+// past the artwork set (more pictures, a second set at twice the size, a theme).
+TEST(PictureArray, PicturesStayValidWhileTheStoreGrows) {
+    QWidget directOwner, composedOwner;
+    std::vector<surface::PictureArray*> arrays;
+    for (QWidget* owner : {&directOwner, &composedOwner}) {
+        owner->resize(40, 20);
+        auto* array = new surface::PictureArray(owner);
+        array->SetComposed(owner == &composedOwner);
+        array->Move(0, -20, -20, 16, 16);
+        array->SetPicture(0, 201);
+        array->Load(1);
+        array->Move(1, 2, 2);
+        array->SetVisible(1, true);
+        array->Load(2);
+        array->Move(2, 18, 2);
+        array->SetPicture(2, 303);
+        array->SetVisible(2, true);
+        arrays.push_back(array);
+    }
+    auto render = [](const surface::PictureArray& array) {
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(surface::kSilver);
+        QPainter painter(&image);
+        array.Paint(painter, image.rect());
+        return image;
+    };
+    const QImage before = render(*arrays[0]);
+    EXPECT_EQ(render(*arrays[1]), before);
+    const QPixmap* const covered = &surface::LoadBitmap(201);
+    const QImage* const number = &surface::LoadBitmapImage(303);
+    for (int id = 70001; id <= 70200; ++id) {
+        QPixmap extra(16, 16);
+        extra.fill(QColor(id % 256, 0, 0));
+        surface::AddBitmap(id, extra);
+        (void)surface::LoadBitmap(id);
+        (void)surface::LoadBitmapImage(id);
+    }
+    arrays[0]->SetVisible(1, false);  // a repaint of the direct array, from the pictures kept
+    arrays[0]->SetVisible(1, true);
+    arrays[1]->SetPicture(1, 303);  // and a fresh composition of the composed one
+    arrays[1]->SetPicture(1, 201);
+    EXPECT_EQ(&surface::LoadBitmap(201), covered);
+    EXPECT_EQ(&surface::LoadBitmapImage(303), number);
+    EXPECT_EQ(render(*arrays[0]), before);
+    EXPECT_EQ(render(*arrays[1]), before);
+    EXPECT_FALSE(surface::AddBitmap(201, QPixmap(16, 16)));
+}
+
+// Elements laid out as a grid are found by their cell; an element placed elsewhere is found
+// where it now is, and the highest index still wins where two meet.
+TEST(PictureArray, GridCellsAndElementsPlacedElsewhere) {
+    QWidget owner;
+    owner.resize(60, 40);
+    surface::PictureArray array(&owner);
+    array.Move(0, -20, -20, 10, 10);
+    array.LayOutGrid(6, 3, QRect(2, 2, 10, 10), 201);  // two rows of three, x 2..31, y 2..21
+    ASSERT_EQ(array.UBound(), 6);
+    EXPECT_EQ(array.Geometry(5), QRect(12, 12, 10, 10));
+
+    struct Probe {
+        QPoint at;
+        int want;
+    };
+    auto probe = [&](const std::vector<Probe>& probes, const char* stage) {
+        for (const Probe& p : probes)
+            EXPECT_EQ(array.ElementAt(p.at), p.want) << stage << " at " << p.at.x() << "," << p.at.y();
+    };
+    probe({{{2, 2}, 1},
+           {{11, 11}, 1},
+           {{12, 2}, 2},
+           {{31, 21}, 6},
+           {{32, 2}, -1},
+           {{1, 5}, -1},
+           {{5, 22}, -1},
+           {{-5, -5}, -1}},
+          "grid");
+
+    array.Load(7);  // on top of element 2
+    array.Move(7, 12, 2, 10, 10);
+    array.SetVisible(7, true);
+    array.Move(1, 22, 12);  // over element 6, which keeps the point as the higher index
+    array.SetVisible(4, false);
+    probe({{{15, 5}, 7}, {{25, 15}, 6}, {{5, 5}, -1}, {{5, 15}, -1}}, "moved");
+
+    array.Unload(6);
+    array.Move(1, 2, 2);  // back in its own cell
+    array.SetVisible(7, false);
+    probe({{{25, 15}, -1}, {{5, 5}, 1}, {{15, 5}, 2}}, "back");
+
+    // A new layout reuses what exists and destroys the rest.
+    array.LayOutGrid(4, 2, QRect(0, 0, 10, 10), 202);
+    EXPECT_EQ(array.UBound(), 4);
+    EXPECT_FALSE(array.Exists(7));
+    EXPECT_EQ(array.Picture(3), 202);
+    probe({{{5, 15}, 3}, {{15, 15}, 4}, {{25, 5}, -1}}, "relaid");
+    EXPECT_THROW(array.LayOutGrid(4, 2, QRect(0, 0, 10, 10), 999), surface::UnknownPictureError);
+    EXPECT_EQ(array.Picture(3), 202);
+}
+
+TEST(PictureArray, ANewGridLayoutForgetsAPressInProgress) {
+    Fixture f;
+    f.array->LayOutGrid(3, 3, QRect(0, 0, 10, 10), 201);
+    f.Send(QEvent::MouseButtonPress, 15, Qt::LeftButton, Qt::LeftButton);
+    f.array->LayOutGrid(3, 3, QRect(0, 0, 10, 10), 201);
+    f.Send(QEvent::MouseButtonRelease, 15, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(f.log, std::vector<std::string>{"down 2 1 0 x5"});
+}
+
+// A composed grid paints what drawing each element would, over any background inside the area
+// it reports as painted, through changes that keep rows alike, break them and leave the grid.
+TEST(PictureArray, ComposedGridPaintMatchesDirectPaint) {
+    auto build = [](QWidget& owner, bool composed) {
+        owner.resize(60, 70);
+        auto* array = new surface::PictureArray(&owner);
+        array->SetComposed(composed);
+        array->Move(0, -20, -20, 16, 16);
+        array->LayOutGrid(10, 3, QRect(2, 2, 16, 16), 201);  // three full rows and one tile
+        return array;
+    };
+    auto render = [](QWidget& owner, const surface::PictureArray& array, const QColor& background) {
+        QImage image(owner.size(), QImage::Format_RGB32);
+        image.fill(background);
+        QPainter painter(&image);
+        array.Paint(painter, image.rect());
+        return image;
+    };
+    QWidget directOwner, composedOwner;
+    surface::PictureArray* direct = build(directOwner, false);
+    surface::PictureArray* composed = build(composedOwner, true);
+    struct Change {
+        std::function<void(surface::PictureArray&)> apply;
+        // Elements overlapping after the change: changed on top of a composition, by index afresh.
+        bool overlap = false;
+    };
+    const std::vector<Change> changes = {
+        {[](surface::PictureArray&) {}},
+        {[](surface::PictureArray& a) { a.SetPicture(5, 303); }},
+        {[](surface::PictureArray& a) {
+            for (int i = 1; i <= 10; ++i) a.SetPicture(i, i <= 6 ? 202 : 205);
+        }},
+        {[](surface::PictureArray& a) { a.SetVisible(8, false); }},
+        {[](surface::PictureArray& a) { a.LayOutGrid(10, 3, QRect(2, 2, 16, 16), 201); }},
+        {[](surface::PictureArray& a) { a.SetPicture(2, 0); }},
+        {[](surface::PictureArray& a) { a.Move(4, 30, 52); }},        // placed elsewhere, over nothing
+        {[](surface::PictureArray& a) { a.Move(4, 10, 10); }, true},  // over its neighbours
+        {[](surface::PictureArray& a) { a.LayOutGrid(6, 2, QRect(2, 40, 16, 16), 202); }},  // past the bottom
+        {[](surface::PictureArray& a) { a.LayOutGrid(7, 3, QRect(3, 3, 16, 16), 201); }},
+    };
+    for (size_t step = 0; step < changes.size(); ++step) {
+        changes[step].apply(*direct);
+        changes[step].apply(*composed);
+        // The change applied to the composition before it, then a composition afresh.
+        const QImage want = render(directOwner, *direct, surface::kSilver);
+        if (!changes[step].overlap) {
+            EXPECT_EQ(want, render(composedOwner, *composed, surface::kSilver)) << "after change " << step;
+        }
+        composed->SetComposed(true);
+        EXPECT_EQ(want, render(composedOwner, *composed, surface::kSilver)) << "afresh after change " << step;
+        const QRect painted = composed->PaintedArea();
+        const QImage over = render(composedOwner, *composed, Qt::red);
+        EXPECT_EQ(want.copy(painted), over.copy(painted)) << "after change " << step;
     }
 }

@@ -11,6 +11,12 @@
 //   down ID BUTTON SHIFT  a press reported by tile element ID at (0, 0)
 //   up ID BUTTON SHIFT    a release reported by tile element ID (no click follows)
 //   click ID              a click reported by tile element ID
+//   key NAME [down|up]    the key NAME, spelt as QKeySequence spells it (Right, Ctrl+Home, Space,
+//                         Shift+Space, Enter (the keypad's), F, Menu), sent to the playfield as
+//                         the window system sends it: its press with `down`, its release with
+//                         `up`, both without either
+//   focus                 "focus NAME": the accessible name of the tile cell the playfield gives
+//                         assistive tools as focused (the cursor tile), or "focus none"
 //   hint 0 | hint 1       the panel's Hint with DoHint false (the flash) or true (uncover); either
 //                         costs a second on the timer
 //   face                  a press, a release and a click of button 1 on the face
@@ -22,7 +28,9 @@
 //                         timer=T timer_on=O face=F panel=WxH" (size the playfield's, B and T the
 //                         two counters' values, O 1 while the timer runs, F the face picture id,
 //                         panel the panel's size), then one "row" line per field row with the
-//                         picture id each tile shows
+//                         picture id each tile shows; once a key or focus command has run, the
+//                         state line also holds "cursor=ID cursor_shown=S" after size (ID the
+//                         cursor tile, S 1 while the cursor is drawn)
 // Reports do not reach a disabled field. Every event raised while the commands run is printed
 // as it is raised: the playfield's as "grid GridEvent TILE CODE", "grid MouseDown TILE BUTTON
 // SHIFT", "grid MouseUp TILE BUTTON SHIFT", "grid Resize", "grid Click"; the panel's, as it

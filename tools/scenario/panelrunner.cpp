@@ -53,7 +53,7 @@ std::string PanelRunner::Execute(const Command& command) {
     if (command.name == "field") {
         std::vector<int16_t> bombs(a.begin() + 2, a.end());
         const auto count = static_cast<int32_t>(bombs.size());
-        m_panel.Grid1()->Board().setFixedBombs(std::move(bombs));
+        m_panel.Grid1()->setFixedBombs(std::move(bombs));
         m_panel.BuildGrid(static_cast<int32_t>(a[0]), static_cast<int32_t>(a[1]), count);
         return {};
     }

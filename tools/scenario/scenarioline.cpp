@@ -3,6 +3,7 @@
 
 #include "scenarioline.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -61,7 +62,9 @@ std::span<const CommandSpec> GridCommands() {
         {"down", {{kInt32Min, kInt32Max}, {kInt16Min, kInt16Max}, {kInt16Min, kInt16Max}}, std::nullopt, 0},
         {"up", {{kInt32Min, kInt32Max}, {kInt16Min, kInt16Max}, {kInt16Min, kInt16Max}}, std::nullopt, 0},
         {"click", {{kInt32Min, kInt32Max}}, std::nullopt, 0},
+        {"key", {}, std::nullopt, 0, true, {"down", "up"}},
         {"hint", {{0, 1}}, std::nullopt, 0},
+        {"focus", {}, std::nullopt, 0},
         {"show", {}, std::nullopt, 0},
     };
     return shapes;
@@ -70,7 +73,7 @@ std::span<const CommandSpec> GridCommands() {
 ParsedLine ParseLine(std::string_view line, std::span<const CommandSpec> shapes) {
     ParsedLine result;
     if (const size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
-    const std::vector<std::string_view> words = Words(line);
+    std::vector<std::string_view> words = Words(line);
     if (words.empty()) return result;
 
     auto refuse = [&result](std::string why) {
@@ -88,14 +91,29 @@ ParsedLine ParseLine(std::string_view line, std::span<const CommandSpec> shapes)
     size_t given = words.size() - 1;
     const size_t fixed = shape->fixed.size() + (shape->text ? 1 : 0);
     const size_t least = fixed + (shape->tail ? shape->minTail : 0);
-    if (given < least || (!shape->tail && given > fixed)) {
+    const size_t most = fixed + (shape->modes.empty() ? 0 : 1);
+    if (given < least || (!shape->tail && given > most)) {
         std::string expected = std::to_string(fixed);
         if (shape->tail) expected = "at least " + std::to_string(least);
+        if (most > fixed) expected += " or " + std::to_string(most);
         return refuse(std::string(shape->name) + " takes " + expected + " arguments, not " +
                       std::to_string(given));
     }
 
     result.command.name = std::string(shape->name);
+    if (given == most && most > fixed) {
+        const std::string_view mode = words.back();
+        if (std::find(shape->modes.begin(), shape->modes.end(), mode) == shape->modes.end()) {
+            std::string choices;
+            for (std::string_view choice : shape->modes)
+                choices += (choices.empty() ? "" : " or ") + std::string(choice);
+            return refuse("the last argument of " + std::string(shape->name) + " ('" + std::string(mode) +
+                          "') is not " + choices);
+        }
+        result.command.mode = std::string(mode);
+        words.pop_back();
+        --given;
+    }
     if (shape->text) {
         result.command.text = std::string(words.back());
         --given;

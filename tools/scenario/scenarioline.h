@@ -17,6 +17,7 @@ struct Command {
     std::string name;
     std::vector<int64_t> args;
     std::string text;  // the word argument of a command that takes one, as written
+    std::string mode;  // the optional last word of a command that has modes, or empty
 };
 
 // The inclusive range one argument may take.
@@ -28,16 +29,18 @@ struct ArgRange {
 // What a command looks like: its name, its fixed arguments and, for a command that takes a list
 // (the bomb ids of `field`), the range of each list entry and the least number of entries. A
 // command with `text` takes one more argument after its fixed ones, a word kept as written (a
-// file name), and no list.
+// file name, a key name), and no list; with `modes` it may take one last word more, which must
+// be one of them.
 struct CommandSpec {
     std::string_view name;
     std::vector<ArgRange> fixed;
     std::optional<ArgRange> tail;
     size_t minTail = 0;
     bool text = false;
+    std::vector<std::string_view> modes = {};
 };
 
-// The commands of a bare playfield: field, down, up, click, hint, show.
+// The commands of a bare playfield: field, down, up, click, key, hint, focus, show.
 std::span<const CommandSpec> GridCommands();
 
 struct ParsedLine {

@@ -7,6 +7,12 @@
 #include "grid.h"
 #include "picturearray.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+
 #include <exception>
 
 namespace scenario {
@@ -66,11 +72,20 @@ std::string ScenarioRunner::Execute(const Command& command) {
         m_grid.setRows(static_cast<int32_t>(a[0]));
         m_grid.setCols(static_cast<int32_t>(a[1]));
         m_grid.setBombs(static_cast<int32_t>(bombs.size()));
-        m_grid.Board().setFixedBombs(std::move(bombs));
+        m_grid.setFixedBombs(std::move(bombs));
         m_grid.DrawGrid();
         return {};
     }
     if (command.name == "down" || command.name == "up" || command.name == "click") return Deliver(command);
+    if (command.name == "key") return SendKey(command);
+    if (command.name == "focus") {
+        m_keyboard = true;
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(&m_grid);
+        QAccessibleInterface* focused = field ? field->focusChild() : nullptr;
+        m_out << "focus " << (focused ? focused->text(QAccessible::Name).toStdString() : std::string("none"))
+              << '\n';
+        return {};
+    }
     if (command.name == "hint") {
         m_grid.Hint(a[0] != 0 ? int16_t{-1} : int16_t{0});
         return {};
@@ -102,10 +117,35 @@ std::string ScenarioRunner::Deliver(const Command& command) {
     return {};
 }
 
+// The key as the window system delivers it to the focused field: a press, a release, or both.
+// A disabled field takes no keys (the widget drops them).
+std::string ScenarioRunner::SendKey(const Command& command) {
+    m_keyboard = true;
+    const QKeySequence sequence = QKeySequence::fromString(QString::fromStdString(command.text));
+    if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown)
+        return "no key named '" + command.text + "'";
+    const QKeyCombination combination = sequence[0];
+    const Qt::Key key = combination.key();
+    Qt::KeyboardModifiers modifiers = combination.keyboardModifiers();
+    if (key == Qt::Key_Enter) modifiers |= Qt::KeypadModifier;  // Enter is the keypad's key
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
+    if (command.mode != "up") {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(&m_grid, &press);
+    }
+    if (command.mode != "down") {
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+        QApplication::sendEvent(&m_grid, &release);
+    }
+    return {};
+}
+
 void ScenarioRunner::Show() {
     m_out << "state enabled=" << (m_grid.Enabled() ? 1 : 0) << " flagged=" << m_grid.TilesFlagged()
           << " questioned=" << m_grid.TilesQuestioned() << " exposed=" << m_grid.TilesExposed()
           << " size=" << m_grid.width() << 'x' << m_grid.height();
+    if (m_keyboard)
+        m_out << " cursor=" << m_grid.CursorTile() << " cursor_shown=" << (m_grid.CursorShown() ? 1 : 0);
     ShowMoreState();
     m_out << '\n';
     // The pictures the tile elements show, which is what the control paints.

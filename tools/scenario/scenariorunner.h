@@ -21,8 +21,9 @@ namespace scenario {
 
 // Drives a Grid the way the window-system layer does: `down`, `up` and `click` each hand one
 // report of a tile element to the control's handlers (a report for a disabled control is not
-// delivered, as the window system gives it no mouse input). Every event the control raises
-// while the commands run is printed as one line, as it is raised.
+// delivered, as the window system gives it no mouse input); `key` sends key events to the
+// control and `focus` prints the accessible name of the cell assistive tools see focused. Every event the
+// control raises while the commands run is printed as one line, as it is raised.
 //
 // The Grid may stand alone or sit inside a larger control; a runner for a larger host derives
 // from this one and extends Commands() and Execute().
@@ -52,9 +53,11 @@ protected:
 
 private:
     std::string Deliver(const Command& command);
+    std::string SendKey(const Command& command);
 
     Grid& m_grid;
     std::ostream& m_out;
+    bool m_keyboard = false;  // a key or focus command has run: the state line shows the cursor
     std::vector<QMetaObject::Connection> m_connections;
 };
 

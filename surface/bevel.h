@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: MIT
 
 // Bevelled frames: one to three one-pixel rings along a control's edges, a light colour on two
-// sides and a dark colour on the other two.
+// sides and a dark colour on the other two, drawn with CompositeControl::Line.
 #pragma once
 
 #include <QColor>
 
 class QPainter;
 
-namespace panels {
+namespace surface {
 
 // Ring k (0 outermost) of a W x H frame, in pixels from the top-left corner, ranges inclusive:
 // colour A: top row k, columns 0 .. W-1-k; left column k, rows 0 .. H-1-k;
@@ -23,6 +23,9 @@ struct Bevel {
     // Draw the innermost bottom line one pixel short, ending at column W-2; the pixel it leaves
     // out lies on the outermost right line, of the same colour, so the picture is unchanged.
     bool shortInnermostBottom = false;
+    // Draw every top line to column W-2-k and every left line to row H-2-k, so that the corner
+    // pixels where colour A would meet colour B, (W-1-k, k) and (k, H-1-k), keep the background.
+    bool openCorners = false;
 };
 
 // Sunken: dark grey top and left, white bottom and right. Raised: the reverse.
@@ -31,9 +34,4 @@ Bevel Raised(int rings);
 
 void PaintBevel(QPainter& painter, int width, int height, const Bevel& bevel);
 
-// The counter's sunken one-pixel frame on its fixed 41 x 25 surface: top line columns 0 .. 39,
-// left line rows 0 .. 23, then right line rows 1 .. 23 and bottom line columns 1 .. 40, so the
-// corner pixels (40, 0) and (0, 24) keep the background colour.
-void PaintCounterFrame(QPainter& painter);
-
-}  // namespace panels
+}  // namespace surface

@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
+// Stored statistics of any text, read back, then a run of game events counted into them. The
+// reader may not fail and gives consistent figures that store and read back unchanged; counting
+// keeps them so, adds exactly one game per game ended, and no game ends after the window closed.
+// In memory, without Qt or the settings store.
+#include "cgametally.h"
+#include "fieldstatistics.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void Require(bool condition, const char* what) {
+    if (!condition) {
+        std::fprintf(stderr, "property failed: %s\n", what);
+        std::abort();
+    }
+}
+
+void RequireConsistent(const FieldStatistics& f) {
+    using GameStatistics::kMaxSeconds;
+    Require(f.Played >= 0, "played not negative");
+    Require(f.Won >= 0 && f.Won <= f.Played, "won within played");
+    Require(f.CurrentStreak <= f.Won && -static_cast<int64_t>(f.CurrentStreak) <= f.Played - f.Won,
+            "current streak within its games");
+    Require(f.LongestWinningStreak >= 0 && f.LongestWinningStreak <= f.Won, "winning streak within the wins");
+    Require(f.LongestLosingStreak >= 0 && f.LongestLosingStreak <= f.Played - f.Won,
+            "losing streak within the losses");
+    Require(f.WinningTimeCount >= 0 && f.WinningTimeCount <= f.Won, "timed wins within the wins");
+    Require(f.WinningTimeTotal >= 0 &&
+                f.WinningTimeTotal <= static_cast<int64_t>(f.WinningTimeCount) * kMaxSeconds,
+            "time total within the timer");
+    Require(GameStatistics::FromTexts(GameStatistics::ToTexts(f)) == f, "figures read back as stored");
+    const int32_t rate = GameStatistics::WinRatePercent(f);
+    Require(rate >= 0 && rate <= 100 && (rate == 100) == (f.Played > 0 && f.Won == f.Played), "win rate");
+    const std::optional<int32_t> average = GameStatistics::AverageWinningSeconds(f);
+    Require(average.has_value() == (f.WinningTimeCount > 0) &&
+                (!average || (*average >= 0 && *average <= kMaxSeconds)),
+            "average time");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzedDataProvider in(data, size);
+    GameStatistics::StoredTexts texts;
+    for (std::string& text : texts) text = in.ConsumeRandomLengthString(24);
+    FieldStatistics figures = GameStatistics::FromTexts(texts);
+    RequireConsistent(figures);
+
+    const FieldSize field{8, 8, 10};
+    cGameTally tally;
+    bool closed = false;
+    while (in.remaining_bytes() > 0) {
+        const uint8_t step = in.ConsumeIntegral<uint8_t>();
+        std::optional<FinishedGame> game;
+        if (step % 9 == 7) {
+            tally.MouseDown(field);
+        } else if (step % 9 == 8) {
+            game = tally.Close();
+            closed = true;
+        } else {
+            game = tally.GridEvent(step % 9, field, in.ConsumeIntegral<int32_t>());
+        }
+        if (!game) continue;
+        Require(!closed || step % 9 == 8, "no game ends after the close");
+        const FieldStatistics before = figures;
+        GameStatistics::CountGame(figures, game->Result, game->Seconds);
+        RequireConsistent(figures);
+        Require(figures.Played == before.Played + 1 || before.Played == INT32_MAX, "one game counted");
+        Require(
+            (figures.Won == before.Won + 1) == (game->Result == GameResult::Won) || before.Won == INT32_MAX,
+            "a win counted as won");
+    }
+    return 0;
+}

@@ -1,0 +1,229 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
+#include "gridaccessible.h"
+
+#include "cgrid.h"
+#include "checked.h"
+#include "grid.h"
+#include "picturearray.h"
+#include "pictureids.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPointer>
+
+#include <vector>
+
+namespace playfield {
+
+namespace {
+
+QString TileLook(const Grid& grid, int TileID) {
+    const int picture = grid.ShownPicture(TileID);
+    if (picture > artwork::tile::kNumberBase && picture <= artwork::tile::kLastNumber) {
+        const int count = picture - artwork::tile::kNumberBase;
+        return count == 1 ? QStringLiteral("1 bomb around") : QStringLiteral("%1 bombs around").arg(count);
+    }
+    switch (picture) {
+        case artwork::tile::kOpen:
+            // A covered tile shows the open look while a button is held on it.
+            return fuse::IsSet(grid.Board().Item(static_cast<int16_t>(TileID)).Exposed())
+                       ? QStringLiteral("empty")
+                       : QStringLiteral("covered");
+        case artwork::tile::kFlag:
+            return QStringLiteral("flagged");
+        case artwork::tile::kQuestion:
+        case artwork::tile::kPressedQuestion:
+            return QStringLiteral("question mark");
+        case artwork::tile::kBomb:
+            return QStringLiteral("bomb");
+        case artwork::tile::kExploded:
+            return QStringLiteral("exploded bomb");
+        case artwork::tile::kWrongFlag:
+            return QStringLiteral("wrong flag");
+        default:
+            return QStringLiteral("covered");
+    }
+}
+
+bool HoldsTile(const Grid& grid, int TileID) { return TileID >= 1 && TileID <= grid.Board().Count(); }
+
+// One tile's cell. It holds no state of its own: everything is read from the field when asked, so
+// a cell stays right through every change of the tile and is invalid while the field is smaller
+// than its id.
+class TileAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    TileAccessible(Grid* grid, int TileID) : m_grid(grid), m_id(TileID) {}
+
+    bool isValid() const override { return m_grid && HoldsTile(*m_grid, m_id); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override {
+        QAccessibleInterface* table = parent();
+        return table ? table->window() : nullptr;
+    }
+    QAccessibleInterface* parent() const override {
+        return m_grid ? QAccessible::queryAccessibleInterface(m_grid.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name || !isValid()) return QString();
+        return TileName(*m_grid, m_id);
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!isValid() || !m_grid->Elements().Exists(m_id)) return QRect();
+        const QRect local = m_grid->Elements().Geometry(m_id);
+        return QRect(m_grid->mapToGlobal(local.topLeft()), local.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        if (!isValid()) {
+            s.invalid = true;
+            return s;
+        }
+        s.focusable = true;
+        s.focused = m_grid->CursorTile() == m_id && m_grid->hasFocus();
+        s.disabled = !m_grid->isEnabled();
+        s.invisible = !m_grid->isVisible();
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TableCellInterface) return static_cast<QAccessibleTableCellInterface*>(this);
+        return nullptr;
+    }
+
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return m_grid ? (m_id - 1) % Cols() : -1; }
+    int rowIndex() const override { return m_grid ? (m_id - 1) / Cols() : -1; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+    int TileID() const { return m_id; }
+    const Grid* Owner() const { return m_grid.data(); }
+
+private:
+    int Cols() const { return m_grid->Board().Cols() > 0 ? m_grid->Board().Cols() : 1; }
+
+    QPointer<Grid> m_grid;
+    int m_id;
+};
+
+// The field: a table whose children are the tile cells in tile-id order (child i is tile i + 1).
+// Cells are made when first asked for and kept until the field's widget goes away.
+class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    explicit GridAccessible(Grid* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
+    ~GridAccessible() override {
+        for (QAccessible::Id id : m_cells)
+            if (id != 0) QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return grid()->Board().Count(); }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= childCount()) return nullptr;
+        const auto slot = static_cast<size_t>(index);
+        if (slot >= m_cells.size()) m_cells.resize(slot + 1, 0);
+        if (m_cells[slot] == 0)
+            m_cells[slot] = QAccessible::registerAccessibleInterface(new TileAccessible(grid(), index + 1));
+        return QAccessible::accessibleInterface(m_cells[slot]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const auto* tile = dynamic_cast<const TileAccessible*>(child);
+        if (!tile || tile->Owner() != grid() || !tile->isValid()) return -1;
+        return tile->TileID() - 1;
+    }
+    QAccessibleInterface* focusChild() const override {
+        const int cursor = grid()->CursorTile();
+        return HoldsTile(*grid(), cursor) ? child(cursor - 1) : nullptr;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const int element = grid()->Elements().ElementAt(grid()->mapFromGlobal(QPoint(x, y)));
+        return HoldsTile(*grid(), element) ? child(element - 1) : nullptr;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override {
+        if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return nullptr;
+        return child(row * columnCount() + column);
+    }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    QString columnDescription(int column) const override {
+        return QStringLiteral("Column %1").arg(column + 1);
+    }
+    QString rowDescription(int row) const override { return QStringLiteral("Row %1").arg(row + 1); }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override { return grid()->Board().Cols(); }
+    int rowCount() const override { return grid()->Board().Rows(); }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    // The cells read the field live, so a new field needs nothing here.
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+private:
+    Grid* grid() const { return static_cast<Grid*>(widget()); }
+
+    mutable std::vector<QAccessible::Id> m_cells;  // index = tile id - 1; 0 until made
+};
+
+QAccessibleInterface* GridFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("Grid") && object && object->isWidgetType())
+        return new GridAccessible(static_cast<Grid*>(object));
+    return nullptr;
+}
+
+void Announce(Grid& grid, int TileID, QAccessible::Event type) {
+    if (!HoldsTile(grid, TileID)) return;
+    QAccessibleEvent event(&grid, type);
+    event.setChild(TileID - 1);
+    QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace
+
+QString TileName(const Grid& grid, int TileID) {
+    if (!HoldsTile(grid, TileID)) return QString();
+    const int cols = grid.Board().Cols();
+    const int row = (TileID - 1) / cols + 1;
+    const int col = (TileID - 1) % cols + 1;
+    return QStringLiteral("Row %1, column %2, %3").arg(row).arg(col).arg(TileLook(grid, TileID));
+}
+
+void InstallGridAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(GridFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+void AnnounceCursor(Grid& grid, int TileID) { Announce(grid, TileID, QAccessible::Focus); }
+void AnnounceTileName(Grid& grid, int TileID) { Announce(grid, TileID, QAccessible::NameChanged); }
+
+void AnnounceNewField(Grid& grid) {
+    QAccessibleTableModelChangeEvent event(&grid, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace playfield

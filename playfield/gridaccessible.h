@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
+// The playfield as assistive tools see it: a table of Rows x Cols cells, one per tile, each
+// named by its row, its column and what the tile shows.
+#pragma once
+
+#include <QString>
+
+class Grid;
+
+namespace playfield {
+
+// What a sighted player sees on tile TileID, in words: "Row 2, column 5, covered", with
+// "flagged", "question mark", "1 bomb around" to "8 bombs around", "empty", and after a loss
+// "bomb", "exploded bomb" or "wrong flag" in place of "covered". Empty for a tile the field does
+// not hold.
+QString TileName(const Grid& grid, int TileID);
+
+// Lets assistive tools see every Grid as a table of its tiles (safe to call more than once).
+void InstallGridAccessibility();
+
+// News for assistive tools, each about the cell of one tile: the keyboard cursor is on it now
+// (a focus event), or its name has changed; and a new field has replaced every cell.
+void AnnounceCursor(Grid& grid, int TileID);
+void AnnounceTileName(Grid& grid, int TileID);
+void AnnounceNewField(Grid& grid);
+
+}  // namespace playfield

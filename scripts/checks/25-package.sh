@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The FuseField developers
+# SPDX-License-Identifier: MIT
+# What a distribution checks before it takes the game: every file states its licence (reuse lint),
+# the manual page renders without a warning (mandoc and groff, through man), `cmake --install`
+# puts everything below --prefix inside DESTDIR, and Debian's lintian finds no error and no
+# warning in the .deb. Informational tags are printed, not failed.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+build=build/release
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+    echo "package: $*" >&2
+    exit 1
+}
+
+# --- licences ----------------------------------------------------------------------------------
+reuse lint >"$work/reuse.log" 2>&1 || { cat "$work/reuse.log" >&2; fail "reuse lint fails"; }
+echo "package: $(grep -i 'files with copyright information' "$work/reuse.log" | sed 's/^[* ]*//')"
+
+# --- the manual page -----------------------------------------------------------------------------
+# Both renderers Debian ships: mandoc's checker (warnings and worse), and groff with every
+# warning on, as man runs it (the same call lintian makes).
+page=packaging/fusefield.6
+mandoc -T lint -W warning "$page" >"$work/mandoc.log" 2>&1 || { cat "$work/mandoc.log" >&2; fail "mandoc -T lint rejects $page"; }
+[ ! -s "$work/mandoc.log" ] || { cat "$work/mandoc.log" >&2; fail "mandoc -T lint warns about $page"; }
+man_warnings() {
+    LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$1" 2>&1 >/dev/null
+}
+warnings=$(man_warnings "$page")
+[ -z "$warnings" ] || { echo "$warnings" >&2; fail "man -l warns about $page"; }
+
+# --- the install tree -----------------------------------------------------------------------------
+# A packager's install: a prefix of their choosing, staged below DESTDIR. Every file must land
+# inside DESTDIR/prefix, the installed manual page must render the same way, and nothing of the
+# build directory may be named in the installed text files.
+prefix=/opt/fusefield-check
+dest=$work/dest
+DESTDIR=$dest cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
+    { cat "$work/install.log" >&2; fail "cmake --install with DESTDIR and --prefix failed"; }
+outside=$(find "$dest" -mindepth 1 \( -type f -o -type l \) ! -path "$dest$prefix/*" -print -quit)
+[ -z "$outside" ] || fail "cmake --install wrote $outside outside DESTDIR/prefix"
+for file in games/fusefield share/man/man6/fusefield.6.gz share/doc/fusefield/copyright \
+            share/doc/fusefield/changelog.gz share/applications/fusefield.desktop; do
+    [ -e "$dest$prefix/$file" ] || fail "cmake --install did not install $file below the prefix"
+done
+warnings=$(man_warnings "$dest$prefix/share/man/man6/fusefield.6.gz")
+[ -z "$warnings" ] || { echo "$warnings" >&2; fail "man -l warns about the installed page"; }
+named=$(grep -rlF "$PWD/$build" "$dest$prefix/share" || true)
+[ -z "$named" ] || fail "installed files name the build directory: $named"
+echo "package: reuse lint, the manual page and a DESTDIR install below $prefix are clean"
+
+# --- lintian ------------------------------------------------------------------------------------
+rm -rf "$build/packages"
+cmake --build "$build" --target package >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+deb=$(ls "$build"/packages/fusefield_*.deb)
+# Root is told lintian should not run as root; that notice is not a finding.
+status=0
+lintian --fail-on error,warning --display-info --pedantic --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 ||
+    status=$?
+grep -v '^running with root privileges is not recommended!$' "$work/lintian.log" || true
+[ "$status" -eq 0 ] || fail "lintian finds errors or warnings in $(basename "$deb")"
+echo "package: lintian passes $(basename "$deb") ($(grep -c '^[IP]: ' "$work/lintian.log" || true) informational tags above)"

@@ -1,0 +1,156 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
+#include "frmstatistics.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace {
+
+const char* const kCaptions[frmStatistics::kRowCount] = {"Games played:",
+                                                         "Games won:",
+                                                         "Win rate:",
+                                                         "Current streak:",
+                                                         "Longest winning streak:",
+                                                         "Longest losing streak:",
+                                                         "Average winning time:",
+                                                         "Best time:"};
+
+}  // namespace
+
+frmStatistics::frmStatistics(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmStatistics"));
+    setWindowTitle(tr("Statistics"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    auto* sizesLabel = new QLabel(tr("Field &sizes:"), this);
+    m_lstSizes = new QListWidget(this);
+    m_lstSizes->setObjectName(QStringLiteral("lstSizes"));
+    m_lstSizes->setAccessibleName(tr("Field sizes"));
+    sizesLabel->setBuddy(m_lstSizes);
+    auto* sizes = new QVBoxLayout;
+    sizes->addWidget(sizesLabel);
+    sizes->addWidget(m_lstSizes);
+
+    auto* figures = new QFormLayout;
+    for (int row = 0; row < kRowCount; ++row) {
+        m_captions[row] = new QLabel(tr(kCaptions[row]), this);
+        m_values[row] = new QLabel(this);
+        m_values[row]->setObjectName(QStringLiteral("lblValue%1").arg(row));
+        m_values[row]->setTextFormat(Qt::PlainText);
+        figures->addRow(m_captions[row], m_values[row]);
+    }
+
+    auto* buttons = new QDialogButtonBox(this);
+    m_cmdReset = buttons->addButton(tr("&Reset"), QDialogButtonBox::ResetRole);
+    m_cmdReset->setObjectName(QStringLiteral("cmdReset"));
+    m_cmdReset->setAutoDefault(false);
+    m_cmdOK = buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole);
+    m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    m_cmdOK->setDefault(true);
+
+    auto* body = new QHBoxLayout;
+    body->addLayout(sizes, 1);
+    body->addLayout(figures);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(body);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    m_lstSizes->setMinimumWidth(
+        fontMetrics().horizontalAdvance(QStringLiteral("Intermediate, 16 × 16, 40 bombs")) + 24);
+
+    setTabOrder(m_lstSizes, m_cmdReset);
+    setTabOrder(m_cmdReset, m_cmdOK);
+    m_lstSizes->setFocus();
+
+    connect(m_lstSizes, &QListWidget::currentRowChanged, this, &frmStatistics::ShowEntry);
+    connect(m_cmdReset, &QPushButton::clicked, this, &frmStatistics::cmdReset_Click);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    ShowEntry(-1);
+}
+
+void frmStatistics::SetEntries(const std::vector<Entry>& entries, int current) {
+    m_entries = entries;
+    m_lstSizes->clear();
+    for (const Entry& entry : m_entries) m_lstSizes->addItem(entry.Caption);
+    m_lstSizes->setCurrentRow(current);
+    ShowEntry(m_lstSizes->currentRow());
+}
+
+void frmStatistics::SetFigures(const FieldSize& size, const FieldStatistics& figures) {
+    for (Entry& entry : m_entries)
+        if (entry.Size == size) entry.Figures = figures;
+    ShowEntry(m_lstSizes->currentRow());
+}
+
+int frmStatistics::CurrentEntry() const { return m_lstSizes->currentRow(); }
+
+QString frmStatistics::Caption(Row row) const { return m_captions[row]->text(); }
+QString frmStatistics::Shown(Row row) const { return m_values[row]->text(); }
+
+QString frmStatistics::StreakText(int32_t CurrentStreak) {
+    if (CurrentStreak > 0) return CurrentStreak == 1 ? tr("1 win") : tr("%1 wins").arg(CurrentStreak);
+    if (CurrentStreak < 0) {
+        const long long losses = -static_cast<long long>(CurrentStreak);
+        return losses == 1 ? tr("1 loss") : tr("%1 losses").arg(losses);
+    }
+    return tr("none");
+}
+
+QString frmStatistics::SecondsText(int32_t seconds) {
+    return seconds == 1 ? tr("1 second") : tr("%1 seconds").arg(seconds);
+}
+
+QString frmStatistics::BestTimeText(const QString& time, const QString& name) {
+    bool number = false;
+    const int seconds = time.toInt(&number);
+    QString text = number ? SecondsText(seconds) : time;
+    if (text.isEmpty()) return name.isEmpty() ? tr("none") : name;
+    if (!name.isEmpty()) text += QStringLiteral(", ") + name;
+    return text;
+}
+
+void frmStatistics::ShowEntry(int index) {
+    const bool valid = index >= 0 && index < static_cast<int>(m_entries.size());
+    m_cmdReset->setEnabled(valid);
+    QString texts[kRowCount];
+    if (valid) {
+        const Entry& entry = m_entries[static_cast<std::size_t>(index)];
+        const FieldStatistics& f = entry.Figures;
+        const std::optional<int32_t> average = GameStatistics::AverageWinningSeconds(f);
+        texts[Played] = QString::number(f.Played);
+        texts[Won] = QString::number(f.Won);
+        texts[WinRate] = tr("%1%").arg(GameStatistics::WinRatePercent(f));
+        texts[CurrentStreak] = StreakText(f.CurrentStreak);
+        texts[LongestWinningStreak] = QString::number(f.LongestWinningStreak);
+        texts[LongestLosingStreak] = QString::number(f.LongestLosingStreak);
+        texts[AverageTime] = average ? SecondsText(*average) : tr("none");
+        texts[BestTime] = BestTimeText(entry.BestTime, entry.BestName);
+    }
+    for (int row = 0; row < kRowCount; ++row) {
+        m_values[row]->setText(texts[row]);
+        // A screen reader reads each figure with what it is.
+        QString name = m_captions[row]->text();
+        name.chop(1);  // the colon
+        m_values[row]->setAccessibleName(name + QStringLiteral(": ") + texts[row]);
+    }
+}
+
+void frmStatistics::cmdReset_Click() {
+    const int index = m_lstSizes->currentRow();
+    if (index < 0 || index >= static_cast<int>(m_entries.size())) return;
+    const Entry& entry = m_entries[static_cast<std::size_t>(index)];
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        this, tr("Statistics"), tr("Reset the statistics of %1? Its best times stay.").arg(entry.Caption),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer == QMessageBox::Yes) emit ResetRequested(entry.Size);
+}

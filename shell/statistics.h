@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
+// The statistics of every field size in the settings store, beside its best-times table.
+//
+// Each field size has the section "Statistics" + rows + columns + bombs (e.g. "Statistics8810",
+// named as the best-times sections are). It holds the size itself under "Rows", "Cols" and
+// "Bombs" (the section name alone cannot be split back into three numbers) and one decimal value
+// under each of GameStatistics::kValueKeys. All of them are written together, once at the end of
+// each game.
+#pragma once
+
+#include "fieldstatistics.h"
+
+#include <QString>
+
+#include <vector>
+
+class CRegSettings;
+
+namespace Statistics {
+
+inline constexpr char kSectionPrefix[] = "Statistics";
+inline constexpr char kRowsKey[] = "Rows";
+inline constexpr char kColsKey[] = "Cols";
+inline constexpr char kBombsKey[] = "Bombs";
+
+QString Section(const FieldSize& size);
+
+// The stored figures of a size: all zero when there are none. A stored value that cannot be
+// read, or lies out of its range, reads as 0 (GameStatistics::FromTexts).
+FieldStatistics Read(const CRegSettings& store, const FieldSize& size);
+
+// Counts a finished game into the figures of its size: under the store's lock (the one the best
+// times use), the figures are read again, so that a game another window finished meanwhile is
+// kept, counted and written back in one update, which also writes over any value that could not
+// be read. Returns whether the figures reached the store.
+bool RecordGame(CRegSettings& store, const FinishedGame& game);
+
+// Sets every figure of a size back to zero (its best times stay). Returns whether that reached
+// the store.
+bool Reset(CRegSettings& store, const FieldSize& size);
+
+// The sizes with at least one game counted, in the order rows, columns, bombs.
+std::vector<FieldSize> StoredSizes(const CRegSettings& store);
+
+// The best entry of the size's best-times table, as the best-times window shows it first: the
+// time field without its padding, and the name.
+struct BestEntry {
+    QString Time;
+    QString Name;
+};
+BestEntry BestTime(const CRegSettings& store, const FieldSize& size);
+
+}  // namespace Statistics

@@ -1,0 +1,320 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
+// The statistics in the settings store, the statistics window, and the games the main window
+// counts as they are played through its panel.
+#include "cgrid.h"
+#include "cregsettings.h"
+#include "frmfusefield.h"
+#include "frmstatistics.h"
+#include "grid.h"
+#include "inputbox.h"
+#include "mainpart.h"
+#include "statistics.h"
+#include "tempstore.h"
+#include "toppart.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+inline std::ostream& operator<<(std::ostream& os, const FieldStatistics& f) {
+    return os << "{" << f.Played << ", " << f.Won << ", " << f.CurrentStreak << ", " << f.LongestWinningStreak
+              << ", " << f.LongestLosingStreak << ", " << f.WinningTimeTotal << ", " << f.WinningTimeCount
+              << "}";
+}
+
+namespace {
+
+const FieldSize kBeginner{8, 8, 10};
+const FieldSize kExpert{16, 30, 99};
+const FinishedGame kWin45{kBeginner, GameResult::Won, 45};
+const FinishedGame kLoss{kBeginner, GameResult::Lost, 0};
+
+class StatisticsStore : public ::testing::Test {
+protected:
+    QString Raw(const QString& key, const QString& section = "Statistics8810") {
+        return QSettings(temp.path() + "/FuseField/FuseField.conf", QSettings::IniFormat)
+            .value(section + "/" + key, "<none>")
+            .toString();
+    }
+    TempStore temp;
+    CRegSettings store;
+};
+
+TEST_F(StatisticsStore, AGameEndWritesEveryValueOfItsSizesSection) {
+    EXPECT_EQ(Statistics::Section(kBeginner), "Statistics8810");
+    EXPECT_EQ(Statistics::Section(kExpert), "Statistics163099");
+    EXPECT_EQ(Statistics::Read(store, kBeginner), FieldStatistics{});
+
+    ASSERT_TRUE(Statistics::RecordGame(store, kWin45));
+    ASSERT_TRUE(Statistics::RecordGame(store, kLoss));
+    ASSERT_TRUE(Statistics::RecordGame(store, {kBeginner, GameResult::Abandoned, 0}));
+    EXPECT_EQ(Statistics::Read(store, kBeginner), (FieldStatistics{3, 1, -2, 1, 2, 45, 1}));
+    // As the file holds it, one key per value.
+    const std::pair<const char*, const char*> stored[] = {{"Rows", "8"},
+                                                          {"Cols", "8"},
+                                                          {"Bombs", "10"},
+                                                          {"Played", "3"},
+                                                          {"Won", "1"},
+                                                          {"CurrentStreak", "-2"},
+                                                          {"LongestWinningStreak", "1"},
+                                                          {"LongestLosingStreak", "2"},
+                                                          {"WinningTimeTotal", "45"},
+                                                          {"WinningTimeCount", "1"}};
+    for (const auto& [key, value] : stored) EXPECT_EQ(Raw(key), value) << key;
+    EXPECT_EQ(Raw("Played", "Statistics163099"), "<none>");
+}
+
+TEST_F(StatisticsStore, UnreadableValuesReadAsZeroAndAreWrittenOverAtTheNextGameEnd) {
+    store.SaveSettings("Statistics8810", {{"Played", "lots"},
+                                          {"Won", "-4"},
+                                          {"CurrentStreak", "99"},
+                                          {"WinningTimeTotal", "1e9"},
+                                          {"WinningTimeCount", "\x01"}});
+    EXPECT_EQ(Statistics::Read(store, kBeginner), FieldStatistics{});
+    ASSERT_TRUE(Statistics::RecordGame(store, kWin45));
+    EXPECT_EQ(Statistics::Read(store, kBeginner), (FieldStatistics{1, 1, 1, 1, 0, 45, 1}));
+    EXPECT_EQ(Raw("Played"), "1");
+    EXPECT_EQ(Raw("WinningTimeTotal"), "45");
+    EXPECT_EQ(Raw("LongestLosingStreak"), "0");
+}
+
+TEST_F(StatisticsStore, SizesWithGamesAreListedInOrderAndResetClearsOnlyStatistics) {
+    store.SaveSetting("BestTimes8810", "Top 10", " 30,Ann~990,Anonymous");
+    Statistics::RecordGame(store, {kExpert, GameResult::Lost, 0});
+    Statistics::RecordGame(store, kWin45);
+    Statistics::RecordGame(store, {{20, 25, 60}, GameResult::Abandoned, 0});
+    // Sections that do not name the size they hold, or are not statistics, are not listed.
+    store.SaveSettings("Statistics999", {{"Rows", "9"}, {"Cols", "9"}, {"Bombs", "10"}, {"Played", "1"}});
+    store.SaveSettings("Statistics9910", {{"Rows", "9"}, {"Cols", "x"}, {"Bombs", "10"}, {"Played", "1"}});
+    EXPECT_EQ(Statistics::StoredSizes(store), (std::vector<FieldSize>{kBeginner, kExpert, {20, 25, 60}}));
+
+    ASSERT_TRUE(Statistics::Reset(store, kBeginner));
+    EXPECT_EQ(Statistics::Read(store, kBeginner), FieldStatistics{});
+    EXPECT_EQ(Statistics::StoredSizes(store), (std::vector<FieldSize>{kExpert, {20, 25, 60}}));
+    EXPECT_EQ(store.GetSetting("BestTimes8810", "Top 10", ""), " 30,Ann~990,Anonymous");
+    EXPECT_EQ(Statistics::BestTime(store, kBeginner).Time, "30");
+    EXPECT_EQ(Statistics::BestTime(store, kBeginner).Name, "Ann");
+    EXPECT_EQ(Statistics::BestTime(store, kExpert).Time, "990");  // the default table's best
+}
+
+TEST_F(StatisticsStore, TwoStoreObjectsTakingTurnsLoseNoGame) {
+    // Each counts over what the store holds now: a game the other one counted between two of
+    // its own is read again, not written over. (Two programs at once: tests/proof.)
+    CRegSettings other;
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(Statistics::RecordGame(store, kWin45));
+        ASSERT_TRUE(Statistics::RecordGame(other, kLoss));
+    }
+    EXPECT_EQ(Statistics::Read(store, kBeginner), (FieldStatistics{10, 5, -1, 1, 1, 225, 5}));
+}
+
+// --- the window ------------------------------------------------------------------------------
+
+QString AccessibleName(QObject* object) {
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(object);
+    return node ? node->text(QAccessible::Name) : QStringLiteral("<no accessible object>");
+}
+
+// Answers the next Yes/No question with `button`, once it is up.
+void Answer(QMessageBox::StandardButton button, QString* question = nullptr) {
+    QTimer::singleShot(0, [button, question] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        if (question) *question = box->text();
+        EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+        box->button(button)->click();
+    });
+}
+
+std::vector<frmStatistics::Entry> TwoEntries() {
+    return {{kBeginner, "Beginner, 8 × 8, 10 bombs", {3, 2, -1, 2, 1, 61, 2}, "30", "Ann"},
+            {kExpert, "Expert, 16 × 30, 99 bombs", {1, 1, 1, 1, 0, 300, 1}, "990", "Anonymous"}};
+}
+
+TEST(StatisticsWindow, ShowsTheChosenSizesFigures) {
+    frmStatistics window;
+    EXPECT_EQ(window.windowTitle(), "Statistics");
+    window.SetEntries(TwoEntries(), 1);
+    EXPECT_EQ(window.Shown(frmStatistics::Played), "1");
+    EXPECT_EQ(window.Shown(frmStatistics::BestTime), "990 seconds, Anonymous");
+    window.lstSizes()->setCurrentRow(0);
+    const QStringList shown = {window.Shown(frmStatistics::Played),
+                               window.Shown(frmStatistics::Won),
+                               window.Shown(frmStatistics::WinRate),
+                               window.Shown(frmStatistics::CurrentStreak),
+                               window.Shown(frmStatistics::LongestWinningStreak),
+                               window.Shown(frmStatistics::LongestLosingStreak),
+                               window.Shown(frmStatistics::AverageTime),
+                               window.Shown(frmStatistics::BestTime)};
+    EXPECT_EQ(shown, QStringList({"3", "2", "67%", "1 loss", "2", "1", "31 seconds", "30 seconds, Ann"}));
+    EXPECT_EQ(frmStatistics::StreakText(4), "4 wins");
+    EXPECT_EQ(frmStatistics::StreakText(-3), "3 losses");
+    EXPECT_EQ(frmStatistics::StreakText(0), "none");
+    EXPECT_EQ(frmStatistics::BestTimeText("", ""), "none");
+    EXPECT_EQ(frmStatistics::BestTimeText("1", ""), "1 second");
+    EXPECT_EQ(frmStatistics::BestTimeText("x9", "Bo"), "x9, Bo");  // a damaged table as it stands
+}
+
+TEST(StatisticsWindow, ResetAsksFirstAndOnlyYesRequestsIt) {
+    frmStatistics window;
+    window.SetEntries(TwoEntries(), 0);
+    std::vector<FieldSize> requested;
+    QObject::connect(&window, &frmStatistics::ResetRequested, [&](const FieldSize& size) {
+        requested.push_back(size);
+        window.SetFigures(size, {});
+    });
+    QString question;
+    Answer(QMessageBox::No, &question);
+    window.cmdReset()->click();
+    EXPECT_TRUE(question.contains("Beginner, 8 × 8, 10 bombs")) << question.toStdString();
+    EXPECT_TRUE(requested.empty());
+    EXPECT_EQ(window.Shown(frmStatistics::Played), "3");
+    Answer(QMessageBox::Yes);
+    window.cmdReset()->click();
+    EXPECT_EQ(requested, std::vector<FieldSize>{kBeginner});
+    EXPECT_EQ(window.Shown(frmStatistics::Played), "0");
+    EXPECT_EQ(window.Shown(frmStatistics::WinRate), "0%");
+    EXPECT_EQ(window.Shown(frmStatistics::AverageTime), "none");
+    EXPECT_EQ(window.Shown(frmStatistics::BestTime), "30 seconds, Ann");  // best times stay
+}
+
+TEST(StatisticsWindow, EveryControlIsNamedAndTheKeyboardReachesThem) {
+    frmStatistics window;
+    window.SetEntries(TwoEntries(), 0);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(AccessibleName(window.lstSizes()), "Field sizes");
+    EXPECT_EQ(AccessibleName(window.cmdReset()), "Reset");
+    EXPECT_EQ(AccessibleName(window.cmdOK()), "OK");
+    EXPECT_EQ(AccessibleName(window.lblValue(frmStatistics::WinRate)), "Win rate: 67%");
+    EXPECT_EQ(AccessibleName(window.lblValue(frmStatistics::BestTime)), "Best time: 30 seconds, Ann");
+
+    EXPECT_EQ(QApplication::focusWidget(), window.lstSizes());
+    QTest::keyClick(window.lstSizes(), Qt::Key_Down);  // arrows choose another size
+    EXPECT_EQ(window.CurrentEntry(), 1);
+    EXPECT_EQ(window.Shown(frmStatistics::Played), "1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window.cmdReset());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window.cmdOK());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.result(), QDialog::Rejected);
+}
+
+// --- games counted by the main window -------------------------------------------------------
+
+class CountedGames : public ::testing::Test {
+protected:
+    void SetUp() override {
+        surface::SetInputBoxProvider(
+            [](const QString&, const QString&, const QString&) { return QString("Ann"); });
+    }
+    void TearDown() override { surface::SetInputBoxProvider({}); }
+
+    // Bombs on the first ten tiles of a Beginner field: tile 1 loses, tile 64 wins.
+    static void FixBombs(frmFuseField& w) {
+        w.MainPart1()->Grid1()->setFixedBombs(std::vector<int16_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        w.MainPart1()->BuildGrid();
+        w.MainPart1()->Grid1()->setFixedBombs(std::nullopt);
+    }
+    static void Click(frmFuseField& w, int tile) {
+        w.MainPart1()->Grid1()->imgCell_MouseDown(tile, 1, 0, 0, 0);
+        w.MainPart1()->Grid1()->imgCell_MouseUp(tile, 1, 0, 0, 0);
+    }
+    FieldStatistics Beginner() { return Statistics::Read(store, kBeginner); }
+
+    TempStore temp;
+    CRegSettings store;
+};
+
+TEST_F(CountedGames, WinsLossesNewFieldsAndTheCloseAreCountedOnTheirSize) {
+    {
+        frmFuseField w;
+        FixBombs(w);
+        Click(w, 1);  // lost
+        EXPECT_EQ(Beginner(), (FieldStatistics{1, 0, -1, 0, 1, 0, 0}));
+        w.mnuGameNew()->trigger();  // after the loss: no second game
+        w.mnuGameNew()->trigger();  // nothing pressed: no game
+        EXPECT_EQ(Beginner().Played, 1);
+        FixBombs(w);
+        w.MainPart1()->Grid1()->imgCell_MouseDown(64, 1, 0, 0, 0);
+        w.MainPart1()->setTimerValue(42);
+        w.MainPart1()->Grid1()->imgCell_MouseUp(64, 1, 0, 0, 0);  // won in 42 s
+        EXPECT_EQ(Beginner(), (FieldStatistics{2, 1, 1, 1, 1, 42, 1}));
+        EXPECT_EQ(store.GetSetting("BestTimes8810", "Top 10", "").left(7), " 42,Ann");
+
+        w.MainPart1()->Grid1()->imgCell_MouseDown(64, 2, 0, 0, 0);  // a disabled field: no press
+        w.mnuGameNew()->trigger();
+        w.MainPart1()->Grid1()->imgCell_MouseDown(30, 2, 0, 0, 0);  // a flag starts the game
+        w.mnuGameExpert()->trigger();                               // abandoned on Beginner
+        EXPECT_EQ(Beginner(), (FieldStatistics{3, 1, -1, 1, 1, 42, 1}));
+        EXPECT_EQ(Statistics::Read(store, kExpert), FieldStatistics{});
+        w.MainPart1()->Grid1()->imgCell_MouseDown(30, 1, 0, 0, 0);
+        w.close();  // abandoned on Expert
+        EXPECT_EQ(Statistics::Read(store, kExpert), (FieldStatistics{1, 0, -1, 0, 1, 0, 0}));
+    }
+    EXPECT_EQ(Statistics::Read(store, kExpert).Played, 1);  // the close counted once
+}
+
+TEST_F(CountedGames, AFaceClickDuringTheHintsFlashAbandonsTheGameOnce) {
+    frmFuseField w;
+    TopPart* top = w.MainPart1()->TopPart1();
+    w.MainPart1()->Grid1()->imgCell_MouseDown(30, 2, 0, 0, 0);
+    QTimer::singleShot(0, top, [top] {
+        top->imgSmily_MouseDown(1, 0, 0, 0);
+        top->imgSmily_MouseUp(1, 0, 0, 0);
+        top->imgSmily_Click();
+    });
+    w.mnuGameHint()->trigger();
+    EXPECT_EQ(Beginner(), (FieldStatistics{1, 0, -1, 0, 1, 0, 0}));
+    w.mnuGameHint()->trigger();  // a hint on the new field is no game
+    w.close();
+    EXPECT_EQ(Beginner().Played, 1);
+}
+
+TEST_F(CountedGames, TheWindowShowsTheCurrentSizeAmongEverySizePlayed) {
+    Statistics::RecordGame(store, {kExpert, GameResult::Won, 300});
+    Statistics::RecordGame(store, {{20, 25, 60}, GameResult::Lost, 0});
+    frmFuseField w;  // Beginner, never played
+    QStringList captions;
+    int current = -1;
+    QString played;
+    QTimer::singleShot(0, [&] {
+        auto* window = qobject_cast<frmStatistics*>(QApplication::activeModalWidget());
+        ASSERT_NE(window, nullptr);
+        for (int i = 0; i < window->lstSizes()->count(); ++i) captions << window->lstSizes()->item(i)->text();
+        current = window->CurrentEntry();
+        played = window->Shown(frmStatistics::Played);
+        window->lstSizes()->setCurrentRow(1);
+        Answer(QMessageBox::Yes);
+        window->cmdReset()->click();  // the Expert statistics
+        QTimer::singleShot(0, window->cmdOK(), &QPushButton::click);
+    });
+    w.mnuGameStatistics()->trigger();
+    EXPECT_EQ(captions,
+              QStringList({"Beginner, 8 × 8, 10 bombs", "Expert, 16 × 30, 99 bombs", "20 × 25, 60 bombs"}));
+    EXPECT_EQ(current, 0);
+    EXPECT_EQ(played, "0");
+    EXPECT_EQ(Statistics::Read(store, kExpert), FieldStatistics{});
+    EXPECT_EQ(Statistics::Read(store, {20, 25, 60}).Played, 1);
+    EXPECT_TRUE(w.findChildren<frmStatistics*>().isEmpty());
+}
+
+}  // namespace

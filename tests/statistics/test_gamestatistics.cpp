@@ -1,0 +1,212 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
+// The statistics' counting rules: whole game histories fed to the tally as the main window feeds
+// it, counted per field size, and the figures read back from stored texts.
+#include "cgametally.h"
+#include "fieldstatistics.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <map>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+// Figures print readably in a failure.
+inline std::ostream& operator<<(std::ostream& os, const FieldStatistics& f) {
+    return os << "{played " << f.Played << ", won " << f.Won << ", streak " << f.CurrentStreak << ", longest "
+              << f.LongestWinningStreak << "/" << f.LongestLosingStreak << ", time " << f.WinningTimeTotal
+              << "/" << f.WinningTimeCount << "}";
+}
+
+namespace {
+
+using GameStatistics::CountGame;
+using GameStatistics::FromTexts;
+using GameStatistics::ToTexts;
+
+const FieldSize kBeginner{8, 8, 10};
+const FieldSize kExpert{16, 30, 99};
+
+using Tallies = std::map<std::tuple<int32_t, int32_t, int32_t>, FieldStatistics>;
+FieldStatistics& At(Tallies& tallies, const FieldSize& size) {
+    return tallies[{size.Rows, size.Cols, size.Bombs}];
+}
+
+// Plays a history on a Beginner field and counts every game it ends. Steps, separated by
+// spaces: "d" a press on the field (any button), "w:S" the field solved with the timer at S,
+// "l" a bomb uncovered, "f" / "q" / "u" a flag placed / turned into a question mark / removed,
+// "n" a new field of the same size (F2, the face, the same level), "x" the Expert level chosen
+// (a new field of another size), "h" a hint (it raises no event: the panel flashes a tile and
+// adds a second to the timer), "c" the window closed.
+Tallies Play(const std::string& history) {
+    cGameTally tally;
+    FieldSize size = kBeginner;
+    Tallies tallies;
+    auto count = [&](const std::optional<FinishedGame>& game) {
+        if (game) CountGame(At(tallies, game->Size), game->Result, game->Seconds);
+    };
+    std::istringstream steps(history);
+    for (std::string step; steps >> step;) {
+        if (step == "d") {
+            tally.MouseDown(size);
+        } else if (step.rfind("w:", 0) == 0) {
+            count(tally.GridEvent(6, size, std::stoi(step.substr(2))));
+        } else if (step == "l") {
+            count(tally.GridEvent(1, size, 0));
+        } else if (step == "f" || step == "q" || step == "u") {
+            count(tally.GridEvent(step == "f" ? 2 : step == "q" ? 3 : 4, size, 0));
+        } else if (step == "n" || step == "x") {
+            if (step == "x") size = kExpert;  // the panel has the new size before the field is built
+            count(tally.GridEvent(0, size, 0));
+        } else if (step == "c") {
+            count(tally.Close());
+        } else if (step != "h") {
+            ADD_FAILURE() << "unknown step " << step;
+        }
+    }
+    return tallies;
+}
+
+TEST(GameTally, HistoriesCountEachGameOnceOnTheSizeItWasPlayedOn) {
+    struct Case {
+        const char* what;
+        const char* history;
+        FieldStatistics beginner;  // Played, Won, CurrentStreak, Longest win / loss, time total, count
+        FieldStatistics expert;
+    } cases[] = {
+        {"nothing pressed is no game", "n n h n c", {}, {}},
+        {"a win", "d w:45", {1, 1, 1, 1, 0, 45, 1}, {}},
+        {"a loss", "d l", {1, 0, -1, 0, 1, 0, 0}, {}},
+        {"abandoned by a new field", "d n", {1, 0, -1, 0, 1, 0, 0}, {}},
+        {"a flag is a press: abandoned", "d f q u n", {1, 0, -1, 0, 1, 0, 0}, {}},
+        {"the game ends once: nothing after the loss counts", "d l d w:9 l n", {1, 0, -1, 0, 1, 0, 0}, {}},
+        {"the window closed in play", "d c", {1, 0, -1, 0, 1, 0, 0}, {}},
+        {"the window closed after a win", "d w:10 c", {1, 1, 1, 1, 0, 10, 1}, {}},
+        {"nothing counts after the window closed", "c d w:5 n", {}, {}},
+        {"a hint before the first press is no game, its second is in the time",
+         "h n h d w:11",
+         {1, 1, 1, 1, 0, 11, 1},
+         {}},
+        {"a new field during the hint's flash abandons the game", "d h n h d w:5", {2, 1, 1, 1, 1, 5, 1}, {}},
+        {"a new level counts the abandoned game on the old size",
+         "d x d w:100",
+         {1, 0, -1, 0, 1, 0, 0},
+         {1, 1, 1, 1, 0, 100, 1}},
+        {"a win reported without a press still counts", "w:7", {1, 1, 1, 1, 0, 7, 1}, {}},
+        {"streaks: abandoned games are losses",
+         "d w:10 n d w:20 n d w:30 n d l n d n d w:40",
+         {6, 4, 1, 3, 2, 100, 4},
+         {}},
+        {"a losing streak runs on", "d l n d n d l n d c", {4, 0, -4, 0, 4, 0, 0}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Tallies tallies = Play(c.history);
+        EXPECT_EQ(At(tallies, kBeginner), c.beginner);
+        EXPECT_EQ(At(tallies, kExpert), c.expert);
+        EXPECT_EQ(tallies.size(), 2u) << "a game was counted on a size never played";
+    }
+}
+
+TEST(GameTally, TheGameKeepsTheSizeItBeganWith) {
+    cGameTally tally;
+    tally.MouseDown(kBeginner);
+    EXPECT_TRUE(tally.GameOn());
+    tally.MouseDown(kExpert);  // later presses change nothing
+    EXPECT_EQ(tally.GridEvent(0, kExpert, 0), (FinishedGame{kBeginner, GameResult::Abandoned, 0}));
+    EXPECT_FALSE(tally.GameOn());
+    tally.MouseDown(kExpert);
+    EXPECT_EQ(tally.GridEvent(6, kExpert, 321), (FinishedGame{kExpert, GameResult::Won, 321}));
+    EXPECT_EQ(tally.GridEvent(6, kExpert, 322), std::nullopt);
+}
+
+TEST(FieldStatistics, RatesAndAverages) {
+    struct Case {
+        int32_t played, won;
+        int64_t timeTotal;
+        int32_t timeCount;
+        int32_t percent;
+        std::optional<int32_t> average;
+    } cases[] = {
+        {0, 0, 0, 0, 0, std::nullopt},
+        {3, 2, 61, 2, 67, 31},  // 66.7 % and 30.5 s round up
+        {3, 1, 10, 1, 33, 10},
+        {8, 1, 0, 0, 13, std::nullopt},      // 12.5 % rounds up
+        {200, 199, 0, 0, 99, std::nullopt},  // not 100 while a game was lost
+        {300, 1, 0, 0, 1, std::nullopt},     // not 0 once a game was won
+        {5, 5, 5 * 32767, 5, 100, 32767},
+    };
+    for (const Case& c : cases) {
+        FieldStatistics f;
+        f.Played = c.played;
+        f.Won = c.won;
+        f.WinningTimeTotal = c.timeTotal;
+        f.WinningTimeCount = c.timeCount;
+        EXPECT_EQ(GameStatistics::WinRatePercent(f), c.percent) << c.won << "/" << c.played;
+        EXPECT_EQ(GameStatistics::AverageWinningSeconds(f), c.average) << c.timeTotal << "/" << c.timeCount;
+    }
+}
+
+TEST(FieldStatistics, CountsStopAtTheirLargestValueAndStayConsistent) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    FieldStatistics f{kMax, kMax - 1, kMax - 1, kMax - 1, 1, 100, 5};
+    // A time beyond the timer counts as its largest. Played cannot grow, so the one loss it
+    // allowed is taken by the win and the longest losing streak follows.
+    CountGame(f, GameResult::Won, 40000);
+    EXPECT_EQ(f, (FieldStatistics{kMax, kMax, kMax, kMax, 0, 100 + 32767, 6}));
+    CountGame(f, GameResult::Won, 1);
+    EXPECT_EQ(f.Won, kMax);
+    EXPECT_EQ(f.CurrentStreak, kMax);
+
+    FieldStatistics losing{kMax, 0, -(kMax - 1), 0, kMax - 1, 0, 0};
+    CountGame(losing, GameResult::Abandoned, 0);
+    CountGame(losing, GameResult::Lost, 0);
+    EXPECT_EQ(losing, (FieldStatistics{kMax, 0, -kMax, 0, kMax, 0, 0}));
+    EXPECT_EQ(FromTexts(ToTexts(losing)), losing);
+}
+
+TEST(FieldStatistics, StoredTextsReadBackAndBadValuesReadAsZero) {
+    const FieldStatistics good{12, 5, -2, 3, 4, 400, 5};
+    EXPECT_EQ(ToTexts(good), (GameStatistics::StoredTexts{"12", "5", "-2", "3", "4", "400", "5"}));
+    EXPECT_EQ(FromTexts(ToTexts(good)), good);
+    EXPECT_EQ(FromTexts({}), FieldStatistics{});  // nothing stored
+
+    struct Case {
+        const char* what;
+        GameStatistics::StoredTexts texts;
+        FieldStatistics read;
+    } cases[] = {
+        {"spaces around", {" 12 ", "5", " -2", "3", "4", "400", "5"}, good},
+        {"not numbers", {"12", "five", "-2", "3.0", "4", "4e2", "5"}, {12, 0, -2, 0, 4, 0, 0}},
+        {"signs and junk", {"+12", "5x", "--2", "", " ", "0x10", "5 5"}, {}},
+        {"beyond 64 bits", {"99999999999999999999", "5", "0", "0", "0", "0", "0"}, {}},
+        {"beyond 32 bits", {"2147483648", "0", "0", "0", "0", "0", "0"}, {}},
+        {"more won than played", {"4", "5", "2", "2", "1", "10", "1"}, {4, 0, 0, 0, 1, 0, 0}},
+        {"a winning streak longer than the wins",
+         {"12", "5", "6", "6", "4", "400", "5"},
+         {12, 5, 0, 0, 4, 400, 5}},
+        {"a losing streak longer than the losses",
+         {"12", "5", "-8", "3", "8", "400", "5"},
+         {12, 5, 0, 3, 0, 400, 5}},
+        {"negative counts", {"-1", "-1", "0", "-3", "-3", "-400", "-5"}, {}},
+        {"more timed wins than wins", {"12", "5", "-2", "3", "4", "400", "6"}, {12, 5, -2, 3, 4, 0, 0}},
+        {"a time total beyond the timer",
+         {"12", "5", "-2", "3", "4", "163836", "5"},
+         {12, 5, -2, 3, 4, 0, 5}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FromTexts(c.texts), c.read) << c.what;
+}
+
+TEST(FieldStatistics, CountingOverBadlyReadFiguresWritesThemOverConsistently) {
+    FieldStatistics f = FromTexts({"4", "5", "-3", "9", "3", "junk", "9"});
+    EXPECT_EQ(f, (FieldStatistics{4, 0, -3, 0, 3, 0, 0}));
+    CountGame(f, GameResult::Won, 30);
+    EXPECT_EQ(f, (FieldStatistics{5, 1, 1, 1, 3, 30, 1}));
+    EXPECT_EQ(FromTexts(ToTexts(f)), f);
+}
+
+}  // namespace
