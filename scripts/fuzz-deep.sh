@@ -23,7 +23,7 @@ jobs=${FUZZ_JOBS:-4}
 declare -A SHARES=(
     [fuzz_scenario_line]=200 [fuzz_number]=190 [fuzz_custom_texts]=120 [fuzz_lastfield]=120
     [fuzz_board]=120 [fuzz_names]=120 [fuzz_table]=100 [fuzz_scenario]=40
-    [fuzz_board_large]=6 [fuzz_custom]=10 [fuzz_besttimes]=2 [fuzz_lastgrid]=1
+    [fuzz_statistics]=100 [fuzz_board_large]=6 [fuzz_custom]=10 [fuzz_besttimes]=2 [fuzz_lastgrid]=1
 )
 DEFAULT_SHARE=50
 
