@@ -65,6 +65,11 @@ for target in "${targets[@]}"; do
     [ "$runs" -lt 1 ] && runs=1
     echo "$share $name $runs"
 done | sort -n >"$work/plan"
+# Rounding down leaves a few executions over: the target with the largest share makes them.
+planned=$(awk '{ n += $3 } END { print n }' "$work/plan")
+awk -v extra=$((total - planned)) 'NR == count { $3 += extra } { print }' count="$(wc -l <"$work/plan")" \
+    "$work/plan" >"$work/plan.full"
+mv "$work/plan.full" "$work/plan"
 running=0
 while read -r _ name runs; do
     run_one "build/fuzz/fuzz/$name" "$runs" &
@@ -120,6 +125,6 @@ for target in "${targets[@]}"; do
     rm -rf "$corpus"
     mkdir -p "$corpus"
     cp "$merged/." -r "$corpus/"
-    echo "$name: $(find "$corpus" -type f | wc -l) inputs, $(du -sk "$corpus" | cut -f1) KiB"
+    echo "$name: $(find "$corpus" -type f | wc -l) inputs, $(du -sb "$corpus" | cut -f1) bytes"
 done
 echo "fuzz-deep: $all executions in $((SECONDS - started)) s"
