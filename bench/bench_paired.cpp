@@ -328,6 +328,26 @@ void GrowFloodPanel(benchmark::State& state, FieldSize size) {
     if (panel.Grid1()->Enabled()) state.SkipWithError("the click did not open the field");
 }
 
+// The same click on a shown game panel, through to the repainted window.
+void GrowFloodShown(benchmark::State& state, FieldSize size) {
+    MainPart panel;
+    panel.InitProperties();
+    panel.Grid1()->setFixedBombs(std::vector<int16_t>{static_cast<int16_t>(size.Tiles())});
+    panel.BuildGrid(size.rows, size.cols, 1);
+    panel.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        state.PauseTiming();
+        panel.BuildGrid();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        panel.Grid1()->imgCell_MouseDown(1, 1, 0, 0, 0);
+        panel.Grid1()->imgCell_MouseUp(1, 1, 0, 0, 0);
+        QApplication::processEvents();
+    }
+    if (panel.Grid1()->Enabled()) state.SkipWithError("the click did not open the field");
+}
+
 void GrowFloodField(benchmark::State& state, FieldSize size) {
     Grid grid;
     grid.InitProperties();
@@ -402,6 +422,7 @@ const std::vector<GrowthFigure>& GrowthFigures() {
         {"DrawGrid + full paint", "Grow/DrawAndPaint", GrowDrawAndPaint, "Grow/Blit", "within 3x"},
         {"paint after the opening click", "Grow/PaintAfterClick", GrowPaintAfterClick, "Grow/Blit", ""},
         {"one-click flood (game panel)", "Grow/FloodPanel", GrowFloodPanel, "Grow/PlainFlood", ""},
+        {"one-click flood (shown, painted)", "Grow/FloodShown", GrowFloodShown, "Grow/PlainFlood", ""},
         {"one-click flood (field alone)", "Grow/FloodField", GrowFloodField, "Grow/PlainFlood", ""},
         {"press + release, first tile", "Grow/PressFirst",
          [](auto& s, FieldSize f) { GrowPress(s, f, false); }, "", "within 1.5x"},

@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The FuseField developers
 // SPDX-License-Identifier: MIT
 
-// The settings store reads and writes the store on every call (no cache), and every win reads,
-// sorts and writes a best-times table: these figures show what that costs.
+// The settings store reads and writes the store on every call (no cache), every win reads,
+// sorts and writes a best-times table, and every game end reads and writes the statistics of its
+// field size: these figures show what that costs.
 #include "besttimes.h"
 #include "cregsettings.h"
 #include "mstringsortroutines.h"
+#include "statistics.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -102,6 +104,26 @@ void BM_SortStringsBigTable(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SortStringsBigTable)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// A game end: lock, read the seven figures of its size, count, write them and the size in one
+// update of the store.
+void BM_RecordGame(benchmark::State& state) {
+    CRegSettings store;
+    const FinishedGame game{{8, 8, 10}, GameResult::Won, 45};
+    for (auto _ : state) benchmark::DoNotOptimize(Statistics::RecordGame(store, game));
+}
+BENCHMARK(BM_RecordGame);
+
+// Opening the Statistics window lists the sizes that have games: every statistics section of the
+// store is read. A player who tries many custom sizes has many.
+void BM_StoredSizes(benchmark::State& state) {
+    CRegSettings store;
+    for (int i = 0; i < state.range(0); ++i)
+        Statistics::RecordGame(store, {{8 + i % 17, 8 + i / 17, 10}, GameResult::Lost, 0});
+    for (auto _ : state) benchmark::DoNotOptimize(Statistics::StoredSizes(store));
+    state.counters["sizes"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_StoredSizes)->Arg(3)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -93,11 +93,48 @@ std::array<uint32_t, 4> DeviceWords() {
     return words;
 }
 
-// Both clocks' full 64-bit readings, the random device's words and a count of builds fill the
-// whole state of the generator. Folding the clocks into one 32-bit seed loses most of their bits
-// (they advance together), so builds made in quick succession came out alike; the count keeps
-// two builds of one run apart even when the clocks have not moved between them.
-std::mt19937 ClockSeededGenerator() {
+// A generator of 64-bit values with 32 bytes of state (xoshiro256**). Builds seeded from the
+// clocks use it because seeding it is cheap: the seed sequence fills eight words, where the
+// Mersenne twister's 624 words cost more than the rest of a small build together.
+class BuildEngine {
+public:
+    using result_type = uint64_t;
+
+    explicit BuildEngine(std::seed_seq& sequence) {
+        std::array<uint32_t, 8> words{};
+        sequence.generate(words.begin(), words.end());
+        for (size_t i = 0; i < m_state.size(); ++i)
+            m_state[i] = (static_cast<uint64_t>(words[2 * i]) << 32) | words[2 * i + 1];
+        if (m_state == std::array<uint64_t, 4>{}) m_state[0] = 1;  // the one state it never leaves
+    }
+
+    static constexpr result_type min() { return 0; }
+    static constexpr result_type max() { return UINT64_MAX; }
+
+    result_type operator()() {
+        const uint64_t result = Rotate(m_state[1] * 5, 7) * 9;
+        const uint64_t shifted = m_state[1] << 17;
+        m_state[2] ^= m_state[0];
+        m_state[3] ^= m_state[1];
+        m_state[1] ^= m_state[2];
+        m_state[0] ^= m_state[3];
+        m_state[2] ^= shifted;
+        m_state[3] = Rotate(m_state[3], 45);
+        return result;
+    }
+
+private:
+    static uint64_t Rotate(uint64_t value, int bits) { return (value << bits) | (value >> (64 - bits)); }
+
+    std::array<uint64_t, 4> m_state{};
+};
+
+// A generator seeded afresh for this build: both clocks' full 64-bit readings, the random
+// device's words and a count of builds, mixed through a seed sequence into its whole state.
+// Folding the clocks into one 32-bit seed loses most of their bits (they advance together), so
+// builds made in quick succession came out alike; the count keeps two builds of one run apart
+// even when the clocks have not moved between them.
+BuildEngine ClockSeededEngine() {
     static const std::array<uint32_t, 4> device = DeviceWords();
     static std::atomic<uint64_t> builds{0};
     const uint64_t build = builds.fetch_add(1, std::memory_order_relaxed);
@@ -113,14 +150,15 @@ std::mt19937 ClockSeededGenerator() {
                            device[3],
                            static_cast<uint32_t>(build),
                            static_cast<uint32_t>(build >> 32)};
-    return std::mt19937(sequence);
+    return BuildEngine(sequence);
 }
 
 }  // namespace
 
 // Floyd's sampling: a uniform choice of `bombs` distinct ids among 1 .. cells, in time
 // proportional to the number of bombs (the membership test is a bit per tile).
-std::vector<int16_t> cGrid::DrawBombs(int32_t cells, int32_t bombs, std::mt19937& random) const {
+template <class Engine>
+std::vector<int16_t> cGrid::DrawBombs(int32_t cells, int32_t bombs, Engine& random) const {
     std::vector<bool> drawn(static_cast<size_t>(cells) + 1, false);
     std::vector<int16_t> ids;
     ids.reserve(static_cast<size_t>(bombs));
@@ -134,10 +172,10 @@ std::vector<int16_t> cGrid::DrawBombs(int32_t cells, int32_t bombs, std::mt19937
     return ids;
 }
 
-void cGrid::Initialize(std::optional<int32_t> Rows, std::optional<int32_t> Cols,
-                       std::optional<int32_t> NoBomb) {
-    // Step 1: store what was given, each converted to 16 bits in turn. The bomb count is first
-    // brought into the range a board of this size can hold.
+// Each given argument is converted to 16 bits and stored in turn; the bomb count is first brought
+// into the range a board of this size can hold (with fixed bombs, it is their number).
+void cGrid::StoreSize(std::optional<int32_t> Rows, std::optional<int32_t> Cols,
+                      std::optional<int32_t> NoBomb) {
     if (Rows) m_Rows = fuse::ToInt16(*Rows);
     if (Cols) m_Cols = fuse::ToInt16(*Cols);
     const long long wantedCells = static_cast<long long>(m_Rows) * m_Cols;
@@ -148,38 +186,28 @@ void cGrid::Initialize(std::optional<int32_t> Rows, std::optional<int32_t> Cols,
     } else {
         m_Bombs = fuse::ToInt16(std::clamp<long long>(requested, 1, most));
     }
+}
 
-    // Step 2: a new seed for every build.
-    std::mt19937 random = m_seed ? std::mt19937(*m_seed) : ClockSeededGenerator();
-
-    // Step 3: the previous tiles are released.
-    m_tiles.clear();
-    m_positionById.clear();
-    m_otherKeys.clear();
-
-    // Step 4: the number of tiles must be a 16-bit tile id.
-    const int16_t cells = Mul16(m_Rows, m_Cols);
-    if (m_Rows < 1 || m_Cols < 1 || cells < 2) throw std::out_of_range("a field needs at least two tiles");
-
-    // Step 5: the bomb ids.
-    std::vector<int16_t> bombIds;
-    if (m_fixedBombs) {
-        bombIds = *m_fixedBombs;
-        std::vector<bool> seen(static_cast<size_t>(cells) + 1, false);
-        for (int16_t id : bombIds) {
-            if (id < 1 || id > cells || seen[static_cast<size_t>(id)])
-                throw std::invalid_argument("fixed bomb id " + std::to_string(id) + " is not usable");
-            seen[static_cast<size_t>(id)] = true;
-        }
-    } else {
-        bombIds = DrawBombs(cells, m_Bombs, random);
+// The fixed bomb ids, each a tile of a field of `cells` tiles and none twice.
+std::vector<int16_t> cGrid::CheckedFixedBombs(int16_t cells) const {
+    std::vector<bool> seen(static_cast<size_t>(cells) + 1, false);
+    for (int16_t id : *m_fixedBombs) {
+        if (id < 1 || id > cells || seen[static_cast<size_t>(id)])
+            throw std::invalid_argument("fixed bomb id " + std::to_string(id) + " is not usable");
+        seen[static_cast<size_t>(id)] = true;
     }
+    return *m_fixedBombs;
+}
 
-    // Step 6: the tiles in ascending id order, linked to their neighbours.
+// The `cells` tiles of an empty board in ascending id order, each linked to its neighbours.
+void cGrid::AddLinkedTiles(int16_t cells) {
     m_tiles.reserve(static_cast<size_t>(cells));
     m_positionById.assign(static_cast<size_t>(cells) + 1, -1);
     const int16_t rows = m_Rows;
     const int16_t cols = m_Cols;
+    const auto link = [](bool outside, int value) {
+        return outside ? int16_t{0} : static_cast<int16_t>(value);
+    };
     for (int16_t row = 1; row <= rows; ++row) {
         const bool top = row == 1;
         const bool bottom = row == rows;
@@ -187,9 +215,6 @@ void cGrid::Initialize(std::optional<int32_t> Rows, std::optional<int32_t> Cols,
             const bool left = col == 1;
             const bool right = col == cols;
             const int16_t i = GetID(row, col);
-            const auto link = [](bool outside, int value) {
-                return outside ? int16_t{0} : static_cast<int16_t>(value);
-            };
             Add(i, row, col, link(top, i - cols),     // N
                 link(top || right, i - cols + 1),     // NE
                 link(right, i + 1),                   // E
@@ -200,7 +225,33 @@ void cGrid::Initialize(std::optional<int32_t> Rows, std::optional<int32_t> Cols,
                 link(top || left, i - cols - 1));     // NW
         }
     }
+}
 
-    // Step 7: the bombs.
+void cGrid::Initialize(std::optional<int32_t> Rows, std::optional<int32_t> Cols,
+                       std::optional<int32_t> NoBomb) {
+    StoreSize(Rows, Cols, NoBomb);
+
+    // A new seed for every build, from the fixed seed or from the clocks.
+    std::optional<std::mt19937> seeded;
+    std::optional<BuildEngine> clocked;
+    if (m_seed)
+        seeded.emplace(*m_seed);
+    else
+        clocked.emplace(ClockSeededEngine());
+
+    // The previous tiles go before the size is checked: a refused size leaves an empty board.
+    m_tiles.clear();
+    m_positionById.clear();
+    m_otherKeys.clear();
+    // The number of tiles must be a 16-bit tile id.
+    const int16_t cells = Mul16(m_Rows, m_Cols);
+    if (m_Rows < 1 || m_Cols < 1 || cells < 2) throw std::out_of_range("a field needs at least two tiles");
+
+    std::vector<int16_t> bombIds;
+    if (m_fixedBombs)
+        bombIds = CheckedFixedBombs(cells);
+    else
+        bombIds = seeded ? DrawBombs(cells, m_Bombs, *seeded) : DrawBombs(cells, m_Bombs, *clocked);
+    AddLinkedTiles(cells);
     for (int16_t id : bombIds) Item(id).setBomb(fuse::kTrue);
 }

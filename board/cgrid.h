@@ -71,7 +71,12 @@ public:
 
 private:
     int32_t PositionOfKey(int16_t ID) const;
-    std::vector<int16_t> DrawBombs(int32_t cells, int32_t bombs, std::mt19937& random) const;
+    // The steps of Initialize.
+    void StoreSize(std::optional<int32_t> Rows, std::optional<int32_t> Cols, std::optional<int32_t> NoBomb);
+    template <class Engine>
+    std::vector<int16_t> DrawBombs(int32_t cells, int32_t bombs, Engine& random) const;
+    std::vector<int16_t> CheckedFixedBombs(int16_t cells) const;
+    void AddLinkedTiles(int16_t cells);
 
     std::vector<cCell> m_tiles;
     std::vector<int32_t> m_positionById;     // key id -> position, for ids 1 .. kMaxTiles

@@ -9,6 +9,7 @@
 #include "grid.h"
 #include "numbertext.h"
 #include "pictureids.h"
+#include "scopeexit.h"
 #include "screen.h"
 #include "tilerules.h"
 #include "toppart.h"
@@ -96,14 +97,11 @@ void MainPart::StartTimer() { m_TopPart1->StartTimer(); }
 void MainPart::StopTimer() { m_TopPart1->PauseTimer(); }
 
 void MainPart::Hint(int16_t DoHint) {
-    ++m_hintDepth;
-    try {
+    {
+        ++m_hintDepth;
+        const fuse::ScopeExit hintOver([this] { --m_hintDepth; });
         m_Grid1->Hint(DoHint);
-    } catch (...) {
-        --m_hintDepth;
-        throw;
     }
-    --m_hintDepth;
     m_TopPart1->IncrementTimer(1);
     if (m_hintDepth == 0 && m_newGamePending) {
         m_newGamePending = false;

@@ -154,6 +154,9 @@ void TopPart::setReverseTimer(bool New_ReverseTimer) {
 }
 
 void TopPart::setSmilyFace(int32_t New_SmilyFace) {
+    // The face already shown was described when it was set: nothing to do. Every release of a
+    // flood asks for the smile again, tens of thousands of times on the largest field.
+    if (m_imgSmily->Picture(kFaceElement) == New_SmilyFace) return;
     // Every id is looked up, 0 included (which would clear a picture element): an id outside
     // the artwork set is the caller's error, and the face keeps its picture.
     (void)surface::LoadBitmap(New_SmilyFace);

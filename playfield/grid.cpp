@@ -153,10 +153,6 @@ Grid::Grid(QWidget* parent)
     connect(m_imgCell, &surface::PictureArray::MouseDown, this, &Grid::imgCell_MouseDown);
     connect(m_imgCell, &surface::PictureArray::MouseUp, this, &Grid::imgCell_MouseUp);
     connect(m_imgCell, &surface::PictureArray::Click, this, &Grid::imgCell_Click);
-    // Watches the widget's own events ahead of the element array (the filter installed last
-    // runs first), so that mouse input reaching a disabled field is dropped before it becomes
-    // a report.
-    installEventFilter(this);
 
     setFocusPolicy(Qt::StrongFocus);
     playfield::InstallGridAccessibility();
@@ -164,20 +160,6 @@ Grid::Grid(QWidget* parent)
 }
 
 Grid::~Grid() = default;
-
-bool Grid::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == this && !isEnabled()) {
-        switch (event->type()) {
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonRelease:
-            case QEvent::MouseButtonDblClick:
-                return true;
-            default:
-                break;
-        }
-    }
-    return surface::CompositeControl::eventFilter(watched, event);
-}
 
 int32_t Grid::TilesFlagged() const { return m_rules->TilesFlagged(); }
 int32_t Grid::TilesQuestioned() const { return m_rules->TilesQuestioned(); }
@@ -248,7 +230,13 @@ void Grid::DrawGrid() {
     setUpdatesEnabled(updates);
     if (updates) update();
 
-    setEnabled(true);  // also describes the new field to assistive tools
+    // A new field is in play, and assistive tools hear of its size.
+    if (Enabled()) {
+        PropertyChanged(kEnabled);
+        UpdateDescription();
+    } else {
+        setEnabled(true);
+    }
     // Keys held over the old field are let go with it, as a mouse capture is.
     m_heldKeys.clear();
     ++m_fields;
@@ -264,9 +252,10 @@ void Grid::DrawGrid() {
 
 bool Grid::Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
 
-void Grid::setEnabled(bool New_Enabled) {
-    QWidget::setEnabled(New_Enabled);
-    PropertyChanged(kEnabled);
+void Grid::changeEvent(QEvent* event) {
+    surface::CompositeControl::changeEvent(event);
+    if (event->type() != QEvent::EnabledChange) return;
+    if (!m_restoringEnabled) PropertyChanged(kEnabled);
     UpdateDescription();
 }
 
@@ -316,9 +305,15 @@ void Grid::ReadProperties(const surface::PropertyBag& bag) {
     setCols(bag.ReadProperty(kCols, kDefaultCols).toInt());
     setBombs(bag.ReadProperty(kBombs, kDefaultBombs).toInt());
     DrawGrid();
-    // Restored directly: the restored state is not a change.
-    QWidget::setEnabled(bag.ReadFlag(kEnabled, kDefaultEnabled));
-    UpdateDescription();
+    // The restored state is not a change; the field is described once more either way.
+    const bool enabled = bag.ReadFlag(kEnabled, kDefaultEnabled);
+    if (enabled == Enabled()) {
+        UpdateDescription();
+    } else {
+        m_restoringEnabled = true;
+        setEnabled(enabled);
+        m_restoringEnabled = false;
+    }
 }
 
 void Grid::WriteProperties(surface::PropertyBag& bag) const {
@@ -331,17 +326,23 @@ void Grid::WriteProperties(surface::PropertyBag& bag) const {
 void Grid::paintEvent(QPaintEvent* event) {
     m_twipsPerPixelY = surface::TwipsPerPixelY();
     m_twipsPerPixelX = surface::TwipsPerPixelX();
+    if (m_frame.size() != size()) {
+        // The background and the frame, drawn once per size: the tiles are composed over them,
+        // so that a paint of the control is a single blit.
+        m_frame = QImage(size(), QImage::Format_RGB32);
+        m_frame.fill(surface::kSilver);
+        // A sunken frame of three rings; the innermost bottom line stops one pixel short, where
+        // the outermost right line of the same colour draws that pixel.
+        surface::Bevel frame = surface::Sunken(kFrameRings);
+        frame.shortInnermostBottom = true;
+        QPainter framePainter(&m_frame);
+        surface::PaintBevel(framePainter, width(), height(), frame);
+        framePainter.end();
+        m_imgCell->SetBackground(m_frame);
+    }
     QPainter painter(this);
-    // What the tile picture covers is not cleared first: a full paint is then one blit.
     for (const QRect& rect : QRegion(event->rect()).subtracted(m_imgCell->PaintedArea()))
-        ClearSurface(painter, rect);
-
-    // A sunken frame of three rings; the innermost bottom line stops one pixel short, where the
-    // outermost right line of the same colour draws that pixel.
-    surface::Bevel frame = surface::Sunken(kFrameRings);
-    frame.shortInnermostBottom = true;
-    surface::PaintBevel(painter, width(), height(), frame);
-
+        painter.drawImage(rect, m_frame, rect);
     m_imgCell->Paint(painter, event->rect());
 
     // The cursor: a one-pixel dotted rectangle inside its tile, its dots alternately black and

@@ -7,6 +7,7 @@
 #include "control.h"
 #include "propertybag.h"
 
+#include <QImage>
 #include <QString>
 
 #include <array>
@@ -38,9 +39,9 @@ class TileRules;
 // any other resize is undone. The owner calls InitProperties() (created new) or
 // ReadProperties() (from a saved layout) once after constructing it; either ends in DrawGrid.
 //
-// Enabled state: Grid::setEnabled is what everyone calls on a Grid (it hides the non-virtual
-// QWidget::setEnabled); it is the widget's real enabled state, so a disabled field receives
-// no mouse or key input from the window system.
+// Enabled state: the widget's own (QWidget::setEnabled, however it is reached); false is "game
+// over". A disabled field receives no mouse or key input from the window system, and every
+// change marks "Enabled" changed and describes the field anew to assistive tools.
 //
 // Keyboard: one tile is the cursor tile, the centre tile of every new field, and the field takes
 // the keyboard focus with every new field. The arrow keys move the cursor by one tile (stopping
@@ -88,8 +89,8 @@ public:
     // raises Resize, then GridEvent(0, 0). Errors of the board build reach the caller.
     void DrawGrid();
 
+    // The field's own enabled state, whatever its parents' state.
     bool Enabled() const;
-    void setEnabled(bool New_Enabled);
 
     // Points out one covered tile without a bomb: DoHint false flashes it, DoHint true (-1)
     // uncovers it as a left release would.
@@ -128,7 +129,7 @@ signals:
     void Click();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -162,6 +163,8 @@ private:
     std::unique_ptr<RulesOwner> m_owner;
     std::unique_ptr<playfield::TileRules> m_rules;
     surface::PictureArray* m_imgCell = nullptr;
+    QImage m_frame;                   // the background and frame of the current size, behind the tiles
+    bool m_restoringEnabled = false;  // ReadProperties restores the state: no change to mark
     int32_t m_Bombs = 10;
     int32_t m_Rows = 8;
     int32_t m_Cols = 8;

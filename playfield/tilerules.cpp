@@ -5,10 +5,17 @@
 
 #include "checked.h"
 #include "pointershape.h"
+#include "scopeexit.h"
 
 namespace playfield {
 
 namespace {
+
+// The busy pointer through the owner until the returned guard ends, however the scope ends.
+auto BusyPointer(TileRulesOwner& owner) {
+    owner.SetPointer(surface::kBusyPointer);
+    return fuse::ScopeExit([&owner] { owner.SetPointer(surface::kDefaultPointer); });
+}
 
 bool IsUncovered(const cCell& cell) { return fuse::IsSet(cell.Exposed()); }
 bool IsFlagged(const cCell& cell) { return fuse::IsSet(cell.Flagged()); }
@@ -141,10 +148,11 @@ void TileRules::Release(int16_t TileID, int16_t Button, int16_t Shift, float X, 
             return;
         }
         const size_t top = m_work.size() - 1;
-        Frame& frame = m_work[top];
-        if (frame.walk != Frame::Walk::None && frame.nextLink < 8) {
-            const int16_t link = frame.links.id[frame.nextLink++];
-            if (frame.walk == Frame::Walk::Chord) {
+        if (m_work[top].walk != Frame::Walk::None && m_work[top].nextLink < 8) {
+            // Read by index: a release below pushes onto the work list, which may move it.
+            const Frame::Walk walk = m_work[top].walk;
+            const int16_t link = m_work[top].links.id[m_work[top].nextLink++];
+            if (walk == Frame::Walk::Chord) {
                 if (link != 0) InternalRelease(link);
             } else {
                 OpenSafeTile(link);
@@ -175,80 +183,92 @@ void TileRules::OpenSafeTile(int16_t TileID) {
 
 void TileRules::BeginRelease(size_t index) {
     const Frame frame = m_work[index];
-    const int16_t id = frame.TileID;
-    cCell& cell = m_board.Item(id);
-
-    // The chord's pressed looks end.
-    if (m_lChordMode != 0) {
-        for (int16_t link : cell.Neighbours()) {
-            if (link != 0) CoveredLook(link);
-        }
-        if (m_lChordMode == 1) CoveredLook(id);
-    }
-
-    // A chord over an uncovered tile releases every neighbour when the flags around match its
-    // number, whichever button ended it.
+    if (m_lChordMode != 0) EndChordPressedLooks(frame.TileID);
     if (m_lChordMode == 2) {
-        int16_t flags = 0;
-        for (int16_t link : cell.Neighbours()) {
-            if (link != 0 && IsFlagged(m_board.Item(link))) flags = fuse::Add16(flags, 1);
-        }
-        if (flags == m_board.BombCount(id)) {
-            m_lChordMode = 0;
-            m_work[index].walk = Frame::Walk::Chord;
-            m_work[index].links = cell.Neighbours();
-        }
+        MatchChord(index);
         return;
     }
-
     if (frame.Button == 2 && fuse::IsSet(m_fLeftDown)) return;
-
     if (frame.Button == 1) {
-        if (IsFlagged(cell)) return;
-        Expose(cell);
-        if (IsQuestioned(cell)) {
-            cell.setQuestioned(fuse::kFalse);
-            m_TilesQuestioned = fuse::Sub32(m_TilesQuestioned, 1);
-        }
-        if (!HasBomb(cell)) {
-            const int16_t count = m_board.BombCount(id);
-            Show(id, count == 0 ? artwork::tile::kOpen
-                                : static_cast<int16_t>(artwork::tile::kNumberBase + count));
-            if (count == 0) {
-                OpenNeighbours(index);  // the solved test follows the flood
-            } else {
-                CheckSolved();
-            }
-        } else {
-            Show(id, artwork::tile::kExploded);
-            ShowBombs();
-            m_owner.RaiseGridEvent(id, code::kLost);
-        }
-        return;
-    }
-
-    if (frame.Button == 2) {
-        if (IsUncovered(cell)) return;
-        if (IsQuestioned(cell)) {
-            m_TilesQuestioned = fuse::Sub32(m_TilesQuestioned, 1);
-            cell.setQuestioned(fuse::kFalse);
-            Show(id, artwork::tile::kCovered);
-            m_owner.RaiseGridEvent(id, code::kUnmarked);
-        } else if (IsFlagged(cell)) {
-            m_TilesFlagged = fuse::Sub32(m_TilesFlagged, 1);
-            SetFlagged(cell, fuse::kFalse);
-            m_TilesQuestioned = fuse::Add32(m_TilesQuestioned, 1);
-            cell.setQuestioned(fuse::kTrue);
-            Show(id, artwork::tile::kQuestion);
-            m_owner.RaiseGridEvent(id, code::kQuestioned);
-        } else {
-            m_TilesFlagged = fuse::Add32(m_TilesFlagged, 1);
-            SetFlagged(cell, fuse::kTrue);
-            Show(id, artwork::tile::kFlag);
-            m_owner.RaiseGridEvent(id, code::kFlagged);
-        }
+        Uncover(index);
+    } else if (frame.Button == 2) {
+        CycleMark(frame.TileID);
     }
     // Any other button changes nothing.
+}
+
+// The chord's pressed looks end around the released tile, and on the tile itself when the chord
+// began over a covered tile.
+void TileRules::EndChordPressedLooks(int16_t TileID) {
+    for (int16_t link : m_board.Item(TileID).Neighbours()) {
+        if (link != 0) CoveredLook(link);
+    }
+    if (m_lChordMode == 1) CoveredLook(TileID);
+}
+
+// A chord over an uncovered tile releases every neighbour when the flags around match its
+// number, whichever button ended it.
+void TileRules::MatchChord(size_t index) {
+    const int16_t id = m_work[index].TileID;
+    const cCell& cell = m_board.Item(id);
+    int16_t flags = 0;
+    for (int16_t link : cell.Neighbours()) {
+        if (link != 0 && IsFlagged(m_board.Item(link))) flags = fuse::Add16(flags, 1);
+    }
+    if (flags != m_board.BombCount(id)) return;
+    m_lChordMode = 0;
+    m_work[index].walk = Frame::Walk::Chord;
+    m_work[index].links = cell.Neighbours();
+}
+
+// The left release: a flagged tile stays as it is; any other is uncovered and shows its number,
+// opens its neighbours when it has none, or explodes and ends the game.
+void TileRules::Uncover(size_t index) {
+    const int16_t id = m_work[index].TileID;
+    cCell& cell = m_board.Item(id);
+    if (IsFlagged(cell)) return;
+    Expose(cell);
+    if (IsQuestioned(cell)) {
+        cell.setQuestioned(fuse::kFalse);
+        m_TilesQuestioned = fuse::Sub32(m_TilesQuestioned, 1);
+    }
+    if (HasBomb(cell)) {
+        Show(id, artwork::tile::kExploded);
+        ShowBombs();
+        m_owner.RaiseGridEvent(id, code::kLost);
+        return;
+    }
+    const int16_t count = m_board.BombCount(id);
+    Show(id, count == 0 ? artwork::tile::kOpen : static_cast<int16_t>(artwork::tile::kNumberBase + count));
+    if (count == 0) {
+        OpenNeighbours(index);  // the solved test follows the flood
+    } else {
+        CheckSolved();
+    }
+}
+
+// The right release on a covered tile: flag, then question mark, then covered again.
+void TileRules::CycleMark(int16_t TileID) {
+    cCell& cell = m_board.Item(TileID);
+    if (IsUncovered(cell)) return;
+    if (IsQuestioned(cell)) {
+        m_TilesQuestioned = fuse::Sub32(m_TilesQuestioned, 1);
+        cell.setQuestioned(fuse::kFalse);
+        Show(TileID, artwork::tile::kCovered);
+        m_owner.RaiseGridEvent(TileID, code::kUnmarked);
+    } else if (IsFlagged(cell)) {
+        m_TilesFlagged = fuse::Sub32(m_TilesFlagged, 1);
+        SetFlagged(cell, fuse::kFalse);
+        m_TilesQuestioned = fuse::Add32(m_TilesQuestioned, 1);
+        cell.setQuestioned(fuse::kTrue);
+        Show(TileID, artwork::tile::kQuestion);
+        m_owner.RaiseGridEvent(TileID, code::kQuestioned);
+    } else {
+        m_TilesFlagged = fuse::Add32(m_TilesFlagged, 1);
+        SetFlagged(cell, fuse::kTrue);
+        Show(TileID, artwork::tile::kFlag);
+        m_owner.RaiseGridEvent(TileID, code::kFlagged);
+    }
 }
 
 void TileRules::EndRelease(size_t index) {
@@ -271,7 +291,7 @@ void TileRules::EndMouseState(const Frame& frame) {
 }
 
 void TileRules::ShowBombs() {
-    m_owner.SetPointer(surface::kBusyPointer);
+    const auto busy = BusyPointer(m_owner);
     for (cCell& cell : m_board) {
         if (IsUncovered(cell)) continue;
         if (HasBomb(cell) && !IsFlagged(cell)) {
@@ -283,7 +303,6 @@ void TileRules::ShowBombs() {
         }
     }
     m_owner.SetEnabled(false);
-    m_owner.SetPointer(surface::kDefaultPointer);
 }
 
 void TileRules::CheckSolved() {
@@ -304,7 +323,7 @@ int16_t TileRules::HintTile() const {
 }
 
 void TileRules::Hint(int16_t DoHint) {
-    m_owner.SetPointer(surface::kBusyPointer);
+    const auto busy = BusyPointer(m_owner);
     const int16_t id = HintTile();
     if (id != 0) {
         if (fuse::IsSet(DoHint)) {
@@ -317,7 +336,6 @@ void TileRules::Hint(int16_t DoHint) {
                 Show(id, IsQuestioned(m_board.Item(id)) ? artwork::tile::kQuestion : artwork::tile::kCovered);
         }
     }
-    m_owner.SetPointer(surface::kDefaultPointer);
 }
 
 }  // namespace playfield

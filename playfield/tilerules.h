@@ -114,6 +114,11 @@ private:
     void Release(int16_t TileID, int16_t Button, int16_t Shift, float X, float Y);
     // The part of a release before its neighbour walk, and the part after it.
     void BeginRelease(size_t frame);
+    // The steps of BeginRelease.
+    void EndChordPressedLooks(int16_t TileID);
+    void MatchChord(size_t frame);
+    void Uncover(size_t frame);
+    void CycleMark(int16_t TileID);
     void EndRelease(size_t frame);
     // A release from code: Button 1, Shift 0, at (0, 0), started on top of the work list.
     void InternalRelease(int16_t TileID);

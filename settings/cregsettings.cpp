@@ -220,17 +220,27 @@ std::unique_ptr<QSettings> CRegSettings::Open() const {
 }
 
 QString CRegSettings::GetSetting(const QString& Section, const QString& Key, const QString& Default) const {
+    return GetSettings(Section, {Key}, Default).constFirst();
+}
+
+QStringList CRegSettings::GetSettings(const QString& Section, const QStringList& Keys,
+                                      const QString& Default) const {
     // A fresh QSettings re-reads the store whenever it changed on disk since it was last read.
     const auto store = Open();
     store->sync();
-    const QVariant value = store->value(ValuePath(Section, Key));
-    if (!value.isValid()) return Default;
-    // The store's text format reads an unquoted text with commas as a list; the text is the list
-    // joined again. The type of the stored value is not examined otherwise.
-    const QString text = value.userType() == QMetaType::QStringList
-                             ? value.toStringList().join(QLatin1Char(','))
-                             : value.toString();
-    return text.isEmpty() ? Default : text;
+    QStringList texts;
+    texts.reserve(Keys.size());
+    for (const QString& key : Keys) {
+        const QVariant value = store->value(ValuePath(Section, key));
+        // The store's text format reads an unquoted text with commas as a list; the text is the
+        // list joined again. The type of the stored value is not examined otherwise.
+        const QString text = !value.isValid() ? QString()
+                             : value.userType() == QMetaType::QStringList
+                                 ? value.toStringList().join(QLatin1Char(','))
+                                 : value.toString();
+        texts << (text.isEmpty() ? Default : text);
+    }
+    return texts;
 }
 
 bool CRegSettings::SaveSetting(const QString& Section, const QString& Key, const QString& Setting) {

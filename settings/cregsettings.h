@@ -49,6 +49,8 @@ public:
 
     // The stored text of Section/Key, or Default when it is missing, empty or unreadable.
     QString GetSetting(const QString& Section, const QString& Key, const QString& Default) const;
+    // Several values of one section, read at one look at the store, in the order of Keys.
+    QStringList GetSettings(const QString& Section, const QStringList& Keys, const QString& Default) const;
     // Writes Setting under Section/Key, creating what is missing. True only when the value has
     // reached the store; false when the store cannot be written (the value keeps its old text).
     bool SaveSetting(const QString& Section, const QString& Key, const QString& Setting);

@@ -114,17 +114,44 @@ QStringList TableLines(const QString& stored) {
     return lines;
 }
 
+QStringList WithPending(QStringList table, const QStringList& pending) {
+    for (const QString& entry : pending) {
+        const std::optional<int16_t> time = EntryTime(entry);
+        if (!time) continue;
+        if (const std::optional<Placement> placement = PlaceTime(table, *time))
+            table = EnterTime(std::move(table), *placement, *time, EntryName(entry));
+    }
+    return table;
+}
+
+namespace {
+
+// The section's table as the store holds it, repaired, with its pending times placed in it.
+QStringList CurrentTable(const CRegSettings& store, const QString& section, const PendingTimes& pending) {
+    return WithPending(RepairedTable(StoredTable(store, section)), pending.value(section));
+}
+
+// Writes a section's table; its pending times are in it, so they leave pending once it is written.
+bool WriteTable(CRegSettings& store, const QString& section, const QStringList& table,
+                PendingTimes& pending) {
+    if (!store.SaveSetting(section, QString::fromLatin1(kKey), JoinTable(table))) return false;
+    pending.remove(section);
+    return true;
+}
+
+}  // namespace
+
 bool RecordBestTime(CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bombs, int32_t TimerValue,
-                    const NameAsker& askName) {
+                    const NameAsker& askName, PendingTimes& pending) {
     const QString section = Section(Rows, Cols, Bombs);
-    const QString key = QString::fromLatin1(kKey);
     std::optional<Placement> placement;
     {
         const auto lock = store.LockStore();
-        const QStringList table = RepairedTable(StoredTable(store, section));
+        const QStringList table = CurrentTable(store, section, pending);
         placement = PlaceTime(table, TimerValue);
         if (!placement) {
-            store.SaveSetting(section, key, JoinTable(table));
+            // Nothing new to keep: a table that cannot be written back stays as it was.
+            (void)WriteTable(store, section, table, pending);
             return false;
         }
     }
@@ -134,15 +161,34 @@ bool RecordBestTime(CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bom
         askName(QString::fromLatin1(kNamePrompt), QString::fromLatin1(kNameTitle), placement->suggestedName);
 
     const auto lock = store.LockStore();
-    QStringList table = RepairedTable(StoredTable(store, section));
+    QStringList table = CurrentTable(store, section, pending);
     placement = PlaceTime(table, TimerValue);
     if (placement) table = EnterTime(std::move(table), *placement, TimerValue, name);
-    store.SaveSetting(section, key, JoinTable(table));
-    return placement.has_value();
+    if (WriteTable(store, section, table, pending)) return placement.has_value();
+    // The time stays in memory until a write goes through.
+    if (placement) pending[section].append(table[placement->position]);
+    return false;
 }
 
-QStringList DisplayLines(const CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bombs) {
-    return TableLines(StoredTable(store, Section(Rows, Cols, Bombs)));
+bool RecordBestTime(CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bombs, int32_t TimerValue,
+                    const NameAsker& askName) {
+    PendingTimes none;
+    return RecordBestTime(store, Rows, Cols, Bombs, TimerValue, askName, none);
+}
+
+bool WritePending(CRegSettings& store, PendingTimes& pending) {
+    for (const QString& section : pending.keys()) {
+        const auto lock = store.LockStore();
+        (void)WriteTable(store, section, CurrentTable(store, section, pending), pending);
+    }
+    return pending.isEmpty();
+}
+
+QStringList DisplayLines(const CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bombs,
+                         const PendingTimes& pending) {
+    const QString section = Section(Rows, Cols, Bombs);
+    if (!pending.contains(section)) return TableLines(StoredTable(store, section));
+    return TableLines(JoinTable(CurrentTable(store, section, pending)));
 }
 
 }  // namespace BestTimes

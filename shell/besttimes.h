@@ -8,6 +8,7 @@
 // width, sorting the texts orders the entries by time.
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -82,6 +83,15 @@ QStringList TableLines(const QString& stored);
 using NameAsker =
     std::function<QString(const QString& prompt, const QString& title, const QString& defaultText)>;
 
+// Times that entered a table but could not be written (the store read-only, its disk full): the
+// entries per table section, kept by the main window for the rest of the run. Every later read
+// of that table sees them, and every later write of the store tries them again.
+using PendingTimes = QMap<QString, QStringList>;
+
+// The table with every pending entry placed in it as a new time would be (an entry no longer
+// fast enough drops out).
+QStringList WithPending(QStringList table, const QStringList& pending);
+
 // After a won game: when TimerValue beats the last entry of the field size's table, asks for a
 // name (suggesting the name of the entry it displaces) and enters the time in front of every
 // slower entry, pushing the last one out. The table is written back sorted in any case.
@@ -89,13 +99,23 @@ using NameAsker =
 // Entries that cannot be read (no ",", or a time that is not a whole number from -32768 to
 // 32767) are replaced by "999,Anonymous" first. A "~" or "," in the name becomes a space. After
 // the name is entered the table is read again and the entry placed in it under the store's lock,
-// so a time another window recorded meanwhile is kept. Returns whether the time entered.
+// so a time another window recorded meanwhile is kept; so are the section's pending times. A
+// table that cannot be written keeps its new entry in pending. Returns whether the time entered
+// the table and reached the store.
+bool RecordBestTime(CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bombs, int32_t TimerValue,
+                    const NameAsker& askName, PendingTimes& pending);
+// The same for a caller that keeps no pending times: a time that cannot be written is dropped.
 bool RecordBestTime(CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bombs, int32_t TimerValue,
                     const NameAsker& askName);
 
+// Writes the pending times of every section, each placed under the store's lock in the table as
+// the store holds it now; those written leave pending. Returns whether none is left.
+bool WritePending(CRegSettings& store, PendingTimes& pending);
+
 // The lines the best-times window shows for a field size: the table sorted ignoring case, each
 // entry as rank "." tab time tab name. An entry without "," shows as its whole text in the time
-// column and no name.
-QStringList DisplayLines(const CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bombs);
+// column and no name. A table with pending times shows them placed in it, as it will be written.
+QStringList DisplayLines(const CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bombs,
+                         const PendingTimes& pending = {});
 
 }  // namespace BestTimes

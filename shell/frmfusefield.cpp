@@ -247,7 +247,9 @@ void frmFuseField::Unload() {
     if (m_unloaded) return;
     m_unloaded = true;
     CountGame(m_tally.Close());
+    if (m_settings) (void)Statistics::WriteUnwritten(*m_settings, m_unwrittenGames);  // a last chance
     StoreLastGrid(m_type);
+    WritePendingTimes();
     m_settings.reset();
 }
 
@@ -270,6 +272,7 @@ void frmFuseField::LevelStep(const Level& level, QAction* item) {
     CheckLevel(item);  // also undoes the toggle the menu made on its own
     m_MainPart1->BuildGrid(level.rows, level.cols, level.bombs);
     StoreLastGrid(Text(level.type));
+    WritePendingTimes();
 }
 
 void frmFuseField::mnuGameCustom_Click() {
@@ -296,6 +299,7 @@ void frmFuseField::mnuGameCustom_Click() {
     CheckLevel(m_mnuGameCustom);
     m_MainPart1->BuildGrid();
     StoreLastGrid(kCustomType);
+    WritePendingTimes();
 }
 
 void frmFuseField::mnuGameNew_Click() {
@@ -327,24 +331,33 @@ FieldSize frmFuseField::CurrentSize() const {
 }
 
 void frmFuseField::CountGame(const std::optional<FinishedGame>& game) {
-    // A failed write changes nothing visible, as for every other value the game stores.
-    if (game && m_settings) (void)Statistics::RecordGame(*m_settings, *game);
+    // Games the store cannot take are kept, shown and written at the next game end.
+    if (game && m_settings) (void)Statistics::RecordGame(*m_settings, *game, m_unwrittenGames);
 }
 
-void frmFuseField::RecordBestTime() {
-    if (!m_settings) return;
-    BestTimes::RecordBestTime(
+bool frmFuseField::RecordBestTime() {
+    if (!m_settings) return false;
+    const bool written = BestTimes::RecordBestTime(
         *m_settings, m_MainPart1->Rows(), m_MainPart1->Cols(), m_MainPart1->Bombs(),
         m_MainPart1->TimerValue(),
         [this](const QString& prompt, const QString& title, const QString& defaultText) {
             return surface::InputBox(this, prompt, title, defaultText);
-        });
+        },
+        m_pendingTimes);
+    WritePendingTimes();  // the tables of other sizes, when earlier writes failed
+    return written;
+}
+
+// Times kept in memory because the store could not take them are written at every chance: the
+// next win, a level change, the end.
+void frmFuseField::WritePendingTimes() {
+    if (m_settings && !m_pendingTimes.isEmpty()) (void)BestTimes::WritePending(*m_settings, m_pendingTimes);
 }
 
 void frmFuseField::ShowBestTimes() {
     if (!m_settings) return;
-    const QStringList lines =
-        BestTimes::DisplayLines(*m_settings, m_MainPart1->Rows(), m_MainPart1->Cols(), m_MainPart1->Bombs());
+    const QStringList lines = BestTimes::DisplayLines(*m_settings, m_MainPart1->Rows(), m_MainPart1->Cols(),
+                                                      m_MainPart1->Bombs(), m_pendingTimes);
     frmBestTimes window(this);
     for (const QString& line : lines) window.List1()->AddItem(line);
     window.exec();
@@ -364,22 +377,22 @@ QString frmFuseField::SizeCaption(const FieldSize& size) const {
 void frmFuseField::ShowStatistics() {
     if (!m_settings) return;
     const FieldSize current = CurrentSize();
-    std::vector<FieldSize> sizes = Statistics::StoredSizes(*m_settings);
+    std::vector<FieldSize> sizes = Statistics::StoredSizes(*m_settings, m_unwrittenGames);
     auto found = std::lower_bound(sizes.begin(), sizes.end(), current);  // the current size is always listed
     if (found == sizes.end() || *found != current) found = sizes.insert(found, current);
     const int currentIndex = static_cast<int>(found - sizes.begin());
 
     std::vector<frmStatistics::Entry> entries;
     for (const FieldSize& size : sizes) {
-        const Statistics::BestEntry best = Statistics::BestTime(*m_settings, size);
-        entries.push_back(
-            {size, SizeCaption(size), Statistics::Read(*m_settings, size), best.Time, best.Name});
+        const Statistics::BestEntry best = Statistics::BestTime(*m_settings, size, m_pendingTimes);
+        entries.push_back({size, SizeCaption(size), Statistics::Read(*m_settings, size, m_unwrittenGames),
+                           best.Time, best.Name});
     }
     frmStatistics window(this);
     window.SetEntries(entries, currentIndex);
     connect(&window, &frmStatistics::ResetRequested, this, [this, &window](const FieldSize& size) {
-        (void)Statistics::Reset(*m_settings, size);
-        window.SetFigures(size, Statistics::Read(*m_settings, size));
+        (void)Statistics::Reset(*m_settings, size, m_unwrittenGames);
+        window.SetFigures(size, Statistics::Read(*m_settings, size, m_unwrittenGames));
     });
     window.exec();
 }

@@ -4,8 +4,10 @@
 // The main window: the game panel under a menu bar, sized to the panel.
 #pragma once
 
+#include "besttimes.h"
 #include "cgametally.h"
 #include "lastfield.h"
+#include "statistics.h"
 
 #include <QMainWindow>
 #include <QSize>
@@ -57,8 +59,10 @@ public:
     QAction* mnuHelpAbout() const { return m_mnuHelpAbout; }
 
     // After a won game: compares the time with the table of the field size, asks for a name
-    // when it enters and writes the table back.
-    void RecordBestTime();
+    // when it enters and writes the table back. Returns whether the time entered and reached the
+    // store; one that entered but could not be written is kept for the rest of the run, shown by
+    // Best Times and written at the next win, level change or end.
+    bool RecordBestTime();
     // Shows the table of the current field size in a fresh best-times window.
     void ShowBestTimes();
     // Shows the statistics of the current field size, and of every other size that has some, in a
@@ -90,6 +94,7 @@ private:
     void BuildStoredField();
     void CheckLevel(QAction* chosen);
     void StoreLastGrid(const QString& type);
+    void WritePendingTimes();
     void LevelStep(const Level& level, QAction* item);
     void mnuGameNew_Click();
     void mnuGameCustom_Click();
@@ -105,8 +110,11 @@ private:
     MainPart* m_MainPart1 = nullptr;
     bool m_unloaded = false;
     cGameTally m_tally;
+    // Counted games the store could not take yet: shown, and written at the next game end.
+    Statistics::UnwrittenGames m_unwrittenGames;
     // The "Type" text as read at start or last stored: written again with the field at unload.
     QString m_type;
+    BestTimes::PendingTimes m_pendingTimes;
     // A size the window system imposed and that was answered with a request for the fitted size.
     QSize m_imposedSize;
 

@@ -3,7 +3,6 @@
 
 #include "statistics.h"
 
-#include "besttimes.h"
 #include "cregsettings.h"
 
 #include <QLockFile>
@@ -25,13 +24,26 @@ bool Write(CRegSettings& store, const FieldSize& size, const FieldStatistics& fi
     return store.SaveSettings(Section(size), settings);
 }
 
+// Every value of a section at one look at the store: rows, columns, bombs, then the figures.
+QStringList SectionTexts(const CRegSettings& store, const QString& section) {
+    QStringList keys = {Text(kRowsKey), Text(kColsKey), Text(kBombsKey)};
+    for (const char* key : GameStatistics::kValueKeys) keys << Text(key);
+    return store.GetSettings(section, keys, QString());
+}
+
+FieldStatistics Figures(const QStringList& texts) {
+    GameStatistics::StoredTexts figures;
+    for (std::size_t i = 0; i < figures.size(); ++i)
+        figures[i] = texts.value(3 + static_cast<qsizetype>(i)).toStdString();
+    return GameStatistics::FromTexts(figures);
+}
+
 // The size a section stores, when its three values name that very section.
-std::optional<FieldSize> StoredSize(const CRegSettings& store, const QString& section) {
+std::optional<FieldSize> StoredSize(const QString& section, const QStringList& texts) {
     int32_t values[3] = {};
-    const char* keys[3] = {kRowsKey, kColsKey, kBombsKey};
     for (int i = 0; i < 3; ++i) {
         bool ok = false;
-        values[i] = store.GetSetting(section, Text(keys[i]), QString()).toInt(&ok);
+        values[i] = texts.value(i).toInt(&ok);
         if (!ok) return std::nullopt;
     }
     const FieldSize size{values[0], values[1], values[2]};
@@ -45,41 +57,63 @@ QString Section(const FieldSize& size) {
     return Text(kSectionPrefix) + QStringLiteral("%1%2%3").arg(size.Rows).arg(size.Cols).arg(size.Bombs);
 }
 
-FieldStatistics Read(const CRegSettings& store, const FieldSize& size) {
-    const QString section = Section(size);
-    GameStatistics::StoredTexts texts;
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        texts[i] = store.GetSetting(section, Text(GameStatistics::kValueKeys[i]), QString()).toStdString();
-    return GameStatistics::FromTexts(texts);
+FieldStatistics Read(const CRegSettings& store, const FieldSize& size, const UnwrittenGames& unwritten) {
+    FieldStatistics figures = Figures(SectionTexts(store, Section(size)));
+    for (const FinishedGame& game : unwritten)
+        if (game.Size == size) GameStatistics::CountGame(figures, game.Result, game.Seconds);
+    return figures;
+}
+
+bool RecordGame(CRegSettings& store, const FinishedGame& game, UnwrittenGames& unwritten) {
+    unwritten.push_back(game);
+    return WriteUnwritten(store, unwritten);
+}
+
+bool WriteUnwritten(CRegSettings& store, UnwrittenGames& unwritten) {
+    if (unwritten.empty()) return true;
+    // Without the lock (another window holding it past the wait) the games are still counted: a
+    // count that might race is better than one surely lost.
+    const auto lock = store.LockStore();
+    UnwrittenGames left;
+    std::vector<FieldSize> done;
+    for (const FinishedGame& each : unwritten) {
+        if (std::find(done.begin(), done.end(), each.Size) != done.end()) continue;
+        done.push_back(each.Size);
+        if (Write(store, each.Size, Read(store, each.Size, unwritten))) continue;
+        for (const FinishedGame& same : unwritten)
+            if (same.Size == each.Size) left.push_back(same);
+    }
+    unwritten = std::move(left);
+    return unwritten.empty();
 }
 
 bool RecordGame(CRegSettings& store, const FinishedGame& game) {
-    // Without the lock (another window holding it past the wait) the game is still counted: a
-    // count that might race is better than one surely lost.
-    const auto lock = store.LockStore();
-    FieldStatistics figures = Read(store, game.Size);
-    GameStatistics::CountGame(figures, game.Result, game.Seconds);
-    return Write(store, game.Size, figures);
+    UnwrittenGames unwritten;
+    return RecordGame(store, game, unwritten);
 }
 
-bool Reset(CRegSettings& store, const FieldSize& size) {
+bool Reset(CRegSettings& store, const FieldSize& size, UnwrittenGames& unwritten) {
+    std::erase_if(unwritten, [&](const FinishedGame& game) { return game.Size == size; });
     const auto lock = store.LockStore();
     return Write(store, size, FieldStatistics{});
 }
 
-std::vector<FieldSize> StoredSizes(const CRegSettings& store) {
+std::vector<FieldSize> StoredSizes(const CRegSettings& store, const UnwrittenGames& unwritten) {
     std::vector<FieldSize> sizes;
     for (const QString& section : store.Sections()) {
         if (!section.startsWith(Text(kSectionPrefix))) continue;
-        const std::optional<FieldSize> size = StoredSize(store, section);
-        if (size && Read(store, *size).Played > 0) sizes.push_back(*size);
+        const QStringList texts = SectionTexts(store, section);
+        const std::optional<FieldSize> size = StoredSize(section, texts);
+        if (size && Figures(texts).Played > 0) sizes.push_back(*size);
     }
+    for (const FinishedGame& game : unwritten) sizes.push_back(game.Size);
     std::sort(sizes.begin(), sizes.end());
+    sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
     return sizes;
 }
 
-BestEntry BestTime(const CRegSettings& store, const FieldSize& size) {
-    const QStringList lines = BestTimes::DisplayLines(store, size.Rows, size.Cols, size.Bombs);
+BestEntry BestTime(const CRegSettings& store, const FieldSize& size, const BestTimes::PendingTimes& pending) {
+    const QStringList lines = BestTimes::DisplayLines(store, size.Rows, size.Cols, size.Bombs, pending);
     if (lines.isEmpty()) return {};
     const QStringList columns = lines.first().split(QLatin1Char('\t'));  // rank, time, name
     return {columns.value(1).trimmed(), columns.value(2)};

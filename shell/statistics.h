@@ -10,6 +10,7 @@
 // each game.
 #pragma once
 
+#include "besttimes.h"
 #include "fieldstatistics.h"
 
 #include <QString>
@@ -27,22 +28,32 @@ inline constexpr char kBombsKey[] = "Bombs";
 
 QString Section(const FieldSize& size);
 
-// The stored figures of a size: all zero when there are none. A stored value that cannot be
-// read, or lies out of its range, reads as 0 (GameStatistics::FromTexts).
-FieldStatistics Read(const CRegSettings& store, const FieldSize& size);
+// Games counted but not in the store yet, because it could not be written: the main window keeps
+// them for the rest of the run, shows them, and writes them at every later game end.
+using UnwrittenGames = std::vector<FinishedGame>;
 
-// Counts a finished game into the figures of its size: under the store's lock (the one the best
-// times use), the figures are read again, so that a game another window finished meanwhile is
-// kept, counted and written back in one update, which also writes over any value that could not
-// be read. Returns whether the figures reached the store.
+// The figures of a size, with its unwritten games counted in: all zero when there are none. A
+// stored value that cannot be read, or lies out of its range, reads as 0
+// (GameStatistics::FromTexts).
+FieldStatistics Read(const CRegSettings& store, const FieldSize& size, const UnwrittenGames& unwritten = {});
+
+// Counts a finished game, and the unwritten games before it, into the figures of their sizes:
+// under the store's lock (the one the best times use) each size's figures are read again, so that
+// a game another window finished meanwhile is kept, counted and written back in one update, which
+// also writes over any value that could not be read. The games whose size could not be written
+// stay in `unwritten`, the others leave it. Returns whether every game reached the store.
+bool RecordGame(CRegSettings& store, const FinishedGame& game, UnwrittenGames& unwritten);
 bool RecordGame(CRegSettings& store, const FinishedGame& game);
+// The same for the unwritten games alone (at the window's close).
+bool WriteUnwritten(CRegSettings& store, UnwrittenGames& unwritten);
 
-// Sets every figure of a size back to zero (its best times stay). Returns whether that reached
-// the store.
-bool Reset(CRegSettings& store, const FieldSize& size);
+// Sets every figure of a size back to zero and drops its unwritten games (its best times stay).
+// Returns whether that reached the store.
+bool Reset(CRegSettings& store, const FieldSize& size, UnwrittenGames& unwritten);
 
-// The sizes with at least one game counted, in the order rows, columns, bombs.
-std::vector<FieldSize> StoredSizes(const CRegSettings& store);
+// The sizes with at least one game counted, stored or unwritten, in the order rows, columns,
+// bombs.
+std::vector<FieldSize> StoredSizes(const CRegSettings& store, const UnwrittenGames& unwritten = {});
 
 // The best entry of the size's best-times table, as the best-times window shows it first: the
 // time field without its padding, and the name.
@@ -50,6 +61,7 @@ struct BestEntry {
     QString Time;
     QString Name;
 };
-BestEntry BestTime(const CRegSettings& store, const FieldSize& size);
+BestEntry BestTime(const CRegSettings& store, const FieldSize& size,
+                   const BestTimes::PendingTimes& pending = {});
 
 }  // namespace Statistics

@@ -102,7 +102,7 @@ void PictureArray::Unload(int index) {
 void PictureArray::SetPicture(int index, int pictureId) {
     Element& element = At(index);
     if (element.picture == pictureId) return;
-    const QPixmap* pixmap = pictureId == 0 ? nullptr : &LoadBitmap(pictureId);
+    const QPixmap* pixmap = pictureId == 0 ? nullptr : PixmapOf(pictureId);
     Touch(index);
     element.picture = pictureId;
     element.pixmap = pixmap;
@@ -151,7 +151,7 @@ void PictureArray::Place(int index) {
 
 void PictureArray::LayOutGrid(int count, int columns, const QRect& first, int pictureId) {
     if (count < 0 || columns < 1) throw std::invalid_argument("a grid needs a count and columns");
-    const QPixmap* pixmap = pictureId == 0 ? nullptr : &LoadBitmap(pictureId);
+    const QPixmap* pixmap = pictureId == 0 ? nullptr : PixmapOf(pictureId);
     m_cell = first;
     m_columns = columns;
     const Element tile = m_elements[0];
@@ -189,7 +189,19 @@ bool PictureArray::Visible(int index) const { return At(index).visible; }
 QRect PictureArray::Geometry(int index) const { return At(index).rect; }
 
 void PictureArray::Repaint(const Element& element) {
-    if (element.visible && !element.rect.isEmpty()) m_owner->update(element.rect);
+    if (!element.visible || element.rect.isEmpty()) return;
+    if (!m_owner->isVisible() || !m_owner->updatesEnabled()) return;  // nothing to repaint yet
+    // A few changes between two paints repaint exactly their rectangles. Past them one growing
+    // rectangle around every change is handed on instead: merging thousands of tile rectangles
+    // into the window system's pending region (a flood) costs far more than repainting the
+    // rectangle around them.
+    m_pendingBounds |= element.rect;
+    if (++m_pendingChanges <= kExactRepaints) {
+        m_owner->update(element.rect);
+    } else if (m_pendingBounds != m_passedBounds) {
+        m_passedBounds = m_pendingBounds;
+        m_owner->update(m_passedBounds);
+    }
 }
 
 void PictureArray::SetComposed(bool composed) {
@@ -205,8 +217,9 @@ void PictureArray::Touch(int index) {
     const Element& element = m_elements[static_cast<size_t>(index)];
     if (element.visible && element.pixmap) m_clear.push_back(element.rect);
     m_changed.push_back(index);
-    // Past one change per element a fresh composition is cheaper than the list.
-    if (m_changed.size() > static_cast<size_t>(m_ubound) + 16) {
+    // Past one change for every fourth element a fresh composition is cheaper than the list: it
+    // copies whole rows where tiles look alike, the list clears and copies tile by tile.
+    if (m_changed.size() > static_cast<size_t>(m_ubound) / 4 + 16) {
         m_recompose = true;
         m_clear.clear();
         m_changed.clear();
@@ -251,14 +264,14 @@ void PictureArray::Compose() const {
     if (m_recompose) {
         m_bounds = QRect();
         if (!ComposeGrid(canvas, stride)) {
-            m_canvas.fill(kSilver);
+            FillBackground(m_canvas.rect(), canvas, stride);
             for (int i = 1; i <= m_ubound; ++i) {
                 const Element& element = m_elements[static_cast<size_t>(i)];
                 if (element.exists && element.visible && element.pixmap) CopyInto(element, canvas, stride);
             }
         }
     } else {
-        for (const QRect& place : m_clear) FillSilver(place, canvas, stride);
+        for (const QRect& place : m_clear) FillBackground(place, canvas, stride);
         for (int index : m_changed) {
             if (index > m_ubound) continue;
             const Element& element = m_elements[static_cast<size_t>(index)];
@@ -281,12 +294,12 @@ bool PictureArray::ComposeGrid(uchar* canvas, qsizetype stride) const {
     const int rows = (m_ubound + m_columns - 1) / m_columns;
     const QRect area(m_cell.left(), m_cell.top(), m_columns * width, rows * height);
     // The background around the grid: above, below, left and right of it.
-    FillSilver(QRect(0, 0, whole.width(), area.top()), canvas, stride);
-    FillSilver(QRect(0, area.bottom() + 1, whole.width(), whole.height() - area.bottom() - 1), canvas,
-               stride);
-    FillSilver(QRect(0, area.top(), area.left(), area.height()), canvas, stride);
-    FillSilver(QRect(area.right() + 1, area.top(), whole.width() - area.right() - 1, area.height()), canvas,
-               stride);
+    FillBackground(QRect(0, 0, whole.width(), area.top()), canvas, stride);
+    FillBackground(QRect(0, area.bottom() + 1, whole.width(), whole.height() - area.bottom() - 1), canvas,
+                   stride);
+    FillBackground(QRect(0, area.top(), area.left(), area.height()), canvas, stride);
+    FillBackground(QRect(area.right() + 1, area.top(), whole.width() - area.right() - 1, area.height()),
+                   canvas, stride);
 
     // A row whose tiles all show one picture is a copy of an earlier such row: one long copy
     // per pixel row instead of one short copy per tile. A fresh field is all covered rows.
@@ -316,12 +329,12 @@ bool PictureArray::ComposeGrid(uchar* canvas, qsizetype stride) const {
             if (element.exists && element.visible && element.pixmap)
                 CopyInto(element, canvas, stride);
             else
-                FillSilver(CellRect(i), canvas, stride);
+                FillBackground(CellRect(i), canvas, stride);
         }
         // The cells after the last element of a short last row.
-        FillSilver(QRect(area.left() + (last - first + 1) * width, band.top(),
-                         (m_columns - (last - first + 1)) * width, height),
-                   canvas, stride);
+        FillBackground(QRect(area.left() + (last - first + 1) * width, band.top(),
+                             (m_columns - (last - first + 1)) * width, height),
+                       canvas, stride);
         if (uniform && ImageOf(picture).size() == m_cell.size()) {
             sourceTop = band.top();
             sourcePicture = picture;
@@ -330,14 +343,44 @@ bool PictureArray::ComposeGrid(uchar* canvas, qsizetype stride) const {
     return true;
 }
 
-void PictureArray::FillSilver(const QRect& rect, uchar* canvas, qsizetype stride) const {
+bool PictureArray::HasBackground() const {
+    return !m_background.isNull() && m_background.size() == m_canvas.size() &&
+           m_background.bytesPerLine() == m_canvas.bytesPerLine();
+}
+
+void PictureArray::SetBackground(const QImage& background) {
+    m_background = background.convertToFormat(QImage::Format_RGB32);
+    m_recompose = true;
+    m_clear.clear();
+    m_changed.clear();
+}
+
+void PictureArray::FillBackground(const QRect& rect, uchar* canvas, qsizetype stride) const {
     const QRect target = rect & m_canvas.rect();
     if (target.isEmpty()) return;
-    uchar* row = canvas + target.y() * stride + static_cast<qsizetype>(target.x()) * 4;
+    const qsizetype offset = target.y() * stride + static_cast<qsizetype>(target.x()) * 4;
+    uchar* row = canvas + offset;
+    if (HasBackground()) {
+        const uchar* from = m_background.constBits() + offset;
+        const size_t bytes = static_cast<size_t>(target.width()) * 4;
+        for (int y = 0; y < target.height(); ++y, row += stride, from += stride)
+            std::memcpy(row, from, bytes);
+        return;
+    }
     for (int y = 0; y < target.height(); ++y, row += stride) {
         auto* pixel = reinterpret_cast<QRgb*>(row);
         std::fill(pixel, pixel + target.width(), kSilverPixel);
     }
+}
+
+// The picture store keeps its entries in place, so the pixmaps of the few looks in use are
+// looked up once instead of on every change.
+const QPixmap* PictureArray::PixmapOf(int pictureId) {
+    for (const auto& [id, pixmap] : m_pixmaps)
+        if (id == pictureId) return pixmap;
+    const QPixmap* pixmap = &LoadBitmap(pictureId);
+    m_pixmaps.emplace_back(pictureId, pixmap);
+    return pixmap;
 }
 
 const QImage& PictureArray::ImageOf(int pictureId) const {
@@ -350,13 +393,15 @@ const QImage& PictureArray::ImageOf(int pictureId) const {
 QRect PictureArray::PaintedArea() const {
     if (!m_composed) return QRect();
     Compose();
-    return m_bounds;
+    return HasBackground() ? m_canvas.rect() : m_bounds;
 }
 
 void PictureArray::Paint(QPainter& painter, const QRect& exposed) const {
+    m_pendingChanges = 0;
+    m_pendingBounds = QRect();
+    m_passedBounds = QRect();
     if (m_composed) {
-        Compose();
-        const QRect area = exposed & m_bounds;
+        const QRect area = exposed & PaintedArea();
         if (!area.isEmpty()) painter.drawImage(area, m_canvas, area);
         return;
     }

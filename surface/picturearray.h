@@ -64,6 +64,10 @@ public:
     // image blit however many elements there are. Composed elements sit on the silver background
     // of the game's controls; where two do overlap, the one changed last shows on top.
     void SetComposed(bool composed);
+    // Composed mode: the picture behind the elements, in place of the plain silver background,
+    // while it is the owner's size (an owner draws its frame into it once per size). The whole
+    // composition is then painted from one image: the owner need not draw anything itself.
+    void SetBackground(const QImage& background);
 
     // Lays elements 1 .. count out as a regular grid, row by row: element n takes column
     // (n - 1) % columns and row (n - 1) / columns of a lattice whose first cell is `first` and
@@ -113,11 +117,20 @@ private:
     // A fresh composition of a grid whose elements are all in their cells, or false (nothing
     // drawn) when elements placed elsewhere would show.
     bool ComposeGrid(uchar* canvas, qsizetype stride) const;
-    void FillSilver(const QRect& rect, uchar* canvas, qsizetype stride) const;
+    // The background at a place of the canvas: the background picture, or silver without one.
+    void FillBackground(const QRect& rect, uchar* canvas, qsizetype stride) const;
+    bool HasBackground() const;
     void CopyInto(const Element& element, uchar* canvas, qsizetype stride) const;
     const QImage& ImageOf(int pictureId) const;
+    const QPixmap* PixmapOf(int pictureId);
 
     QWidget* m_owner;
+    // Repaints asked for since the last paint: how many, the rectangle around them and the one
+    // last handed to the owner once past kExactRepaints.
+    static constexpr int kExactRepaints = 32;
+    mutable int m_pendingChanges = 0;
+    mutable QRect m_pendingBounds;
+    mutable QRect m_passedBounds;
     std::vector<Element> m_elements;
     int m_ubound = 0;
     int m_capture = -1;    // element that took the first press while buttons are held
@@ -129,13 +142,15 @@ private:
     std::vector<int> m_elsewhere;  // existing elements (index >= 1) not in their grid cell
 
     bool m_composed = false;
-    mutable QImage m_canvas;             // the composed elements on the silver background
+    QImage m_background;                 // behind the elements, when it has the canvas's size
+    mutable QImage m_canvas;             // the composed elements on their background
     mutable QRect m_bounds;              // the part of the canvas the elements have covered
     mutable bool m_recompose = true;     // the canvas must be drawn afresh
     mutable std::vector<QRect> m_clear;  // places to clear before the next paint
     mutable std::vector<int> m_changed;  // elements to copy before the next paint
     // The pictures copied into the canvas so far, by id: a few looks serve thousands of tiles.
     mutable std::vector<std::pair<int, QImage>> m_images;
+    std::vector<std::pair<int, const QPixmap*>> m_pixmaps;
 };
 
 }  // namespace surface

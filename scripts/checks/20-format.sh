@@ -32,5 +32,21 @@ for file in "${files[@]}"; do
         missing=$((missing + 1))
     fi
 done
-[ "$missing" -eq 0 ] || exit 1
+[ "$missing" -eq 0 ] || { echo "format: add each file above to its folder's CMakeLists.txt" >&2; exit 1; }
 echo "format: every compiled source is listed in $db"
+
+# The build names its scenarios one by one: a scenario file missing from its folder's list would
+# silently never run.
+unlisted=0
+while IFS= read -r scenario; do
+    dir=${scenario%/scenarios/*}
+    name=$(basename "$scenario" .txt)
+    # The words of the list: from "set(scenarios" to its closing parenthesis.
+    if ! awk '/^set\(scenarios/ { on = 1 } on { print } on && /\)/ { on = 0 }' "$dir/CMakeLists.txt" |
+        grep -qw -- "$name"; then
+        echo "format: $scenario is not in the scenario list of $dir/CMakeLists.txt" >&2
+        unlisted=$((unlisted + 1))
+    fi
+done < <(git ls-files -- 'tests/*/scenarios/*.txt')
+[ "$unlisted" -eq 0 ] || exit 1
+echo "format: every scenario file is listed in its folder's CMakeLists.txt"

@@ -139,6 +139,20 @@ TEST(Grid, ANewFieldReplacesEveryTileAndEnablesTheControl) {
 }
 
 // The board keeps the count inside 1 .. tiles - 1; the control takes over what it placed.
+// The enabled state is the widget's own however it is set, through a plain QWidget pointer too: the
+// change is marked and assistive tools hear of the game's end and of the next game.
+TEST(Grid, EnabledThroughAnyPointerIsMarkedAndDescribed) {
+    auto grid = MakeGrid(8, 8, {1});
+    grid->ClearChangedProperties();
+    QWidget* widget = grid.get();
+    widget->setEnabled(false);
+    EXPECT_FALSE(grid->Enabled());
+    EXPECT_TRUE(grid->IsPropertyChanged("Enabled"));
+    EXPECT_EQ(grid->accessibleDescription(), QStringLiteral("8 by 8 tiles, 1 bombs, game over"));
+    widget->setEnabled(true);
+    EXPECT_EQ(grid->accessibleDescription(), QStringLiteral("8 by 8 tiles, 1 bombs"));
+}
+
 TEST(Grid, BombsBecomeTheCountTheBoardPlaced) {
     struct Case {
         int32_t asked;
@@ -585,4 +599,34 @@ TEST(GridKeys, CursorIsDrawnOnlyAfterAKeyAndUntilTheNextMousePress) {
     EXPECT_EQ(grid->CursorTile(), 30);
     EXPECT_FALSE(grid->CursorShown());
     EXPECT_EQ(render(), plain);
+}
+
+// A flood changes thousands of tiles between two paints; whatever the field hands on to the window
+// system then, every tile it opened is repainted. Tile 2399, between the two bombs, stays covered:
+// the game goes on, and no repaint of the whole control comes with a win.
+TEST(Grid, AFloodRepaintsEveryTileItOpens) {
+    auto grid = MakeGrid(40, 60, {2398, 2400});
+    grid->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
+    QApplication::processEvents();
+    struct PaintRecorder : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+        QRegion painted;
+    } recorder;
+    grid->installEventFilter(&recorder);
+
+    grid->imgCell_MouseDown(1, 1, 0, 0, 0);
+    grid->imgCell_MouseUp(1, 1, 0, 0, 0);
+    QApplication::processEvents();
+    ASSERT_TRUE(grid->Enabled());
+    int opened = 0;
+    for (int id = 1; id <= 2400; ++id) {
+        if (grid->ShownPicture(id) == 201) continue;
+        ++opened;
+        ASSERT_TRUE(recorder.painted.contains(grid->Elements().Geometry(id))) << id;
+    }
+    EXPECT_EQ(opened, 2397);
 }

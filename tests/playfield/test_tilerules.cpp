@@ -301,6 +301,24 @@ TEST(TileRules, HintFlashesOpenLookThenRestingLook) {
     }
 }
 
+// A handler that throws out of the hint (from the flash, or from the news of the win the hint's
+// release brings) still finds the default pointer back: the busy one never sticks.
+TEST(TileRules, ThePointerComesBackWhenAHandlerThrowsOutOfTheHint) {
+    struct Case {
+        const char* name;
+        int16_t doHint;
+    };
+    for (const Case& c : {Case{"flash", fuse::kFalse}, Case{"win", fuse::kTrue}}) {
+        Field f({"*."});
+        f.owner.onFlash = [](int16_t) { throw std::runtime_error("flash"); };
+        f.owner.onGridEvent = [](int32_t code) {
+            if (code == playfield::code::kSolved) throw std::runtime_error("win");
+        };
+        EXPECT_THROW(f.rules.Hint(c.doHint), std::runtime_error) << c.name;
+        EXPECT_EQ(f.owner.pointer, 0) << c.name;
+    }
+}
+
 // An owner that builds a new field while a flood is under way (say, from a MouseUp handler)
 // ends that flood: nothing more of the old field is reported and the new field is untouched.
 TEST(TileRules, NewFieldInsideAReleaseEndsIt) {

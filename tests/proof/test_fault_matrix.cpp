@@ -8,15 +8,20 @@
 
 #include "besttimes.h"
 #include "cregsettings.h"
+#include "frmbesttimes.h"
 #include "frmfusefield.h"
 #include "grid.h"
 #include "inputbox.h"
+#include "listbox.h"
 #include "mainpart.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QStringList>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -211,5 +216,40 @@ INSTANTIATE_TEST_SUITE_P(StoredStates, FaultMatrix, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) {
                              return std::string(info.param.name);
                          });
+
+// The lines the Best Times command shows in the window's current state.
+QStringList BestTimesShown(frmFuseField& window) {
+    QStringList lines;
+    QTimer::singleShot(0, [&lines] {
+        auto* shown = qobject_cast<frmBestTimes*>(QApplication::activeModalWidget());
+        if (!shown) return;
+        for (int i = 0; i < shown->List1()->count(); ++i) lines << shown->List1()->item(i)->text();
+        shown->cmdOK()->click();
+    });
+    window.mnuGameBestTimes()->trigger();
+    return lines;
+}
+
+// A win while the store cannot be written: the time is not lost on the way to the file. It shows
+// in Best Times for the rest of the run and reaches the file at the next chance once the store
+// takes writes again, whether that is a level change or Exit.
+TEST_F(FaultMatrix, ATimeTheStoreCannotTakeIsShownAndWrittenOnceItCan) {
+    for (const bool byExit : {true, false}) {
+        proof::ClearStore();
+        WriteFile(proof::StoreFolder(), "not a folder");  // no store can be made there, even by root
+        auto window = std::make_unique<frmFuseField>();
+        ASSERT_TRUE(proof::WinGame(*window->MainPart1(), 7));
+        EXPECT_EQ(BestTimesShown(*window).value(0), "1.\t  7\tProof") << byExit;
+
+        ASSERT_TRUE(QFile::remove(proof::StoreFolder()));
+        if (byExit)
+            window->mnuGameExit()->trigger();
+        else
+            window->mnuGameBeginner()->trigger();
+        const QStringList table = BestTimes::ReadTable(CRegSettings(), BestTimes::Section(8, 8, 10));
+        EXPECT_TRUE(table.contains("  7,Proof")) << byExit << ": " << table.join('~').toStdString();
+        EXPECT_EQ(table.size(), 10);
+    }
+}
 
 }  // namespace

@@ -6,6 +6,7 @@
 // player chose.
 #include "store_fixture.h"
 
+#include "besttimes.h"
 #include "cregsettings.h"
 #include "frmfusefield.h"
 #include "mainpart.h"
@@ -88,8 +89,9 @@ protected:
     }
 };
 
-// The child's part: one level change ("expert"), or level changes without end ("cycle"), in a
-// window that ends on the signals as the program's does. Skipped unless a test started it.
+// The child's part: one level change ("expert"), then level changes without end ("cycle") or a
+// won game whose name box stays open ("namebox"), in a window that ends on the signals as the
+// program's does. Skipped unless a test started it.
 TEST(TerminationChild, ChangesLevelsUntilItEnds) {
     const char* mode = std::getenv(kChildMode);
     if (!mode) GTEST_SKIP() << "runs only as the child of the termination tests";
@@ -99,6 +101,19 @@ TEST(TerminationChild, ChangesLevelsUntilItEnds) {
     window.show();
     window.mnuGameExpert()->trigger();
     QTimer cycle;
+    if (std::strcmp(mode, "namebox") == 0) {
+        // Ready once the name box is up, inside the command that records the win.
+        QObject::connect(&cycle, &QTimer::timeout, [&] {
+            if (!QApplication::activeModalWidget()) return;
+            cycle.stop();
+            std::printf("ready\n");
+            std::fflush(stdout);
+        });
+        cycle.start(5);
+        QTimer::singleShot(0, [&] { proof::WinGame(*window.MainPart1(), 9); });
+        EXPECT_EQ(QApplication::exec(), 0);
+        return;
+    }
     if (std::strcmp(mode, "cycle") == 0) {
         QAction* const levels[] = {window.mnuGameBeginner(), window.mnuGameIntermediate(),
                                    window.mnuGameExpert()};
@@ -124,6 +139,19 @@ TEST_F(Termination, SigtermAfterALevelChangeStartsTheTickedLevelNextTime) {
     EXPECT_EQ(next.MainPart1()->Cols(), 30);
     EXPECT_EQ(next.MainPart1()->Bombs(), 99);
     EXPECT_TRUE(next.mnuGameExpert()->isChecked());
+}
+
+TEST_F(Termination, SigtermWhileTheNameBoxIsOpenStillRecordsTheTime) {
+    QProcess child;
+    StartChild(child, "namebox");
+    ::kill(static_cast<pid_t>(child.processId()), SIGTERM);
+    ASSERT_TRUE(child.waitForFinished(kWaitMs));
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0);
+    // The box ends as if cancelled: the time is entered with an empty name, and the field stored.
+    const QStringList table = BestTimes::ReadTable(CRegSettings(), BestTimes::Section(16, 30, 99));
+    EXPECT_EQ(table.value(0), "  9,") << table.join('~').toStdString();
+    EXPECT_EQ(StoredLastGrid(), kLevels[2]);
 }
 
 TEST_F(Termination, KilledAtAnyMomentTheStoreHoldsAChosenLevel) {

@@ -294,6 +294,9 @@ TEST_F(Settings, SeveralValuesGoInOneUpdateOrNotAtAll) {
     EXPECT_EQ(store.GetSetting("Stats", "Won", "d"), "1");
     EXPECT_EQ(store.GetSetting("Stats", "*", "d"), "unnamed");
     EXPECT_EQ(RawFile().value("Stats/Won").toString(), "1");
+    ASSERT_TRUE(store.SaveSetting("Stats", "Empty", ""));
+    EXPECT_EQ(store.GetSettings("Stats", {"Won", "Missing", "*", "Empty", "Played"}, "d"),
+              QStringList({"1", "d", "unnamed", "d", "2"}));
 
     // An unwritable store takes none of them, and reads stay at what the store holds.
     QFile blocker(ConfigHome() + "/blocker");

@@ -7,6 +7,9 @@
 #include "mstringsortroutines.h"
 #include "tempstore.h"
 
+#include <QFile>
+#include <QSettings>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -286,6 +289,29 @@ TEST(TableTexts, PlacingAndEnteringKeepTheTableAndItsOrder) {
     EXPECT_FALSE(BestTimes::PlaceTime({}, 0));
     EXPECT_EQ(BestTimes::TableLines(" 20,b~ 10,A~bare"),
               QStringList({"1.\t 10\tA", "2.\t 20\tb", "3.\tbare\t"}));
+}
+
+TEST_F(Tables, TimeThatCannotBeWrittenIsKeptShownAndMergedLater) {
+    store.SaveSetting("BestTimes8810", "Top 10", " 10,Old~ 50,Mid~ 90,Slow");
+    // A store folder whose parent is a regular file cannot be made, even by root.
+    QFile blocker(temp.path() + "/blocker");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, blocker.fileName() + "/config");
+    BestTimes::PendingTimes pending;
+    Asker asker{{"First"}, {}, {}, {}};
+    EXPECT_FALSE(BestTimes::RecordBestTime(store, 8, 8, 10, 30, asker.Fn(), pending));
+    EXPECT_EQ(pending.value("BestTimes8810"), QStringList{" 30,First"});
+    EXPECT_EQ(BestTimes::DisplayLines(store, 8, 8, 10, pending).value(0), "1.\t 30\tFirst");
+    EXPECT_FALSE(BestTimes::WritePending(store, pending));
+
+    // Writable again, after another window recorded a faster time: both are kept.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, temp.path());
+    Asker other{{"Other"}, {}, {}, {}};
+    ASSERT_TRUE(Record(20, other));
+    EXPECT_TRUE(BestTimes::WritePending(store, pending));
+    EXPECT_TRUE(pending.isEmpty());
+    EXPECT_EQ(Stored(), " 10,Old~ 20,Other~ 30,First");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <QAccessibleInterface>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -103,13 +104,38 @@ TEST_F(StatisticsStore, SizesWithGamesAreListedInOrderAndResetClearsOnlyStatisti
     store.SaveSettings("Statistics9910", {{"Rows", "9"}, {"Cols", "x"}, {"Bombs", "10"}, {"Played", "1"}});
     EXPECT_EQ(Statistics::StoredSizes(store), (std::vector<FieldSize>{kBeginner, kExpert, {20, 25, 60}}));
 
-    ASSERT_TRUE(Statistics::Reset(store, kBeginner));
+    Statistics::UnwrittenGames unwritten{{kBeginner, GameResult::Lost, 0}, {kExpert, GameResult::Lost, 0}};
+    ASSERT_TRUE(Statistics::Reset(store, kBeginner, unwritten));
+    EXPECT_EQ(unwritten, (Statistics::UnwrittenGames{{kExpert, GameResult::Lost, 0}}));
     EXPECT_EQ(Statistics::Read(store, kBeginner), FieldStatistics{});
     EXPECT_EQ(Statistics::StoredSizes(store), (std::vector<FieldSize>{kExpert, {20, 25, 60}}));
     EXPECT_EQ(store.GetSetting("BestTimes8810", "Top 10", ""), " 30,Ann~990,Anonymous");
     EXPECT_EQ(Statistics::BestTime(store, kBeginner).Time, "30");
     EXPECT_EQ(Statistics::BestTime(store, kBeginner).Name, "Ann");
     EXPECT_EQ(Statistics::BestTime(store, kExpert).Time, "990");  // the default table's best
+}
+
+TEST_F(StatisticsStore, GamesTheStoreCannotTakeAreKeptShownAndWrittenAtTheNextChance) {
+    ASSERT_TRUE(Statistics::RecordGame(store, kWin45));
+    // A configuration folder whose parent is a regular file cannot be created, even by root.
+    QFile blocker(temp.path() + "/blocker");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, blocker.fileName() + "/config");
+    Statistics::UnwrittenGames unwritten;
+    EXPECT_FALSE(Statistics::RecordGame(store, kLoss, unwritten));
+    EXPECT_FALSE(Statistics::RecordGame(store, {kExpert, GameResult::Won, 300}, unwritten));
+    EXPECT_EQ(unwritten.size(), 2u);
+    EXPECT_EQ(Statistics::Read(store, kExpert, unwritten), (FieldStatistics{1, 1, 1, 1, 0, 300, 1}));
+    EXPECT_EQ(Statistics::StoredSizes(store, unwritten), (std::vector<FieldSize>{kBeginner, kExpert}));
+
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, temp.path());
+    // The stored win and the two kept games, with the next one.
+    EXPECT_TRUE(Statistics::RecordGame(store, kWin45, unwritten));
+    EXPECT_TRUE(unwritten.empty());
+    EXPECT_EQ(Statistics::Read(store, kBeginner), (FieldStatistics{3, 2, 1, 1, 1, 90, 2}));
+    EXPECT_EQ(Statistics::Read(store, kExpert), (FieldStatistics{1, 1, 1, 1, 0, 300, 1}));
+    EXPECT_TRUE(Statistics::WriteUnwritten(store, unwritten));
 }
 
 TEST_F(StatisticsStore, TwoStoreObjectsTakingTurnsLoseNoGame) {
