@@ -59,6 +59,11 @@ cCell& cGrid::Add(int16_t ID, int16_t Row, int16_t Col, int16_t N, int16_t NE, i
     } else {
         m_otherKeys[ID] = position;
     }
+    return Append(ID, Row, Col, N, NE, E, SE, S, SW, W, NW);
+}
+
+cCell& cGrid::Append(int16_t ID, int16_t Row, int16_t Col, int16_t N, int16_t NE, int16_t E, int16_t SE,
+                     int16_t S, int16_t SW, int16_t W, int16_t NW) {
     cCell& cell = m_tiles.emplace_back();
     cell.setQuestioned(fuse::kFalse);
     cell.setFlagged(fuse::kFalse);
@@ -214,15 +219,18 @@ void cGrid::AddLinkedTiles(int16_t cells) {
         for (int16_t col = 1; col <= cols; ++col) {
             const bool left = col == 1;
             const bool right = col == cols;
-            const int16_t i = GetID(row, col);
-            Add(i, row, col, link(top, i - cols),     // N
-                link(top || right, i - cols + 1),     // NE
-                link(right, i + 1),                   // E
-                link(bottom || right, i + cols + 1),  // SE
-                link(bottom, i + cols),               // S
-                link(bottom || left, i + cols - 1),   // SW
-                link(left, i - 1),                    // W
-                link(top || left, i - cols - 1));     // NW
+            // GetID without its range checks: the caller proved every id fits 16 bits. The ids
+            // are new and ascending, so each goes straight to its position.
+            const auto i = static_cast<int16_t>((row - 1) * cols + col);
+            m_positionById[static_cast<size_t>(i)] = static_cast<int32_t>(m_tiles.size());
+            Append(i, row, col, link(top, i - cols),     // N
+                   link(top || right, i - cols + 1),     // NE
+                   link(right, i + 1),                   // E
+                   link(bottom || right, i + cols + 1),  // SE
+                   link(bottom, i + cols),               // S
+                   link(bottom || left, i + cols - 1),   // SW
+                   link(left, i - 1),                    // W
+                   link(top || left, i - cols - 1));     // NW
         }
     }
 }

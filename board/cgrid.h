@@ -71,6 +71,9 @@ public:
 
 private:
     int32_t PositionOfKey(int16_t ID) const;
+    // Appends a tile with this identity and these links; the caller has placed its key.
+    cCell& Append(int16_t ID, int16_t Row, int16_t Col, int16_t N, int16_t NE, int16_t E, int16_t SE,
+                  int16_t S, int16_t SW, int16_t W, int16_t NW);
     // The steps of Initialize.
     void StoreSize(std::optional<int32_t> Rows, std::optional<int32_t> Cols, std::optional<int32_t> NoBomb);
     template <class Engine>

@@ -57,7 +57,6 @@ public:
 
     Counter* cntBombs() const { return m_cntBombs; }
     Counter* cntTimer() const { return m_cntTimer; }
-    const surface::PictureArray& imgSmily() const { return *m_imgSmily; }
     // The face's place in the strip, in pixels.
     QRect FaceGeometry() const;
 

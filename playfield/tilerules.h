@@ -33,6 +33,8 @@ public:
     virtual ~TileRulesOwner() = default;
     // Tile TileID now shows this picture (called only when the shown id changes).
     virtual void PictureChanged(int16_t TileID, int16_t Picture) = 0;
+    // "Game over" is the control's enabled state, not a flag of the rules: the rules disable the
+    // control when the field is lost or solved, and a new field enables it again.
     virtual bool IsEnabled() const = 0;
     virtual void SetEnabled(bool New_Enabled) = 0;
     // The screen's mouse pointer: surface::kBusyPointer or surface::kDefaultPointer.

@@ -23,7 +23,7 @@
 
 namespace {
 
-// Only spaces are trimmed, as in the path parts' original definition; other white space stays.
+// Only spaces are trimmed from a path part; a tab or a line break stays part of the name.
 QString TrimSpaces(const QString& text) {
     qsizetype first = 0;
     qsizetype last = text.size();

@@ -160,6 +160,7 @@ bool RecordBestTime(CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bom
     const QString name =
         askName(QString::fromLatin1(kNamePrompt), QString::fromLatin1(kNameTitle), placement->suggestedName);
 
+    // Without the lock (another window holding it past the wait) the time is entered all the same.
     const auto lock = store.LockStore();
     QStringList table = CurrentTable(store, section, pending);
     placement = PlaceTime(table, TimerValue);

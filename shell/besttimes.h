@@ -99,7 +99,9 @@ QStringList WithPending(QStringList table, const QStringList& pending);
 // Entries that cannot be read (no ",", or a time that is not a whole number from -32768 to
 // 32767) are replaced by "999,Anonymous" first. A "~" or "," in the name becomes a space. After
 // the name is entered the table is read again and the entry placed in it under the store's lock,
-// so a time another window recorded meanwhile is kept; so are the section's pending times. A
+// so a time another window recorded meanwhile is kept; so are the section's pending times. When
+// another window holds the lock past its wait the time is entered all the same (a write that
+// might race is better than a time surely lost). A
 // table that cannot be written keeps its new entry in pending. Returns whether the time entered
 // the table and reached the store.
 bool RecordBestTime(CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bombs, int32_t TimerValue,

@@ -10,8 +10,6 @@
 
 #include <iterator>
 
-namespace {}  // namespace
-
 frmBestTimes::frmBestTimes(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Best Times"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -33,5 +31,3 @@ frmBestTimes::frmBestTimes(QWidget* parent) : QDialog(parent) {
 
     connect(m_cmdOK, &QPushButton::clicked, this, &QDialog::close);
 }
-
-std::vector<int> frmBestTimes::ColumnStarts(const QString& line) const { return m_list1->ColumnStarts(line); }

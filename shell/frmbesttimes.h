@@ -27,11 +27,6 @@ public:
     // Rank, time and name start at these stops, in dialog units.
     static constexpr int kTabStops[] = {0, 21, 60};
 
-    // Where each tab-separated column of a line starts, in pixels from the text's left edge: a tab
-    // moves on to the first stop beyond the text before it, so the rank starts at the left edge,
-    // the time at stop 21 and the name at stop 60.
-    std::vector<int> ColumnStarts(const QString& line) const;
-
 private:
     QPushButton* m_cmdOK;
     surface::ListBox* m_list1;

@@ -121,3 +121,23 @@ x11_key() {
     # shellcheck disable=SC2086 # one argument per combination
     xdotool key --clearmodifiers --delay 250 $keys
 }
+
+# Whether a visible window with exactly this title is shown, waiting up to SECONDS (default 2).
+x11_shown() {
+    local title=$1 seconds=${2:-2} waited=0
+    while [ "$waited" -lt $((seconds * 10)) ]; do
+        xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1 && return 0
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    return 1
+}
+
+# Writes a settings file below DIR (as x11_launch uses it) whose last field is a custom one:
+# x11_store_field DIR ROWS COLS BOMBS. Prints the file's path.
+x11_store_field() {
+    local dir=$1
+    mkdir -p "$dir/config/FuseField"
+    printf '[LastGrid]\nRows=%s\nCols=%s\nBombs=%s\nType=Custom\n' "$2" "$3" "$4" >"$dir/config/FuseField/FuseField.conf"
+    echo "$dir/config/FuseField/FuseField.conf"
+}

@@ -3,13 +3,15 @@
 
 // The game panel on high-density screens: rendered at a device pixel ratio of 2 or 3, every
 // logical pixel of the ratio-1 picture becomes an exact ratio x ratio block, pictures and frames
-// alike: nothing is smoothed, shifted or left unpainted.
+// alike, the keyboard cursor too: nothing is smoothed, shifted or left unpainted.
 #include "cgrid.h"
 #include "grid.h"
 #include "mainpart.h"
 #include "toppart.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -117,6 +119,15 @@ const PanelState kStates[] = {
      [](MainPart& p) {
          for (int tile = 1; tile <= 80 && p.Grid1()->Enabled(); ++tile)
              if (!IsBomb(tile)) LeftClick(*p.Grid1(), tile);
+     }},
+    {"keyboard_cursor_on_a_flag",
+     [](MainPart& p) {
+         LeftClick(*p.Grid1(), 1);
+         RightClick(*p.Grid1(), 8);
+         for (int key : {Qt::Key_End, Qt::Key_Left, Qt::Key_Left, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up}) {
+             QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+             QApplication::sendEvent(p.Grid1(), &press);
+         }
      }},
     {"counters_107_and_minus_one",
      [](MainPart& p) {

@@ -6,34 +6,21 @@
 // panel is the panel's ratio-1 picture blown up by the screen's ratio.
 #include "frmfusefield.h"
 #include "mainpart.h"
+#include "tempstore.h"
 
 #include <QAction>
 #include <QImage>
 #include <QMenuBar>
 #include <QPainter>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <memory>
 #include <string>
 
 namespace {
 
 // The window reads and writes the per-user settings: keep them in a folder of the test's own.
-class TemporarySettings : public ::testing::Environment {
-public:
-    void SetUp() override {
-        m_dir = std::make_unique<QTemporaryDir>();
-        setenv("XDG_CONFIG_HOME", m_dir->path().toLocal8Bit().constData(), 1);
-    }
-    void TearDown() override { m_dir.reset(); }
-
-private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-};
-[[maybe_unused]] const auto* const kSettings = ::testing::AddGlobalTestEnvironment(new TemporarySettings);
+const TempStore kSettings;
 
 QImage RenderPlain(QWidget& widget) {
     QImage image(widget.size(), QImage::Format_RGB32);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "counter.h"
+#include "pictures.h"
 
 #include <QImage>
 #include <QWidget>
@@ -17,15 +18,8 @@ namespace paneltest {
 // without a digit picture as '?'.
 inline std::string Shown(const Counter& counter) {
     std::string text;
-    for (int position = 0; position < 3; ++position) {
-        const int picture = counter.DigitPicture(position);
-        if (picture >= 101 && picture <= 110)
-            text += static_cast<char>('0' + picture - 101);
-        else if (picture == 111)
-            text += '-';
-        else
-            text += '?';
-    }
+    for (int position = 0; position < 3; ++position)
+        text += testing_support::DigitGlyph(counter.DigitPicture(position));
     return text;
 }
 

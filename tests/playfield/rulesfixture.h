@@ -5,6 +5,7 @@
 // what the rules do, and the shown pictures read back as text.
 #pragma once
 
+#include "pictures.h"
 #include "tilerules.h"
 
 #include <functional>
@@ -55,31 +56,8 @@ public:
     std::function<void(int16_t)> onFlash;
 };
 
-// One character per picture: # covered, . open, 1-8 numbers, * bomb, X exploded, F flag,
-// W wrong flag, ? question mark, q pressed question mark.
-inline char Glyph(int16_t picture) {
-    if (picture > 300 && picture <= 308) return static_cast<char>('0' + picture - 300);
-    switch (picture) {
-        case 201:
-            return '#';
-        case 202:
-            return '.';
-        case 203:
-            return '*';
-        case 204:
-            return 'X';
-        case 205:
-            return 'F';
-        case 206:
-            return 'W';
-        case 207:
-            return '?';
-        case 208:
-            return 'q';
-        default:
-            return '~';
-    }
-}
+// One character per picture (see pictures.h).
+inline char Glyph(int16_t picture) { return TileGlyph(picture); }
 
 // A field whose bombs stand where the picture has '*' (every other character is a tile without a
 // bomb). Tile ids run row by row from 1, as on the board.

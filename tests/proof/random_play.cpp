@@ -9,6 +9,7 @@
 #include "grid.h"
 #include "mainpart.h"
 #include "picturearray.h"
+#include "pictureids.h"
 #include "ticktimer.h"
 #include "toppart.h"
 
@@ -28,16 +29,8 @@ namespace proof {
 
 namespace {
 
-constexpr int kCovered = 201;
-constexpr int kOpenEmpty = 202;
-constexpr int kBomb = 203;
-constexpr int kExploded = 204;
-constexpr int kFlag = 205;
-constexpr int kWrongFlag = 206;
-constexpr int kQuestion = 207;
-constexpr int kPressedQuestion = 208;
-constexpr int kFaceWon = 404;
-constexpr int kFaceLost = 405;
+namespace tile = artwork::tile;
+namespace face = artwork::face;
 
 std::string Describe(const Step& step) {
     std::ostringstream out;
@@ -150,7 +143,7 @@ private:
                 if (h.m_wins > 0) Fail("a loss after the win");
                 if (!fuse::IsSet(grid.Board().Item(static_cast<int16_t>(TileID)).Bomb()))
                     Fail("code 1 for a tile without a bomb");
-                if (h.m_panel->TopPart1()->ShownFace() != kFaceLost) Fail("no dead face on the loss");
+                if (h.m_panel->TopPart1()->ShownFace() != face::kLost) Fail("no dead face on the loss");
                 h.m_lost = true;
                 break;
             case 2:
@@ -167,7 +160,7 @@ private:
                 if (h.m_wins > 0) Fail("code 6 raised twice for one field");
                 if (!AllSafeUncovered()) Fail("code 6 while a bomb-free tile is still covered");
                 if (TileID != 0) Fail("code 6 with a tile");
-                if (h.m_panel->TopPart1()->ShownFace() != kFaceWon) Fail("no sunglasses on the win");
+                if (h.m_panel->TopPart1()->ShownFace() != face::kWon) Fail("no sunglasses on the win");
                 if (h.m_panel->TopPart1()->TimerEnabled()) Fail("the timer runs on after the win");
                 ++h.m_wins;
                 break;
@@ -309,10 +302,10 @@ std::optional<std::string> Harness::Check() {
         if (exposed) {
             if (bomb) {
                 if (on) return "a bomb is uncovered while the game is on" + at;
-                if (shown != kExploded) return "an uncovered bomb shows " + std::to_string(shown) + at;
+                if (shown != tile::kExploded) return "an uncovered bomb shows " + std::to_string(shown) + at;
             } else {
                 const int count = board.BombCount(cell.ID());
-                const int want = count == 0 ? kOpenEmpty : 300 + count;
+                const int want = count == 0 ? tile::kOpen : tile::kNumberBase + count;
                 if (shown != want)
                     return "an uncovered tile shows " + std::to_string(shown) + " instead of " +
                            std::to_string(want) + at;
@@ -323,19 +316,19 @@ std::optional<std::string> Harness::Check() {
         std::set<int> allowed;
         if (m_lost) {
             if (bomb)
-                allowed = {flag ? kFlag : kBomb};
+                allowed = {flag ? tile::kFlag : tile::kBomb};
             else if (flag)
                 return "a wrong flag survived the loss" + at;
             else if (question)
-                allowed = {kQuestion};
+                allowed = {tile::kQuestion};
             else
-                allowed = {kCovered, kWrongFlag};
+                allowed = {tile::kCovered, tile::kWrongFlag};
         } else {
-            allowed = {flag ? kFlag : question ? kQuestion : kCovered};
+            allowed = {flag ? tile::kFlag : question ? tile::kQuestion : tile::kCovered};
         }
         if ((m_pressedNow.count(cell.ID()) || m_mayStayPressed.count(cell.ID())) && !flag) {
-            allowed.insert(kOpenEmpty);
-            if (question) allowed.insert(kPressedQuestion);
+            allowed.insert(tile::kOpen);
+            if (question) allowed.insert(tile::kPressedQuestion);
         }
         if (!allowed.count(shown)) return "a covered tile shows " + std::to_string(shown) + at;
     }
@@ -353,8 +346,9 @@ std::optional<std::string> Harness::Check() {
     if (on && m_pressed && top.TimerValue() < 999 && !top.TimerEnabled())
         return std::string("the timer stopped while the game is on");
     if (!m_pressed && top.TimerEnabled()) return std::string("the timer runs before the first press");
-    if (m_lost && top.ShownFace() != kFaceLost) return std::string("the dead face went away after the loss");
-    if (m_wins > 0 && top.ShownFace() != kFaceWon)
+    if (m_lost && top.ShownFace() != face::kLost)
+        return std::string("the dead face went away after the loss");
+    if (m_wins > 0 && top.ShownFace() != face::kWon)
         return std::string("the sunglasses went away after the win");
     return std::nullopt;
 }

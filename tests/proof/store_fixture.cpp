@@ -4,13 +4,9 @@
 #include "store_fixture.h"
 
 #include "cgrid.h"
-#include "checked.h"
-#include "counter.h"
 #include "frmfusefield.h"
 #include "grid.h"
 #include "mainpart.h"
-#include "ticktimer.h"
-#include "toppart.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -58,23 +54,6 @@ void ClearStore() {
     QDir home(ConfigHome());
     home.removeRecursively();
     QDir().mkpath(ConfigHome());
-}
-
-bool WinGame(MainPart& panel, int seconds) {
-    Grid& grid = *panel.Grid1();
-    bool first = true;
-    for (int id = 1; id <= grid.Board().Count() && grid.Enabled(); ++id) {
-        const cCell& cell = grid.Board().Item(static_cast<int16_t>(id));
-        if (fuse::IsSet(cell.Bomb()) || fuse::IsSet(cell.Exposed())) continue;
-        grid.imgCell_MouseDown(id, 1, 0, 0, 0);
-        grid.imgCell_MouseUp(id, 1, 0, 0, 0);
-        if (first) {
-            first = false;
-            for (int s = 0; s < seconds && grid.Enabled(); ++s)
-                panel.TopPart1()->cntTimer()->Timer1()->Fire();
-        }
-    }
-    return panel.TopPart1()->ShownFace() == 404;
 }
 
 bool Playable(const frmFuseField& window) {

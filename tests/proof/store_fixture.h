@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The FuseField developers
 // SPDX-License-Identifier: MIT
 
-// A private settings store for the proof tests, and a way to win one game in a main window.
+// A private settings store for the proof tests (games are won with tests/support/wingame.h).
 //
 // The store lives under a temporary XDG_CONFIG_HOME that is set before anything in the process
 // touches the settings (QSettings keeps the folder it found first for the life of the process),
@@ -13,7 +13,6 @@
 #include <cstdint>
 
 class frmFuseField;
-class MainPart;
 
 namespace proof {
 
@@ -24,11 +23,6 @@ QString StoreFile();
 
 // Removes everything stored, leaving an empty configuration folder.
 void ClearStore();
-
-// Wins the game on the panel's field: presses the first bomb-free tile, lets the timer tick
-// `seconds` times, then uncovers every other bomb-free tile. Returns whether the field reported
-// the win (the panel shows the sunglasses).
-bool WinGame(MainPart& panel, int seconds);
 
 // Whether the window's field can be played: enabled, of the size it says, with its bombs placed.
 bool Playable(const frmFuseField& window);

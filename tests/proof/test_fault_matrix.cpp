@@ -5,6 +5,7 @@
 // game: every case starts a playable field, no readable best time is lost, and a store that
 // cannot be written makes SaveSetting return false while the game goes on.
 #include "store_fixture.h"
+#include "wingame.h"
 
 #include "besttimes.h"
 #include "cregsettings.h"
@@ -135,7 +136,7 @@ TEST_P(FaultMatrix, StartsAPlayableFieldAndKeepsTheBestTimes) {
 
     EXPECT_EQ(CRegSettings().SaveSetting("ProofProbe", "Written", "yes"), c.writable);
 
-    ASSERT_TRUE(proof::WinGame(*window->MainPart1(), 7));
+    ASSERT_TRUE(testing_support::WinGame(*window->MainPart1(), 7));
     if (c.writable && grid.Rows() == 8 && grid.Cols() == 8 && grid.Bombs() == 10) {
         // The win was recorded in the Beginner table: every readable entry of the old table is
         // still there but the one the new time pushed out (the slowest after sorting).
@@ -238,7 +239,7 @@ TEST_F(FaultMatrix, ATimeTheStoreCannotTakeIsShownAndWrittenOnceItCan) {
         proof::ClearStore();
         WriteFile(proof::StoreFolder(), "not a folder");  // no store can be made there, even by root
         auto window = std::make_unique<frmFuseField>();
-        ASSERT_TRUE(proof::WinGame(*window->MainPart1(), 7));
+        ASSERT_TRUE(testing_support::WinGame(*window->MainPart1(), 7));
         EXPECT_EQ(BestTimesShown(*window).value(0), "1.\t  7\tProof") << byExit;
 
         ASSERT_TRUE(QFile::remove(proof::StoreFolder()));

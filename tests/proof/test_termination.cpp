@@ -5,6 +5,7 @@
 // that ask it to end close its window as Exit does, and a kill at any moment leaves a field the
 // player chose.
 #include "store_fixture.h"
+#include "wingame.h"
 
 #include "besttimes.h"
 #include "cregsettings.h"
@@ -110,7 +111,7 @@ TEST(TerminationChild, ChangesLevelsUntilItEnds) {
             std::fflush(stdout);
         });
         cycle.start(5);
-        QTimer::singleShot(0, [&] { proof::WinGame(*window.MainPart1(), 9); });
+        QTimer::singleShot(0, [&] { testing_support::WinGame(*window.MainPart1(), 9); });
         EXPECT_EQ(QApplication::exec(), 0);
         return;
     }

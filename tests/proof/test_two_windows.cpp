@@ -5,6 +5,7 @@
 // other waits in its name box, and not when two programs write at the same moment. Nor do they
 // lose a game from the statistics when both finish games at the same moment.
 #include "store_fixture.h"
+#include "wingame.h"
 
 #include "besttimes.h"
 #include "cregsettings.h"
@@ -55,13 +56,13 @@ TEST_F(TwoWindows, ATimeRecordedWhileTheOtherWaitsForItsNameIsKept) {
     // The first window's name box is open when the second window wins and records its time.
     surface::SetInputBoxProvider([&](const QString&, const QString&, const QString&) {
         if (++asked == 1) {
-            EXPECT_TRUE(proof::WinGame(*second->MainPart1(), 12));
+            EXPECT_TRUE(testing_support::WinGame(*second->MainPart1(), 12));
             EXPECT_TRUE(BeginnerTable().contains(" 12,Bea"));
             return QString("Al");
         }
         return QString("Bea");
     });
-    ASSERT_TRUE(proof::WinGame(*first->MainPart1(), 30));
+    ASSERT_TRUE(testing_support::WinGame(*first->MainPart1(), 30));
     ASSERT_EQ(asked, 2);
 
     const QStringList table = BeginnerTable();
@@ -125,7 +126,7 @@ TEST(TwoWindowsChild, RecordsItsTimeOnTheSignal) {
         [&](const QString&, const QString&, const QString&) { return QString(name); });
     frmFuseField window;
     ReadyThenWaitForTheSignal(go, name);
-    ASSERT_TRUE(proof::WinGame(*window.MainPart1(), std::atoi(time)));
+    ASSERT_TRUE(testing_support::WinGame(*window.MainPart1(), std::atoi(time)));
     window.close();
 }
 
@@ -163,7 +164,7 @@ TEST(TwoWindowsChild, FinishesItsGamesOnTheSignal) {
     ReadyThenWaitForTheSignal(go, name);
     for (int game = 0; game < kGamesEach; ++game) {
         if (game % 2 == 0) {
-            ASSERT_TRUE(proof::WinGame(*window.MainPart1(), 5));
+            ASSERT_TRUE(testing_support::WinGame(*window.MainPart1(), 5));
         } else {
             window.MainPart1()->Grid1()->imgCell_MouseDown(1, 2, 0, 0, 0);  // a flag: the game is on
         }

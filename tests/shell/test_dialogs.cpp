@@ -235,9 +235,9 @@ TEST(BestTimesWindow, LayoutColumnsAndTabOrder) {
     const int average = window.List1()->fontMetrics().averageCharWidth();
     const std::vector<int> columns{0, (21 * average + 2) / 4, (60 * average + 2) / 4};
     for (const QString& line : {QString("1.\t990\tAnonymous"), QString("10.\t 45\tAnn"), QString("7.\t\t")})
-        EXPECT_EQ(window.ColumnStarts(line), columns) << line.toStdString();
+        EXPECT_EQ(window.List1()->ColumnStarts(line), columns) << line.toStdString();
     // A column too wide for its stop pushes the next one on to a later stop, never over it.
-    const std::vector<int> pushed = window.ColumnStarts("1.\tWWWWWWWWWWWWWW\tname");
+    const std::vector<int> pushed = window.List1()->ColumnStarts("1.\tWWWWWWWWWWWWWW\tname");
     EXPECT_GT(pushed[2], columns[2]);
     EXPECT_EQ(QApplication::focusWidget(), window.cmdOK());
     QTest::keyClick(window.cmdOK(), Qt::Key_Tab);

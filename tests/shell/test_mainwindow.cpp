@@ -16,6 +16,7 @@
 #include "screen.h"
 #include "tempstore.h"
 #include "textbox.h"
+#include "wingame.h"
 
 #include <QAction>
 #include <QApplication>
@@ -81,14 +82,11 @@ protected:
         EXPECT_EQ(w.MainPart1()->geometry().topLeft(), QPoint(0, w.height() - panel.height()));
     }
 
-    // A won game: bombs on the first ten tiles of a Beginner field, then one press and release
-    // far from them, which opens every other tile.
+    // A won game on a new Beginner field with its bombs on the first ten tiles.
     static void WinBeginner(frmFuseField& w, int32_t seconds) {
         w.MainPart1()->Grid1()->setFixedBombs(std::vector<int16_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
         w.MainPart1()->BuildGrid();
-        w.MainPart1()->Grid1()->imgCell_MouseDown(64, 1, 0, 0, 0);
-        w.MainPart1()->setTimerValue(seconds);
-        w.MainPart1()->Grid1()->imgCell_MouseUp(64, 1, 0, 0, 0);
+        ASSERT_TRUE(testing_support::WinGame(*w.MainPart1(), seconds));
         w.MainPart1()->Grid1()->setFixedBombs(std::nullopt);
     }
 
@@ -460,3 +458,53 @@ TEST_F(MainWindow, BestTimesWindowShowsTheTableOfTheCurrentSize) {
 }
 
 }  // namespace
+
+namespace {
+
+// A key typed where the window system sends it: to the focused widget, or the window.
+void Type(frmFuseField& w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &w;
+    QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+}
+
+}  // namespace
+
+// The field has the keyboard focus when the window opens and again after every new field, so a
+// game is played and its time recorded with keys alone; the window's keys still work from it.
+TEST_F(MainWindow, AGameIsPlayedFromTheKeyboardAlone) {
+    std::vector<QString> asked;
+    surface::SetInputBoxProvider([&](const QString& prompt, const QString&, const QString&) {
+        asked.push_back(prompt);
+        return QString("Kim");
+    });
+    frmFuseField w;
+    Grid* grid = w.MainPart1()->Grid1();
+    grid->setFixedBombs(std::vector<int16_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    w.MainPart1()->BuildGrid();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+
+    // A flag by F on tile 2, then Space on tile 28 (no bomb around) floods every safe tile: a win.
+    Type(w, Qt::Key_Home, Qt::ControlModifier);
+    Type(w, Qt::Key_Right);
+    Type(w, Qt::Key_F);
+    EXPECT_EQ(w.MainPart1()->Grid1()->TilesFlagged(), 1);
+    for (int i = 0; i < 3; ++i) Type(w, Qt::Key_Down);
+    Type(w, Qt::Key_Right);
+    Type(w, Qt::Key_Right);
+    ASSERT_EQ(grid->CursorTile(), 28);
+    Type(w, Qt::Key_Space);
+    EXPECT_FALSE(grid->Enabled());
+    EXPECT_EQ(asked, std::vector<QString>{"Enter your name"});
+    EXPECT_TRUE(store.GetSetting("BestTimes8810", "Top 10", "<none>").startsWith("  0,Kim~"));
+
+    // The field gave up the focus with the game; F2 builds a new field, which takes it back.
+    Type(w, Qt::Key_F2);
+    EXPECT_TRUE(grid->Enabled());
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+    EXPECT_EQ(grid->CursorTile(), 28);
+    Type(w, Qt::Key_Escape);
+    EXPECT_TRUE(w.isMinimized());
+}

@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The FuseField developers
+# SPDX-License-Identifier: MIT
+# Keyboard-only play under X11: starts build/release/app/fusefield on a virtual display with a
+# stored custom field of 8 x 8 with one bomb and wins a game with `xdotool key` alone. The cursor
+# must show on the screen once a cursor key has moved it; F cycles a tile through flag, question
+# mark and covered; Space on a corner uncovers it, and when that corner only shows a number the
+# opposite corner (Ctrl+End) opens the rest; a lost game is followed by F2. The name box must
+# appear, take a typed name and close, and after Ctrl+X the settings file must hold the time.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+# shellcheck source=scripts/lib/x11.sh
+. scripts/lib/x11.sh
+
+program=$PWD/build/release/app/fusefield
+if [ ! -x "$program" ]; then
+    echo "x11-keyboard: $program is not built" >&2
+    exit 1
+fi
+started=$SECONDS
+work=$(mktemp -d)
+trap 'x11_cleanup; rm -rf "$work"' EXIT
+
+fail() {
+    echo "x11-keyboard: FAILED: $*" >&2
+    [ -f "$work/app.log" ] && sed 's/^/  app: /' "$work/app.log" >&2
+    exit 1
+}
+
+x11_start 1024x768x24 || fail "no X display"
+settings=$(x11_store_field "$work" 8 8 1)
+x11_launch "$work" "$program"
+window=$(x11_wait_window Fusefield) || fail "no window titled Fusefield"
+xdotool windowfocus --sync "$window"
+sleep 0.3
+eval "$(xdotool getwindowgeometry --shell "$window")"
+panel_height=189 # an 8 x 8 field
+menu_height=$((HEIGHT - panel_height))
+
+# A checksum of the 16 x 16 pixels of the tile at row, column as the screen shows it.
+tile_sum() {
+    local x=$((6 + 3 + 16 * ($2 - 1))) y=$((menu_height + 49 + 3 + 16 * ($1 - 1)))
+    import -window "$window" "$work/shot.png"
+    convert "$work/shot.png" -crop "16x16+$x+$y" +repage rgb:- | md5sum | cut -d' ' -f1
+}
+
+# Until a cursor key is used no cursor is drawn: two covered tiles look alike. After Ctrl+Home
+# the cursor's tile differs from a covered one, and Right takes the cursor along.
+covered=$(tile_sum 2 2)
+[ "$(tile_sum 1 1)" = "$covered" ] || fail "a tile differs from the others before any key"
+x11_key "$window" ctrl+Home
+sleep 0.3
+[ "$(tile_sum 1 1)" != "$covered" ] || fail "Ctrl+Home drew no cursor on the first tile"
+x11_key "$window" Right
+sleep 0.3
+[ "$(tile_sum 1 1)" = "$covered" ] || fail "the cursor stayed drawn on the first tile after Right"
+[ "$(tile_sum 1 2)" != "$covered" ] || fail "Right drew no cursor on the second tile"
+
+# F three times: flag, question mark, covered again (the timer starts with the first press).
+x11_key "$window" f
+sleep 0.3
+flagged=$(tile_sum 1 2)
+x11_key "$window" f
+sleep 0.3
+questioned=$(tile_sum 1 2)
+[ "$flagged" != "$questioned" ] || fail "the second F did not change the flag"
+x11_key "$window" f
+sleep 0.3
+[ "$(tile_sum 1 2)" != "$questioned" ] || fail "the third F did not take the question mark away"
+
+# With one bomb, a corner is safe but for 1 game in 64; when it shows a number the bomb lies next
+# to it, so the opposite corner opens the whole field. A won game asks for a name.
+won=""
+for attempt in 1 2 3 4 5; do
+    x11_key "$window" "ctrl+Home space"
+    if x11_shown "Top 10 Score"; then won=$attempt; break; fi
+    x11_key "$window" "ctrl+End KP_Enter"
+    if x11_shown "Top 10 Score"; then won=$attempt; break; fi
+    x11_key "$window" F2 # the bomb was hit: a new game, which takes the keyboard focus again
+    sleep 0.3
+done
+[ -n "$won" ] || fail "no game was won in five attempts"
+box=$(x11_wait_window "Top 10 Score") || fail "no name box"
+xdotool windowfocus --sync "$box"
+xdotool key --clearmodifiers --delay 50 ctrl+a shift+k i m Return
+sleep 0.3
+x11_shown "Top 10 Score" && fail "the name box did not close"
+
+x11_key "$window" ctrl+x
+x11_wait_exit 10 || fail "Ctrl+X did not end the game"
+[ "$X11_APP_STATUS" = 0 ] || fail "the game ended with status $X11_APP_STATUS"
+
+# The time stands first in the table of the 8 x 8 field with one bomb, with the typed name, and
+# no game in this run took longer than the run.
+table=$(sed -n '/^\[BestTimes881\]/,/^\[/s/^Top\(%20\| \)10=//p' "$settings")
+[ -n "$table" ] || fail "no best-times table for 8 x 8 with one bomb: $(tr '\n' ' ' <"$settings")"
+table=${table#\"} # the file quotes a value that starts with a blank
+table=${table%\"}
+first=${table%%~*}
+time=${first%%,*}
+name=${first#*,}
+[ "$name" = Kim ] || fail "the first best time is '$first', not Kim's"
+time=${time// /}
+case $time in '' | *[!0-9]*) fail "the stored time '$time' is not a number of seconds" ;; esac
+[ "$time" -le $((SECONDS - started)) ] || fail "the stored time $time s is longer than the run"
+
+echo "x11-keyboard: the cursor showed, F cycled the marks, won with keys on attempt $won in $time s, name stored ($((SECONDS - started)) s)"
