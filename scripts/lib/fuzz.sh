@@ -56,17 +56,18 @@ fuzz_options() {
 # From a finished libFuzzer log: executions, executions a second, coverage (edges and features).
 fuzz_figures() {
     local log=$1 runs rate cov ft
-    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
-    rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
-    cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)
-    ft=$(grep -o 'ft: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)
+    # A run that stopped early may lack some of them: they read as 0.
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1) || true
+    rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1) || true
+    cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | cut -d' ' -f2) || true
+    ft=$(grep -o 'ft: [0-9]*' "$log" | tail -1 | cut -d' ' -f2) || true
     echo "${runs:-0} ${rate:-0} ${cov:-0} ${ft:-0}"
 }
 
 # What a failed run found: the report without libFuzzer's progress lines, and each input.
 fuzz_report_failure() {
     local log=$1 artifacts=$2 artifact
-    grep -v '^INFO:' "$log" | grep -v '^#[0-9]' | head -60
+    grep -v '^INFO:' "$log" | grep -v '^#[0-9]' | head -60 || true
     for artifact in "$artifacts"*; do
         [ -e "$artifact" ] && echo "input ($(basename "$artifact")): $(base64 -w0 "$artifact")"
     done
