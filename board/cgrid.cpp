@@ -213,17 +213,20 @@ void cGrid::AddLinkedTiles(int16_t cells) {
     const auto link = [](bool outside, int value) {
         return outside ? int16_t{0} : static_cast<int16_t>(value);
     };
-    for (int16_t row = 1; row <= rows; ++row) {
+    // The counters are wider than 16 bits: a side of 32 767 has to step past the last value.
+    for (int row = 1; row <= rows; ++row) {
         const bool top = row == 1;
         const bool bottom = row == rows;
-        for (int16_t col = 1; col <= cols; ++col) {
+        for (int col = 1; col <= cols; ++col) {
             const bool left = col == 1;
             const bool right = col == cols;
             // GetID without its range checks: the caller proved every id fits 16 bits. The ids
             // are new and ascending, so each goes straight to its position.
             const auto i = static_cast<int16_t>((row - 1) * cols + col);
             m_positionById[static_cast<size_t>(i)] = static_cast<int32_t>(m_tiles.size());
-            Append(i, row, col, link(top, i - cols),     // N
+            const auto r = static_cast<int16_t>(row);
+            const auto c = static_cast<int16_t>(col);
+            Append(i, r, c, link(top, i - cols),         // N
                    link(top || right, i - cols + 1),     // NE
                    link(right, i + 1),                   // E
                    link(bottom || right, i + cols + 1),  // SE

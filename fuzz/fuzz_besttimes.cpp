@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The FuseField developers
 // SPDX-License-Identifier: MIT
 
-// A stored best-times table of any text, as the recording after a win and the showing read it.
-// Neither may fail; the recording writes back a table of as many entries as it read, every one
-// readable, with the new time in it when it beat the last entry.
+// A stored best-times table of any text, as the recording after a win and the showing read it,
+// through the real store. Neither may fail; the recording writes back a table of as many entries
+// as it read, every one readable, with the new time in it when it beat the last entry. What is
+// checked is the settings file as a separate reader finds it.
 #include "qt_fuzz_support.h"
 
 #include "besttimes.h"
@@ -45,7 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         });
     Require(asked == entered);
 
-    const QStringList after = BestTimes::ReadTable(store, section);
+    const QString written = fuzzsupport::ReadBack(store, section, {BestTimes::kKey}).first();
+    Require(!written.isEmpty());
+    const QStringList after = BestTimes::SplitTable(written);
     Require(after.size() == before.size());
     for (const QString& entry : after) {
         Require(entry.contains(','));

@@ -3,14 +3,15 @@
 
 // The stored field and level as the main window reads them at start-up: the four "LastGrid"
 // texts, or the whole settings file replaced by arbitrary bytes. Every start must open a playable
-// field with at most one level checked, and closing the window must leave a field the next start
-// can build.
+// field with at most one level checked, and closing the window must leave in the settings file
+// (as a separate reader finds it) the field it showed, which the next start builds.
 #include "qt_fuzz_support.h"
 
 #include "cgrid.h"
 #include "cregsettings.h"
 #include "frmfusefield.h"
 #include "grid.h"
+#include "lastfield.h"
 #include "mainpart.h"
 
 #include <QAction>
@@ -67,7 +68,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int start = 0; start < 2; ++start) {
         auto window = std::make_unique<frmFuseField>();
         CheckPlayable(*window);
+        const MainPart& panel = *window->MainPart1();
+        const int32_t rows = panel.Rows(), cols = panel.Cols(), bombs = panel.Bombs();
         window->close();
+        const CRegSettings store;
+        const QStringList stored =
+            fuzzsupport::ReadBack(store, "LastGrid", {"Rows", "Cols", "Bombs", "Type"});
+        const LastField::Decision next = LastField::Decide(stored[0], stored[1], stored[2], stored[3]);
+        Require(next.stored && next.rows == rows && next.cols == cols && next.bombs == bombs);
     }
     return 0;
 }

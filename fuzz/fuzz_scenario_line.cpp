@@ -3,19 +3,19 @@
 
 // The scenario runner's line parser on arbitrary text. Every line is either blank, an error with
 // a reason, or a command of the runner's set whose arguments fit that command; and a command,
-// written back as a line, parses to the same command again.
+// written back as a line (numbers, word and mode), parses to the same command again.
+#include "fuzz_check.h"
 #include "scenarioline.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
-namespace {
+using fuzzsupport::Require;
 
-void Require(bool condition) {
-    if (!condition) std::abort();
-}
+namespace {
 
 const scenario::CommandSpec* SpecOf(const std::string& name) {
     for (const scenario::CommandSpec& shape : scenario::GridCommands())
@@ -47,6 +47,13 @@ void CheckLine(std::string_view line) {
     } else {
         Require(args.size() == shape->fixed.size());
     }
+    // A word argument is one word, and a mode one of the command's.
+    if (shape->text)
+        Require(!parsed.command.text.empty() &&
+                parsed.command.text.find_first_of(" \t") == std::string::npos);
+    if (!parsed.command.mode.empty())
+        Require(std::find(shape->modes.begin(), shape->modes.end(), parsed.command.mode) !=
+                shape->modes.end());
     std::string again = parsed.command.name;
     for (int64_t arg : args) again += " " + std::to_string(arg);
     if (shape->text) again += " " + parsed.command.text;

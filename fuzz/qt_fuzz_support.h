@@ -1,13 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The FuseField developers
 // SPDX-License-Identifier: MIT
 
-// One QApplication on the offscreen platform for the widget-touching fuzz targets, made once
-// in LLVMFuzzerInitialize, with the settings store pointed at a private temporary folder.
+// For the end-to-end targets that drive real windows and the real store: one QApplication on the
+// offscreen platform, made once in LLVMFuzzerInitialize, with the settings store in a private
+// folder under the temporary folder that is removed when the program ends.
 #pragma once
+
+#include "cregsettings.h"
+#include "fuzz_check.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QSettings>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
 #include <unistd.h>
 #include <cstdlib>
@@ -15,24 +23,31 @@
 
 namespace fuzzsupport {
 
-inline QString& ConfigHome() {
+inline QString& Home() {
     static QString path;
     return path;
 }
 
+inline QString ConfigHome() { return Home() + QStringLiteral("/config"); }
+
+inline void RemoveHome() {
+    if (!Home().isEmpty()) QDir(Home()).removeRecursively();
+}
+
 inline void StartQt(int* argc, char*** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    char folder[] = "/tmp/fusefield-fuzz-XXXXXX";
-    if (!mkdtemp(folder)) std::abort();
-    ConfigHome() = QString::fromLocal8Bit(folder) + "/config";
+    const char* tmp = std::getenv("TMPDIR");
+    std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/fusefield-fuzz-XXXXXX";
+    if (!mkdtemp(folder.data())) std::abort();
+    Home() = QString::fromLocal8Bit(folder.c_str());
+    std::atexit(RemoveHome);  // libFuzzer ends a run that found nothing with exit()
     QDir().mkpath(ConfigHome());
     setenv("XDG_CONFIG_HOME", ConfigHome().toLocal8Bit().constData(), 1);
-    setenv("HOME", folder, 1);
-    const std::string runtime = std::string(folder) + "/runtime";
-    QDir().mkpath(QString::fromStdString(runtime));
-    QFile::setPermissions(QString::fromStdString(runtime),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    setenv("HOME", folder.c_str(), 1);
+    const QString runtime = Home() + QStringLiteral("/runtime");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    setenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit().constData(), 1);
     static QApplication* app = new QApplication(*argc, *argv);
     (void)app;
 }
@@ -43,8 +58,27 @@ inline void ClearStore() {
     QDir().mkpath(ConfigHome());
 }
 
-inline void Require(bool condition) {
-    if (!condition) std::abort();
+// Values of one section as the settings file holds them, read by a QSettings of its own on a copy
+// of the file under a name never used before: QSettings shares what it has read per file name
+// within the process, so reading the file itself could give back what the game's store has
+// cached instead of what reached the disk. An empty text for a value (or a file) that is missing.
+inline QStringList ReadBack(const CRegSettings& store, const QString& section, const QStringList& keys) {
+    static int copies = 0;
+    const QString copy = Home() + QStringLiteral("/readback-%1.conf").arg(++copies);
+    QStringList texts;
+    const bool copied = QFile::copy(store.Location(), copy);
+    {
+        const QSettings file(copy, QSettings::IniFormat);
+        for (const QString& key : keys) {
+            const QVariant value = copied ? file.value(CRegSettings::EncodeName(section) + QLatin1Char('/') +
+                                                       CRegSettings::EncodeName(key))
+                                          : QVariant();
+            texts << (value.userType() == QMetaType::QStringList ? value.toStringList().join(QLatin1Char(','))
+                                                                 : value.toString());
+        }
+    }
+    QFile::remove(copy);
+    return texts;
 }
 
 }  // namespace fuzzsupport

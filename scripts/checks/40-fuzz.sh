@@ -2,45 +2,78 @@
 # SPDX-FileCopyrightText: 2026 The FuseField developers
 # SPDX-License-Identifier: MIT
 # Fuzzes every text the program reads from outside: builds the fuzz preset (clang, ASan + UBSan,
-# libFuzzer) and runs each target for a bounded time, starting from its seed corpus in the
-# repository. Any crash, leak or sanitizer report fails the stage. FUZZ_SECONDS sets the time
-# per target (default 35).
+# libFuzzer, -O1) and runs each target for a bounded time, starting from its corpus in the
+# repository (fuzz/corpus/<target without fuzz_>, kept deep by scripts/fuzz-deep.sh). Any crash,
+# leak, sanitizer report or broken property fails the stage. Prints each target's executions,
+# executions a second and coverage, and the stage's time. FUZZ_SECONDS sets the time per target
+# (default 12); the targets run FUSEFIELD_JOBS at a time, at most 4.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+. scripts/lib/fuzz.sh
 
-seconds=${FUZZ_SECONDS:-35}
+seconds=${FUZZ_SECONDS:-12}
+jobs=${FUSEFIELD_JOBS:-4}
+[ "$jobs" -gt 4 ] && jobs=4
+[ "$jobs" -lt 1 ] && jobs=1
 started=$SECONDS
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "${FUSEFIELD_JOBS:-$(nproc)}" >/dev/null
+fuzz_build
+built=$((SECONDS - started))
 
-work=$(mktemp -d)
+work=$(fuzz_workdir)
 trap 'rm -rf "$work"' EXIT
-export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:allocator_may_return_null=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-[ -f fuzz/lsan.supp ] && export LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0
+fuzz_environment
+# The end-to-end targets keep their store in a folder of their own under this one.
+export TMPDIR=$work
 
-failed=0
-for target in build/fuzz/fuzz/fuzz_*; do
-    [ -x "$target" ] || continue
+run_one() {
+    local target=$1 name corpus dir
     name=$(basename "$target")
     corpus=fuzz/corpus/${name#fuzz_}
-    mkdir -p "$work/$name/corpus" "$work/$name/artifacts"
-    [ -d "$corpus" ] && cp -r "$corpus/." "$work/$name/corpus/"
-    log=$work/$name/log
-    t0=$SECONDS
-    if "$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
-        -artifact_prefix="$work/$name/artifacts/" "$work/$name/corpus" >"$log" 2>&1; then
-        runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
-        echo "$name: ${runs:-?} executions in $((SECONDS - t0)) s, no failure"
-    else
-        failed=1
-        echo "$name: FAILED after $((SECONDS - t0)) s; the report:"
-        grep -v '^INFO:' "$log" | grep -v '^#[0-9]' | head -60
-        for artifact in "$work/$name/artifacts/"*; do
-            [ -e "$artifact" ] && echo "input ($(basename "$artifact")): $(base64 -w0 "$artifact")"
-        done
+    dir=$work/$name
+    mkdir -p "$dir/corpus" "$dir/artifacts" "$dir/tmp"
+    [ -d "$corpus" ] && cp -r "$corpus/." "$dir/corpus/"
+    local t0=$SECONDS status=0
+    # shellcheck disable=SC2046
+    TMPDIR=$dir/tmp "$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
+        $(fuzz_options "$name") -artifact_prefix="$dir/artifacts/" "$dir/corpus" >"$dir/log" 2>&1 || status=$?
+    echo "$status $((SECONDS - t0))" >"$dir/result"
+}
+
+mapfile -t targets < <(fuzz_targets)
+[ ${#targets[@]} -gt 0 ] || { echo "fuzz: no targets built" >&2; exit 1; }
+running=0
+for target in "${targets[@]}"; do
+    run_one "$target" &
+    running=$((running + 1))
+    if [ "$running" -ge "$jobs" ]; then
+        wait -n || true
+        running=$((running - 1))
     fi
 done
-echo "fuzz stage: $((SECONDS - started)) s"
+wait
+
+failed=0
+printf '%-20s %-11s %12s %9s %6s %7s %5s\n' target kind executions exec/s cov ft s
+for target in "${targets[@]}"; do
+    name=$(basename "$target")
+    dir=$work/$name
+    read -r status took <"$dir/result"
+    read -r runs rate cov ft < <(fuzz_figures "$dir/log")
+    kind=$(fuzz_kind "$name")
+    note=""
+    [ "$kind" = in-memory ] && [ "$rate" -lt 10000 ] && note="  (below 10 000 a second)"
+    if [ "$status" -ne 0 ]; then
+        failed=1
+        note="  FAILED"
+    fi
+    printf '%-20s %-11s %12s %9s %6s %7s %5s%s\n' "$name" "$kind" "$runs" "$rate" "$cov" "$ft" "$took" "$note"
+done
+for target in "${targets[@]}"; do
+    name=$(basename "$target")
+    read -r status _ <"$work/$name/result"
+    [ "$status" -eq 0 ] && continue
+    echo "== $name: the report"
+    fuzz_report_failure "$work/$name/log" "$work/$name/artifacts/"
+done
+echo "fuzz stage: $((SECONDS - started)) s (build $built s, ${#targets[@]} targets of $seconds s, $jobs at a time)"
 exit $failed

@@ -236,6 +236,22 @@ TEST(Board, OverflowErrorsAndTheStateTheyLeave) {
     }
 }
 
+TEST(Board, ASideOfTheFullTileRangeBuilds) {
+    // One row or one column of 32 767 tiles: the last column or row is the largest 16-bit value,
+    // which a 16-bit loop counter cannot step past.
+    for (auto [rows, cols] : {std::pair{1, 32767}, std::pair{32767, 1}}) {
+        cGrid grid;
+        grid.setSeed(7);
+        grid.Initialize(rows, cols, 5);
+        ASSERT_EQ(grid.Count(), 32767) << rows << "x" << cols;
+        const cCell& last = grid.Item(32767);
+        EXPECT_EQ(last.Row(), rows);
+        EXPECT_EQ(last.Col(), cols);
+        EXPECT_EQ(rows == 1 ? last.W() : last.N(), 32766);
+        EXPECT_EQ(rows == 1 ? last.E() : last.S(), 0);
+    }
+}
+
 TEST(Board, FieldsWithoutRoomForABombAreRefused) {
     // Two negative sides multiply to a positive count but hold no tile.
     for (auto [rows, cols] : {std::pair{-2, -2}, std::pair{1, 1}, std::pair{0, 9}, std::pair{-3, 4}}) {
