@@ -46,6 +46,10 @@ cmake --build "$build" --target package >"$work/cpack.log" 2>&1 || { cat "$work/
 deb=$(ls "$build"/packages/${package}_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 [ -n "$depends" ] || fail "the package declares no dependencies"
+case ", $depends," in
+    *", qt6-qpa-plugins,"*) ;;
+    *) fail "the package does not depend on qt6-qpa-plugins (the platform plugins that open the window)" ;;
+esac
 echo "deb round trip: $(basename "$deb") depends on: $depends"
 
 as_root dpkg -i "$deb" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log" >&2; fail "dpkg -i failed"; }
