@@ -40,6 +40,12 @@ namespace {
 
 // --- drawing -------------------------------------------------------------------------------
 
+// One paint of the whole field into an image, kept from being optimised away.
+void Paint(Grid& grid, QImage& image) {
+    grid.render(&image);
+    benchmark::DoNotOptimize(image.constBits());
+}
+
 // The largest field the custom dialog gives: 24 x 30 with 144 bombs (set, not yet built).
 void SizeField24x30(Grid& grid) {
     grid.InitProperties();
@@ -54,8 +60,7 @@ void BM_DrawAndPaint_24x30(benchmark::State& state) {
     QImage image(grid.size(), QImage::Format_RGB32);
     for (auto _ : state) {
         grid.DrawGrid();
-        grid.render(&image);
-        benchmark::DoNotOptimize(image.constBits());
+        Paint(grid, image);
     }
 }
 BENCHMARK(BM_DrawAndPaint_24x30)->Unit(benchmark::kMicrosecond);
@@ -74,8 +79,7 @@ void BM_PaintOnly_24x30(benchmark::State& state) {
     grid.DrawGrid();
     QImage image(grid.size(), QImage::Format_RGB32);
     for (auto _ : state) {
-        grid.render(&image);
-        benchmark::DoNotOptimize(image.constBits());
+        Paint(grid, image);
     }
 }
 BENCHMARK(BM_PaintOnly_24x30)->Unit(benchmark::kMicrosecond);
@@ -264,66 +268,78 @@ void SizeField(Grid& grid, FieldSize size, bool lastTileBomb) {
     }
 }
 
+// A field of this size with its properties read, ready for its first build.
+void ReadyField(Grid& grid, FieldSize size, bool lastTileBomb) {
+    grid.InitProperties();
+    SizeField(grid, size, lastTileBomb);
+}
+
+// A game panel built at this size with the bottom-right tile as its only bomb; `shown` puts it
+// on the screen and lets it paint.
+void ReadyPanel(MainPart& panel, FieldSize size, bool shown) {
+    panel.InitProperties();
+    panel.Grid1()->setFixedBombs(std::vector<int16_t>{static_cast<int16_t>(size.Tiles())});
+    panel.BuildGrid(size.rows, size.cols, 1);
+    if (!shown) return;
+    panel.show();
+    QApplication::processEvents();
+}
+
+// The left click on tile 1 that opens a field whose only bomb is the last tile.
+void OpeningClick(Grid& grid) {
+    grid.imgCell_MouseDown(1, 1, 0, 0, 0);
+    grid.imgCell_MouseUp(1, 1, 0, 0, 0);
+}
+
 void GrowDrawGrid(benchmark::State& state, FieldSize size) {
     Grid grid;
-    grid.InitProperties();
-    SizeField(grid, size, false);
+    ReadyField(grid, size, false);
     for (auto _ : state) grid.DrawGrid();
 }
 
 void GrowPaint(benchmark::State& state, FieldSize size) {
     Grid grid;
-    grid.InitProperties();
-    SizeField(grid, size, false);
+    ReadyField(grid, size, false);
     grid.DrawGrid();
     QImage image(grid.size(), QImage::Format_RGB32);
     for (auto _ : state) {
-        grid.render(&image);
-        benchmark::DoNotOptimize(image.constBits());
+        Paint(grid, image);
     }
 }
 
 void GrowDrawAndPaint(benchmark::State& state, FieldSize size) {
     Grid grid;
-    grid.InitProperties();
-    SizeField(grid, size, false);
+    ReadyField(grid, size, false);
     QImage image(grid.size(), QImage::Format_RGB32);
     for (auto _ : state) {
         grid.DrawGrid();
-        grid.render(&image);
-        benchmark::DoNotOptimize(image.constBits());
+        Paint(grid, image);
     }
 }
 
 // The full paint that follows the click opening the field: every tile shows a new picture.
 void GrowPaintAfterClick(benchmark::State& state, FieldSize size) {
     Grid grid;
-    grid.InitProperties();
-    SizeField(grid, size, true);
+    ReadyField(grid, size, true);
     QImage image(grid.size(), QImage::Format_RGB32);
     for (auto _ : state) {
         state.PauseTiming();
         grid.DrawGrid();
         grid.render(&image);
-        grid.imgCell_MouseDown(1, 1, 0, 0, 0);
-        grid.imgCell_MouseUp(1, 1, 0, 0, 0);
+        OpeningClick(grid);
         state.ResumeTiming();
-        grid.render(&image);
-        benchmark::DoNotOptimize(image.constBits());
+        Paint(grid, image);
     }
 }
 
 void GrowFloodPanel(benchmark::State& state, FieldSize size) {
     MainPart panel;
-    panel.InitProperties();
-    panel.Grid1()->setFixedBombs(std::vector<int16_t>{static_cast<int16_t>(size.Tiles())});
-    panel.BuildGrid(size.rows, size.cols, 1);
+    ReadyPanel(panel, size, false);
     for (auto _ : state) {
         state.PauseTiming();
         panel.BuildGrid();
         state.ResumeTiming();
-        panel.Grid1()->imgCell_MouseDown(1, 1, 0, 0, 0);
-        panel.Grid1()->imgCell_MouseUp(1, 1, 0, 0, 0);
+        OpeningClick(*panel.Grid1());
     }
     if (panel.Grid1()->Enabled()) state.SkipWithError("the click did not open the field");
 }
@@ -331,18 +347,13 @@ void GrowFloodPanel(benchmark::State& state, FieldSize size) {
 // The same click on a shown game panel, through to the repainted window.
 void GrowFloodShown(benchmark::State& state, FieldSize size) {
     MainPart panel;
-    panel.InitProperties();
-    panel.Grid1()->setFixedBombs(std::vector<int16_t>{static_cast<int16_t>(size.Tiles())});
-    panel.BuildGrid(size.rows, size.cols, 1);
-    panel.show();
-    QApplication::processEvents();
+    ReadyPanel(panel, size, true);
     for (auto _ : state) {
         state.PauseTiming();
         panel.BuildGrid();
         QApplication::processEvents();
         state.ResumeTiming();
-        panel.Grid1()->imgCell_MouseDown(1, 1, 0, 0, 0);
-        panel.Grid1()->imgCell_MouseUp(1, 1, 0, 0, 0);
+        OpeningClick(*panel.Grid1());
         QApplication::processEvents();
     }
     if (panel.Grid1()->Enabled()) state.SkipWithError("the click did not open the field");
@@ -350,14 +361,12 @@ void GrowFloodShown(benchmark::State& state, FieldSize size) {
 
 void GrowFloodField(benchmark::State& state, FieldSize size) {
     Grid grid;
-    grid.InitProperties();
-    SizeField(grid, size, true);
+    ReadyField(grid, size, true);
     for (auto _ : state) {
         state.PauseTiming();
         grid.DrawGrid();
         state.ResumeTiming();
-        grid.imgCell_MouseDown(1, 1, 0, 0, 0);
-        grid.imgCell_MouseUp(1, 1, 0, 0, 0);
+        OpeningClick(grid);
     }
     if (grid.Enabled()) state.SkipWithError("the click did not open the field");
 }
@@ -366,11 +375,7 @@ void GrowFloodField(benchmark::State& state, FieldSize size) {
 // repaint: the tile cycles through flag, question mark and covered.
 void GrowPress(benchmark::State& state, FieldSize size, bool lastTile) {
     MainPart panel;
-    panel.InitProperties();
-    panel.Grid1()->setFixedBombs(std::vector<int16_t>{static_cast<int16_t>(size.Tiles())});
-    panel.BuildGrid(size.rows, size.cols, 1);
-    panel.show();
-    QApplication::processEvents();
+    ReadyPanel(panel, size, true);
     const int row = lastTile ? size.rows - 1 : 0, col = lastTile ? size.cols - 1 : 0;
     const QPoint at = panel.Grid1()->mapTo(&panel, QPoint(3 + col * 16 + 8, 3 + row * 16 + 8));
     const auto press = [&] {
@@ -392,8 +397,7 @@ void GrowPress(benchmark::State& state, FieldSize size, bool lastTile) {
 // The floor of the drawing figures: a ready image of the field's size blitted into another.
 void GrowBlit(benchmark::State& state, FieldSize size) {
     Grid grid;
-    grid.InitProperties();
-    SizeField(grid, size, false);
+    ReadyField(grid, size, false);
     grid.DrawGrid();
     QImage rendered(grid.size(), QImage::Format_RGB32);
     grid.render(&rendered);

@@ -42,20 +42,6 @@ for target in "${targets[@]}"; do
     sum=$((sum + ${SHARES[$name]:-$DEFAULT_SHARE}))
 done
 
-run_one() {
-    local target=$1 runs=$2 name corpus dir
-    name=$(basename "$target")
-    corpus=fuzz/corpus/${name#fuzz_}
-    dir=$work/$name
-    mkdir -p "$dir/corpus" "$dir/artifacts" "$dir/tmp"
-    [ -d "$corpus" ] && cp -r "$corpus/." "$dir/corpus/"
-    local t0=$SECONDS status=0
-    # shellcheck disable=SC2046
-    TMPDIR=$dir/tmp "$target" -runs="$runs" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
-        $(fuzz_options "$name") -artifact_prefix="$dir/artifacts/" "$dir/corpus" >"$dir/log" 2>&1 || status=$?
-    echo "$status $((SECONDS - t0))" >"$dir/result"
-}
-
 # The targets with the smallest shares are the slow ones and take longest: they start first, so
 # that the fast ones fill in around them.
 for target in "${targets[@]}"; do
@@ -72,7 +58,7 @@ awk -v extra=$((total - planned)) 'NR == count { $3 += extra } { print }' count=
 mv "$work/plan.full" "$work/plan"
 running=0
 while read -r _ name runs; do
-    run_one "build/fuzz/fuzz/$name" "$runs" &
+    fuzz_run_one "$work" "build/fuzz/fuzz/$name" -runs="$runs" &
     running=$((running + 1))
     if [ "$running" -ge "$jobs" ]; then
         wait -n || true
@@ -81,31 +67,10 @@ while read -r _ name runs; do
 done <"$work/plan"
 wait
 
-failed=0
-all=0
-printf '%-20s %-11s %12s %9s %6s %7s %6s\n' target kind executions exec/s cov ft s
-for target in "${targets[@]}"; do
-    name=$(basename "$target")
-    dir=$work/$name
-    read -r status took <"$dir/result"
-    read -r runs rate cov ft < <(fuzz_figures "$dir/log")
-    all=$((all + runs))
-    note=""
-    if [ "$status" -ne 0 ]; then
-        failed=1
-        note="  FAILED"
-    fi
-    printf '%-20s %-11s %12s %9s %6s %7s %6s%s\n' "$name" "$(fuzz_kind "$name")" "$runs" "$rate" "$cov" "$ft" "$took" "$note"
-done
+fuzz_print_results "$work" "${targets[@]}"
+all=$FUZZ_ALL
 printf '%-20s %-11s %12s\n' "all" "" "$all"
-if [ "$failed" -ne 0 ]; then
-    for target in "${targets[@]}"; do
-        name=$(basename "$target")
-        read -r status _ <"$work/$name/result"
-        [ "$status" -eq 0 ] && continue
-        echo "== $name: the report"
-        fuzz_report_failure "$work/$name/log" "$work/$name/artifacts/"
-    done
+if [ "$FUZZ_FAILED" -ne 0 ]; then
     echo "fuzz-deep: findings; fuzz/corpus/ left as it was ($((SECONDS - started)) s)"
     exit 1
 fi

@@ -25,25 +25,11 @@ fuzz_environment
 # The end-to-end targets keep their store in a folder of their own under this one.
 export TMPDIR=$work
 
-run_one() {
-    local target=$1 name corpus dir
-    name=$(basename "$target")
-    corpus=fuzz/corpus/${name#fuzz_}
-    dir=$work/$name
-    mkdir -p "$dir/corpus" "$dir/artifacts" "$dir/tmp"
-    [ -d "$corpus" ] && cp -r "$corpus/." "$dir/corpus/"
-    local t0=$SECONDS status=0
-    # shellcheck disable=SC2046
-    TMPDIR=$dir/tmp "$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
-        $(fuzz_options "$name") -artifact_prefix="$dir/artifacts/" "$dir/corpus" >"$dir/log" 2>&1 || status=$?
-    echo "$status $((SECONDS - t0))" >"$dir/result"
-}
-
 mapfile -t targets < <(fuzz_targets)
 [ ${#targets[@]} -gt 0 ] || { echo "fuzz: no targets built" >&2; exit 1; }
 running=0
 for target in "${targets[@]}"; do
-    run_one "$target" &
+    fuzz_run_one "$work" "$target" -max_total_time="$seconds" &
     running=$((running + 1))
     if [ "$running" -ge "$jobs" ]; then
         wait -n || true
@@ -52,28 +38,6 @@ for target in "${targets[@]}"; do
 done
 wait
 
-failed=0
-printf '%-20s %-11s %12s %9s %6s %7s %5s\n' target kind executions exec/s cov ft s
-for target in "${targets[@]}"; do
-    name=$(basename "$target")
-    dir=$work/$name
-    read -r status took <"$dir/result"
-    read -r runs rate cov ft < <(fuzz_figures "$dir/log")
-    kind=$(fuzz_kind "$name")
-    note=""
-    [ "$kind" = in-memory ] && [ "$rate" -lt 10000 ] && note="  (below 10 000 a second)"
-    if [ "$status" -ne 0 ]; then
-        failed=1
-        note="  FAILED"
-    fi
-    printf '%-20s %-11s %12s %9s %6s %7s %5s%s\n' "$name" "$kind" "$runs" "$rate" "$cov" "$ft" "$took" "$note"
-done
-for target in "${targets[@]}"; do
-    name=$(basename "$target")
-    read -r status _ <"$work/$name/result"
-    [ "$status" -eq 0 ] && continue
-    echo "== $name: the report"
-    fuzz_report_failure "$work/$name/log" "$work/$name/artifacts/"
-done
+fuzz_print_results "$work" "${targets[@]}"
 echo "fuzz stage: $((SECONDS - started)) s (build $built s, ${#targets[@]} targets of $seconds s, $jobs at a time)"
-exit $failed
+exit $FUZZ_FAILED

@@ -12,34 +12,13 @@ cd "$(dirname "$0")/../.."
 # shellcheck source=scripts/lib/x11.sh
 . scripts/lib/x11.sh
 
-program=$PWD/build/release/app/fusefield
-if [ ! -x "$program" ]; then
-    echo "x11-keyboard: $program is not built" >&2
-    exit 1
-fi
-started=$SECONDS
-work=$(mktemp -d)
-trap 'x11_cleanup; rm -rf "$work"' EXIT
+x11_check_begin x11-keyboard
 
-fail() {
-    echo "x11-keyboard: FAILED: $*" >&2
-    [ -f "$work/app.log" ] && sed 's/^/  app: /' "$work/app.log" >&2
-    exit 1
-}
-
-x11_start 1024x768x24 || fail "no X display"
-settings=$(x11_store_field "$work" 8 8 1)
-x11_launch "$work" "$program"
-window=$(x11_wait_window Fusefield) || fail "no window titled Fusefield"
-xdotool windowfocus --sync "$window"
-sleep 0.3
-eval "$(xdotool getwindowgeometry --shell "$window")"
-panel_height=189 # an 8 x 8 field
-menu_height=$((HEIGHT - panel_height))
+x11_start_one_bomb_game
 
 # A checksum of the 16 x 16 pixels of the tile at row, column as the screen shows it.
 tile_sum() {
-    local x=$((6 + 3 + 16 * ($2 - 1))) y=$((menu_height + 49 + 3 + 16 * ($1 - 1)))
+    local x=$((tile_left + 16 * ($2 - 1))) y=$((tile_top + 16 * ($1 - 1)))
     import -window "$window" "$work/shot.png"
     convert "$work/shot.png" -crop "16x16+$x+$y" +repage rgb:- | md5sum | cut -d' ' -f1
 }
@@ -68,10 +47,13 @@ x11_key "$window" f
 sleep 0.3
 [ "$(tile_sum 1 2)" != "$questioned" ] || fail "the third F did not take the question mark away"
 
-# With one bomb, a corner is safe but for 1 game in 64; when it shows a number the bomb lies next
-# to it, so the opposite corner opens the whole field. A won game asks for a name.
+# With one bomb, a corner is safe but for 1 game in 64, and a corner that opens (or, when it shows
+# a number, the opposite one) floods the field. The flood leaves a tile closed when the bomb sits
+# one tile in from an edge (the tile between them touches no empty tile): about 2 fields in 5
+# are not won this way, so a new game is tried, up to 20 (all 20 fail about once in 10^8 runs).
+# A won game asks for a name.
 won=""
-for attempt in 1 2 3 4 5; do
+for attempt in $(seq 1 20); do
     x11_key "$window" "ctrl+Home space"
     if x11_shown "Top 10 Score"; then won=$attempt; break; fi
     x11_key "$window" "ctrl+End KP_Enter"
@@ -79,7 +61,7 @@ for attempt in 1 2 3 4 5; do
     x11_key "$window" F2 # the bomb was hit: a new game, which takes the keyboard focus again
     sleep 0.3
 done
-[ -n "$won" ] || fail "no game was won in five attempts"
+[ -n "$won" ] || fail "no game was won in 20 attempts"
 box=$(x11_wait_window "Top 10 Score") || fail "no name box"
 xdotool windowfocus --sync "$box"
 xdotool key --clearmodifiers --delay 50 ctrl+a shift+k i m Return

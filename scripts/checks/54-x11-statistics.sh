@@ -11,69 +11,38 @@ cd "$(dirname "$0")/../.."
 # shellcheck source=scripts/lib/x11.sh
 . scripts/lib/x11.sh
 
-program=$PWD/build/release/app/fusefield
-if [ ! -x "$program" ]; then
-    echo "x11-statistics: $program is not built" >&2
-    exit 1
-fi
-started=$SECONDS
-work=$(mktemp -d)
-trap 'x11_cleanup; rm -rf "$work"' EXIT
+x11_check_begin x11-statistics
 
-fail() {
-    echo "x11-statistics: FAILED: $*" >&2
-    [ -f "$work/app.log" ] && sed 's/^/  app: /' "$work/app.log" >&2
-    exit 1
-}
-
-# Whether a window with exactly this title is shown now, waiting up to 2 s.
-shown() {
-    local waited=0
-    while [ $waited -lt 20 ]; do
-        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 && return 0
-        sleep 0.1
-        waited=$((waited + 1))
-    done
-    return 1
-}
-
-x11_start 1024x768x24 || fail "no X display"
-mkdir -p "$work/config/FuseField"
-settings=$work/config/FuseField/FuseField.conf
-printf '[LastGrid]\nRows=8\nCols=8\nBombs=1\nType=Custom\n' >"$settings"
-x11_launch "$work" "$program"
-window=$(x11_wait_window Fusefield) || fail "no window titled Fusefield"
-xdotool windowfocus --sync "$window"
-sleep 0.3
-eval "$(xdotool getwindowgeometry --shell "$window")"
-panel_height=189 # an 8 x 8 field
-menu_height=$((HEIGHT - panel_height))
+x11_start_one_bomb_game
 
 # Clicks the centre of the tile at row, column.
 click_tile() {
-    local x=$((6 + 3 + 16 * ($2 - 1) + 8)) y=$((menu_height + 49 + 3 + 16 * ($1 - 1) + 8))
+    local x=$((tile_left + 16 * ($2 - 1) + 8)) y=$((tile_top + 16 * ($1 - 1) + 8))
     xdotool mousemove --window "$window" "$x" "$y" click 1
 }
 
-# With one bomb, a corner is safe but for 1 game in 64; when it shows a number the bomb lies next
-# to it, so the opposite corner opens the whole field. A won game asks for a name.
+# With one bomb, a corner is safe but for 1 game in 64, and a corner that opens (or, when it shows
+# a number, the opposite one) floods the field. The flood leaves a tile closed when the bomb sits
+# one tile in from an edge (the tile between them touches no empty tile): about 2 fields in 5
+# are not won this way, so a new game is tried, up to 20 (all 20 fail about once in 10^8 runs).
+# A won game asks for a name.
 won=""
-for attempt in 1 2 3 4 5; do
+for attempt in $(seq 1 20); do
     click_tile 1 1
-    if shown "Top 10 Score"; then won=$attempt; break; fi
+    if x11_shown "Top 10 Score"; then won=$attempt; break; fi
     click_tile 8 8
-    if shown "Top 10 Score"; then won=$attempt; break; fi
+    if x11_shown "Top 10 Score"; then won=$attempt; break; fi
     x11_key "$window" F2 # the bomb was hit: a new game
     sleep 0.3
 done
-[ -n "$won" ] || fail "no game was won in five attempts"
+[ -n "$won" ] || fail "no game was won in 20 attempts"
 box=$(x11_wait_window "Top 10 Score") || fail "no name box"
 xdotool windowfocus --sync "$box"
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 20 "Xena"
 xdotool key Return
 sleep 0.3
-shown "Top 10 Score" && fail "the name box did not close"
+x11_shown "Top 10 Score" && fail "the name box did not close"
 
 x11_key "$window" "alt+g s"
 stats=$(x11_wait_window Statistics 10) || fail "Alt+G S did not open the Statistics window"
@@ -81,7 +50,7 @@ import -window "$stats" "$work/statistics.png" || fail "could not take a picture
 xdotool windowfocus --sync "$stats"
 xdotool key Escape
 sleep 0.3
-shown Statistics && fail "Esc did not close the Statistics window"
+x11_shown Statistics && fail "Esc did not close the Statistics window"
 
 x11_key "$window" ctrl+x
 x11_wait_exit 10 || fail "Ctrl+X did not end the game"

@@ -73,3 +73,54 @@ fuzz_report_failure() {
     done
     return 0
 }
+
+# Runs one target from its corpus, in a folder of its own below WORK: fuzz_run_one WORK TARGET
+# LIMIT, LIMIT being the libFuzzer flag that ends the run (-max_total_time=N or -runs=N). Leaves
+# the log, the grown corpus and any finding there, and in WORK/NAME/result the exit status and
+# the seconds taken.
+fuzz_run_one() {
+    local work=$1 target=$2 limit=$3 name corpus dir
+    name=$(basename "$target")
+    corpus=fuzz/corpus/${name#fuzz_}
+    dir=$work/$name
+    mkdir -p "$dir/corpus" "$dir/artifacts" "$dir/tmp"
+    [ -d "$corpus" ] && cp -r "$corpus/." "$dir/corpus/"
+    local t0=$SECONDS status=0
+    # shellcheck disable=SC2046
+    TMPDIR=$dir/tmp "$target" "$limit" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
+        $(fuzz_options "$name") -artifact_prefix="$dir/artifacts/" "$dir/corpus" >"$dir/log" 2>&1 || status=$?
+    echo "$status $((SECONDS - t0))" >"$dir/result"
+}
+
+# The table of a finished run below WORK, a line a target, then the report of each target that
+# found something: fuzz_print_results WORK TARGET... Sets FUZZ_FAILED (1 when any target found
+# something) and FUZZ_ALL (the executions of all targets together).
+fuzz_print_results() {
+    local work=$1 target name status took runs rate cov ft kind note
+    shift
+    FUZZ_FAILED=0
+    FUZZ_ALL=0
+    printf '%-20s %-11s %12s %9s %6s %7s %6s\n' target kind executions exec/s cov ft s
+    for target in "$@"; do
+        name=$(basename "$target")
+        read -r status took <"$work/$name/result"
+        read -r runs rate cov ft < <(fuzz_figures "$work/$name/log")
+        FUZZ_ALL=$((FUZZ_ALL + runs))
+        kind=$(fuzz_kind "$name")
+        note=""
+        [ "$kind" = in-memory ] && [ "$rate" -lt 10000 ] && note="  (below 10 000 a second)"
+        if [ "$status" -ne 0 ]; then
+            FUZZ_FAILED=1
+            note="  FAILED"
+        fi
+        printf '%-20s %-11s %12s %9s %6s %7s %6s%s\n' "$name" "$kind" "$runs" "$rate" "$cov" "$ft" "$took" "$note"
+    done
+    for target in "$@"; do
+        name=$(basename "$target")
+        read -r status _ <"$work/$name/result"
+        [ "$status" -eq 0 ] && continue
+        echo "== $name: the report"
+        fuzz_report_failure "$work/$name/log" "$work/$name/artifacts/"
+    done
+    return 0
+}

@@ -141,3 +141,41 @@ x11_store_field() {
     printf '[LastGrid]\nRows=%s\nCols=%s\nBombs=%s\nType=Custom\n' "$2" "$3" "$4" >"$dir/config/FuseField/FuseField.conf"
     echo "$dir/config/FuseField/FuseField.conf"
 }
+
+# The common start of a check on the real program: x11_check_begin NAME. Sets `program` (the
+# built game), `work` (a folder removed at exit, with the display) and `started`, and defines
+# `fail MESSAGE`, which names the check, prints the game's output and exits.
+x11_check_begin() {
+    X11_CHECK=$1
+    program=$PWD/build/release/app/fusefield
+    if [ ! -x "$program" ]; then
+        echo "$X11_CHECK: $program is not built" >&2
+        exit 1
+    fi
+    started=$SECONDS
+    work=$(mktemp -d)
+    trap 'x11_cleanup; rm -rf "$work"' EXIT
+    fail() {
+        echo "$X11_CHECK: FAILED: $*" >&2
+        [ -f "$work/app.log" ] && sed 's/^/  app: /' "$work/app.log" >&2
+        exit 1
+    }
+}
+
+# Starts the game on a new display with a stored 8 x 8 field holding one bomb, and waits for
+# its window: x11_start_one_bomb_game (after x11_check_begin). Sets `settings` (the store's
+# file), `window`, and `tile_left` and `tile_top`, the window position of the top-left pixel of
+# tile 1 (tile R, C starts 16 pixels a row and a column further on).
+x11_start_one_bomb_game() {
+    x11_start 1024x768x24 || fail "no X display"
+    settings=$(x11_store_field "$work" 8 8 1)
+    x11_launch "$work" "$program"
+    window=$(x11_wait_window Fusefield) || fail "no window titled Fusefield"
+    xdotool windowfocus --sync "$window"
+    sleep 0.3
+    local HEIGHT
+    eval "$(xdotool getwindowgeometry --shell "$window" | grep '^HEIGHT=')"
+    local panel_height=189 # an 8 x 8 field below the menu bar
+    tile_left=$((6 + 3))
+    tile_top=$((HEIGHT - panel_height + 49 + 3))
+}
