@@ -68,6 +68,15 @@ struct Signals {
     std::vector<std::string> log;
 };
 
+// Gathers the region of every paint event of the object it filters.
+struct PaintRecorder : QObject {
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+    QRegion painted;
+};
+
 }  // namespace
 
 TEST(Grid, RowsAndColsKeepAtLeastEightAndBombsAreStoredAsGiven) {
@@ -302,13 +311,7 @@ TEST(Grid, RepaintsOnlyTheTilesThatChange) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
     QApplication::processEvents();
 
-    struct PaintRecorder : QObject {
-        bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
-            return false;
-        }
-        QRegion painted;
-    } recorder;
+    PaintRecorder recorder;
     grid->installEventFilter(&recorder);
 
     grid->imgCell_MouseUp(10, 2, 0, 0, 0);  // a flag on tile 10
@@ -609,13 +612,7 @@ TEST(Grid, AFloodRepaintsEveryTileItOpens) {
     grid->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
     QApplication::processEvents();
-    struct PaintRecorder : QObject {
-        bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
-            return false;
-        }
-        QRegion painted;
-    } recorder;
+    PaintRecorder recorder;
     grid->installEventFilter(&recorder);
 
     grid->imgCell_MouseDown(1, 1, 0, 0, 0);

@@ -64,6 +64,16 @@ struct Fixture {
     }
 };
 
+// What an array paints over an image of its owner's size filled with the background.
+QImage RenderArray(const QWidget& owner, const surface::PictureArray& array,
+                   const QColor& background = surface::kSilver) {
+    QImage image(owner.size(), QImage::Format_RGB32);
+    image.fill(background);
+    QPainter painter(&image);
+    array.Paint(painter, image.rect());
+    return image;
+}
+
 }  // namespace
 
 TEST(PictureArray, ElementsAreCopiesOfTheTemplateAndDestroyedByIndex) {
@@ -204,13 +214,6 @@ TEST(PictureArray, ComposedPaintMatchesDirectPaint) {
         }
         return array;
     };
-    auto render = [](QWidget& owner, const surface::PictureArray& array) {
-        QImage image(owner.size(), QImage::Format_RGB32);
-        image.fill(surface::kSilver);
-        QPainter painter(&image);
-        array.Paint(painter, image.rect());
-        return image;
-    };
     QWidget directOwner, composedOwner;
     surface::PictureArray* direct = build(directOwner, false);
     surface::PictureArray* composed = build(composedOwner, true);
@@ -231,7 +234,8 @@ TEST(PictureArray, ComposedPaintMatchesDirectPaint) {
     for (size_t step = 0; step < changes.size(); ++step) {
         changes[step](*direct);
         changes[step](*composed);
-        EXPECT_EQ(render(directOwner, *direct), render(composedOwner, *composed)) << "after change " << step;
+        EXPECT_EQ(RenderArray(directOwner, *direct), RenderArray(composedOwner, *composed))
+            << "after change " << step;
     }
 }
 
@@ -355,13 +359,6 @@ TEST(PictureArray, ComposedGridPaintMatchesDirectPaint) {
         array->LayOutGrid(10, 3, QRect(2, 2, 16, 16), 201);  // three full rows and one tile
         return array;
     };
-    auto render = [](QWidget& owner, const surface::PictureArray& array, const QColor& background) {
-        QImage image(owner.size(), QImage::Format_RGB32);
-        image.fill(background);
-        QPainter painter(&image);
-        array.Paint(painter, image.rect());
-        return image;
-    };
     QWidget directOwner, composedOwner;
     surface::PictureArray* direct = build(directOwner, false);
     surface::PictureArray* composed = build(composedOwner, true);
@@ -388,14 +385,16 @@ TEST(PictureArray, ComposedGridPaintMatchesDirectPaint) {
         changes[step].apply(*direct);
         changes[step].apply(*composed);
         // The change applied to the composition before it, then a composition afresh.
-        const QImage want = render(directOwner, *direct, surface::kSilver);
+        const QImage want = RenderArray(directOwner, *direct, surface::kSilver);
         if (!changes[step].overlap) {
-            EXPECT_EQ(want, render(composedOwner, *composed, surface::kSilver)) << "after change " << step;
+            EXPECT_EQ(want, RenderArray(composedOwner, *composed, surface::kSilver))
+                << "after change " << step;
         }
         composed->SetComposed(true);
-        EXPECT_EQ(want, render(composedOwner, *composed, surface::kSilver)) << "afresh after change " << step;
+        EXPECT_EQ(want, RenderArray(composedOwner, *composed, surface::kSilver))
+            << "afresh after change " << step;
         const QRect painted = composed->PaintedArea();
-        const QImage over = render(composedOwner, *composed, Qt::red);
+        const QImage over = RenderArray(composedOwner, *composed, Qt::red);
         EXPECT_EQ(want.copy(painted), over.copy(painted)) << "after change " << step;
     }
 }
