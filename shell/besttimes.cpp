@@ -25,8 +25,12 @@ QString StoredTable(const CRegSettings& store, const QString& section) {
 
 }  // namespace
 
+QString SizeSection(const QString& prefix, int32_t Rows, int32_t Cols, int32_t Bombs) {
+    return prefix + QStringLiteral("%1%2%3").arg(Rows).arg(Cols).arg(Bombs);
+}
+
 QString Section(int32_t Rows, int32_t Cols, int32_t Bombs) {
-    return QStringLiteral("BestTimes%1%2%3").arg(Rows).arg(Cols).arg(Bombs);
+    return SizeSection(QStringLiteral("BestTimes"), Rows, Cols, Bombs);
 }
 
 QString TimeField(int32_t seconds) { return QStringLiteral("%1").arg(seconds, 3); }

@@ -29,7 +29,11 @@ inline constexpr char kRepairEntry[] = "999,Anonymous";
 inline constexpr char kNamePrompt[] = "Enter your name";
 inline constexpr char kNameTitle[] = "Top 10 Score";
 
-// The store section of a field size: "BestTimes" + rows + columns + bombs, e.g. "BestTimes8810".
+// The store section of a field size under a prefix: the prefix + rows + columns + bombs. Every
+// per-size section is named this way ("BestTimes8810", "Statistics8810").
+QString SizeSection(const QString& prefix, int32_t Rows, int32_t Cols, int32_t Bombs);
+
+// The best-times section of a field size: "BestTimes" + rows + columns + bombs, e.g. "BestTimes8810".
 QString Section(int32_t Rows, int32_t Cols, int32_t Bombs);
 
 // A time as the table keeps it: decimal, right-aligned in 3 characters ("  5", " 45", "120").

@@ -54,7 +54,7 @@ std::optional<FieldSize> StoredSize(const QString& section, const QStringList& t
 }  // namespace
 
 QString Section(const FieldSize& size) {
-    return Text(kSectionPrefix) + QStringLiteral("%1%2%3").arg(size.Rows).arg(size.Cols).arg(size.Bombs);
+    return BestTimes::SizeSection(Text(kSectionPrefix), size.Rows, size.Cols, size.Bombs);
 }
 
 FieldStatistics Read(const CRegSettings& store, const FieldSize& size, const UnwrittenGames& unwritten) {

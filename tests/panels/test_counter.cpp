@@ -3,6 +3,7 @@
 
 #include "bitmaps.h"
 #include "counter.h"
+#include "layouttable.h"
 #include "panel_test_support.h"
 #include "ticktimer.h"
 
@@ -214,21 +215,9 @@ TEST(Counter, AccessibleNameFollowsTheShownValue) {
 
 // The saved layout's table names each key the counter stores, its default and its description.
 TEST(Counter, SavedLayoutTable) {
-    struct Row {
-        const char* key;
-        int32_t value;
-        const char* description;
-    };
-    const Row expected[] = {{"Value", 0, "Value being displayed"},
-                            {"TimerEnabled", 0, "If true starts a timer"},
-                            {"ReverseTimer", 0, ""}};
-    ASSERT_EQ(Counter::kSavedLayout.size(), std::size(expected));
-    for (size_t i = 0; i < std::size(expected); ++i) {
-        const surface::LayoutProperty& entry = Counter::kSavedLayout[i];
-        EXPECT_STREQ(entry.Key, expected[i].key);
-        EXPECT_EQ(entry.Default, expected[i].value) << entry.Key;
-        EXPECT_STREQ(entry.Description, expected[i].description) << entry.Key;
-    }
+    ExpectLayoutTable(Counter::kSavedLayout, {{"Value", 0, "Value being displayed"},
+                                              {"TimerEnabled", 0, "If true starts a timer"},
+                                              {"ReverseTimer", 0, ""}});
     // Every key in the table is one the counter writes once its value leaves the default.
     Counter counter;
     counter.setValue(5);

@@ -8,6 +8,7 @@
 #include "bitmaps.h"
 #include "cgrid.h"
 #include "checked.h"
+#include "layouttable.h"
 #include "picturearray.h"
 #include "screen.h"
 
@@ -420,25 +421,15 @@ TEST(Grid, ANewFieldOfTheSameSizeStartsAfreshAndForgetsAPress) {
 
 // The saved layout's table names each key the field stores, its default and its description.
 TEST(Grid, SavedLayoutTable) {
-    struct Row {
-        const char* key;
-        int32_t value;
-        const char* description;
-    };
-    const Row expected[] = {
-        {"Rows", 8, "Number of Rows"},
-        {"Cols", 8, "Number of Columns"},
-        {"Bombs", 10, "The number of Mines"},
-        {"Enabled", -1,
-         "Returns/sets a value that determines whether an object can respond to user-generated events."},
-    };
-    ASSERT_EQ(Grid::kSavedLayout.size(), std::size(expected));
-    for (size_t i = 0; i < std::size(expected); ++i) {
-        const surface::LayoutProperty& entry = Grid::kSavedLayout[i];
-        EXPECT_STREQ(entry.Key, expected[i].key);
-        EXPECT_EQ(entry.Default, expected[i].value) << entry.Key;
-        EXPECT_STREQ(entry.Description, expected[i].description) << entry.Key;
-    }
+    ExpectLayoutTable(
+        Grid::kSavedLayout,
+        {
+            {"Rows", 8, "Number of Rows"},
+            {"Cols", 8, "Number of Columns"},
+            {"Bombs", 10, "The number of Mines"},
+            {"Enabled", -1,
+             "Returns/sets a value that determines whether an object can respond to user-generated events."},
+        });
     // A field away from every default writes exactly the table's keys, the flag as 0 for false.
     Grid grid;
     grid.InitProperties();
