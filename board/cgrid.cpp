@@ -37,14 +37,17 @@ const cCell& cGrid::Item(int16_t ID) const {
 }
 
 int16_t cGrid::BombCount(int16_t ID) const {
-    auto at = [this](int16_t position) -> const cCell& {
-        if (position < 1 || position > Count())
-            throw std::out_of_range("no tile at position " + std::to_string(position));
-        return m_tiles[static_cast<size_t>(position - 1)];
+    const size_t tiles = m_tiles.size();
+    // Positions run from 1 to Count(): one unsigned comparison covers both ends, since 0 and
+    // below wrap round to the largest values.
+    const auto index = [tiles](int16_t position) {
+        const auto at = static_cast<size_t>(int32_t{position} - 1);
+        if (at >= tiles) throw std::out_of_range("no tile at position " + std::to_string(position));
+        return at;
     };
     int16_t count = 0;
-    for (int16_t link : at(ID).Neighbours()) {
-        if (link != 0 && fuse::IsSet(at(link).Bomb())) count = Add16(count, 1);
+    for (int16_t link : m_tiles[index(ID)].Neighbours()) {
+        if (link != 0 && fuse::IsSet(m_tiles[index(link)].Bomb())) count = Add16(count, 1);
     }
     return count;
 }

@@ -14,7 +14,6 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
@@ -25,43 +24,40 @@ namespace fuzzsupport {
 __attribute__((no_sanitize("coverage"))) inline void CheckBuilt(const cGrid& grid, bool fixedBombs) {
     const int rows = grid.Rows();
     const int cols = grid.Cols();
-    Require(grid.Count() == rows * cols);
+    const int count = grid.Count();
+    Require(count == rows * cols);
     // A drawn field leaves at least one tile free; a fixed list is placed as given.
-    if (!fixedBombs) Require(grid.Bombs() >= 1 && grid.Bombs() <= grid.Count() - 1);
-    // The tiles in collection order; tile id i is checked to sit at position i - 1.
-    std::vector<const cCell*> tiles;
-    tiles.reserve(static_cast<size_t>(grid.Count()));
-    for (const cCell& cell : grid) tiles.push_back(&cell);
+    if (!fixedBombs) Require(grid.Bombs() >= 1 && grid.Bombs() <= count - 1);
+    // The tiles in collection order (the board keeps them side by side); tile id i is checked to
+    // sit at position i - 1.
+    const cCell* tiles = &*grid.begin();
+    // The eight directions in the order of the links: N, NE, E, SE, S, SW, W, NW.
+    static constexpr int kRowStep[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
+    static constexpr int kColStep[8] = {0, 1, 1, 1, 0, -1, -1, -1};
     int bombs = 0;
-    for (int id = 1; id <= grid.Count(); ++id) {
-        const cCell& cell = *tiles[static_cast<size_t>(id - 1)];
-        Require(cell.ID() == id);
-        Require(cell.Row() == (id - 1) / cols + 1 && cell.Col() == (id - 1) % cols + 1);
+    for (int id = 1; id <= count; ++id) {
+        const cCell& cell = tiles[id - 1];
+        const int row = (id - 1) / cols + 1;
+        const int col = (id - 1) % cols + 1;
+        Require(cell.ID() == id && cell.Row() == row && cell.Col() == col);
         Require(!fuse::IsSet(cell.Exposed()) && !fuse::IsSet(cell.Flagged()) &&
                 !fuse::IsSet(cell.Questioned()));
         if (fuse::IsSet(cell.Bomb())) ++bombs;
+        // Each link names the tile one step that way when it lies on the board, and is 0 when
+        // it does not; the neighbour count is that of the bombs so named.
+        const cCell::Links links = cell.Neighbours();
         int counted = 0;
-        for (int16_t link : cell.Neighbours()) {
-            if (link == 0) continue;
-            Require(link >= 1 && link <= grid.Count());
-            const cCell& other = *tiles[static_cast<size_t>(link - 1)];
-            Require(std::abs(other.Row() - cell.Row()) <= 1 && std::abs(other.Col() - cell.Col()) <= 1);
-            if (fuse::IsSet(other.Bomb())) ++counted;
+        for (int d = 0; d < 8; ++d) {
+            const int r = row + kRowStep[d];
+            const int c = col + kColStep[d];
+            const bool inside = r >= 1 && r <= rows && c >= 1 && c <= cols;
+            const int link = links.id[d];
+            Require(link == (inside ? id + kRowStep[d] * cols + kColStep[d] : 0));
+            if (inside && fuse::IsSet(tiles[link - 1].Bomb())) ++counted;
         }
         Require(grid.BombCount(cell.ID()) == counted);
     }
     Require(bombs == grid.Bombs());
-    // Every tile lies on the board, so the links of a tile name exactly its neighbours on it.
-    for (const cCell* cell : tiles) {
-        int inside = 0;
-        for (int dr = -1; dr <= 1; ++dr)
-            for (int dc = -1; dc <= 1; ++dc)
-                inside += (dr != 0 || dc != 0) && cell->Row() + dr >= 1 && cell->Row() + dr <= rows &&
-                          cell->Col() + dc >= 1 && cell->Col() + dc <= cols;
-        int links = 0;
-        for (int16_t link : cell->Neighbours()) links += link != 0;
-        Require(links == inside);
-    }
 }
 
 struct BoardInput {

@@ -3,8 +3,8 @@
 
 // A whole scenario of any text run by the scenario runner on a real game panel: every command,
 // not only the line parser. At most kMaxLines lines are run; lines that would write a file
-// (`snap`), build a field larger than the custom dialog allows or tick the timer more than a
-// thousand times are left out, so that each input stays small (the board target covers the big
+// (`snap`), build a field larger than the custom dialog allows or tick the timer more than 1 100
+// times in all are left out, so that each input stays small (the board target covers the big
 // fields). The run ends with status 0, or 2 and a reason; and after a run that went through, the
 // panel shows a consistent game: the bomb counter shows the bombs less the flags counted, and a
 // field still in play has counts that match its tiles and no uncovered bomb. The panel starts
@@ -38,7 +38,10 @@ public:
     using PanelRunner::PanelRunner;
 };
 
-bool Kept(const scenario::ParsedLine& line) {
+// Ticks in one input, all lines together: enough to run the timer past the 999 it stops at.
+constexpr int64_t kMaxTicks = 1100;
+
+bool Kept(const scenario::ParsedLine& line, int64_t& ticks) {
     if (line.kind != scenario::ParsedLine::Kind::Command) return true;
     const scenario::Command& command = line.command;
     if (command.name == "snap") return false;
@@ -46,7 +49,10 @@ bool Kept(const scenario::ParsedLine& line) {
         const int64_t rows = command.args[0], cols = command.args[1];
         return rows <= 24 && cols <= 30;
     }
-    if (command.name == "tick") return command.args[0] <= 1000;
+    if (command.name == "tick") {
+        if (command.args[0] > kMaxTicks - ticks) return false;
+        ticks += command.args[0];
+    }
     return true;
 }
 
@@ -94,11 +100,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     std::string kept;
     int lines = 0;
+    int64_t ticks = 0;
     for (size_t start = 0; start <= text.size() && lines < kMaxLines; ++lines) {
         size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
         const std::string_view line = text.substr(start, end - start);
-        if (Kept(scenario::ParseLine(line, runner.Commands()))) (kept += line) += '\n';
+        if (Kept(scenario::ParseLine(line, runner.Commands()), ticks)) (kept += line) += '\n';
         start = end + 1;
     }
     std::istringstream in(kept);

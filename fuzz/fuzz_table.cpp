@@ -39,8 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString name = fuzzsupport::TextOf(in, 40);
     const QString stored = fuzzsupport::Utf8(in.ConsumeRemainingBytesAsString());
 
-    const qsizetype length = BestTimes::SplitTable(stored).size();
-    Require(length >= 1);
+    // The entries the stored text holds, counted apart from the table functions: one more than
+    // its separators, the ten of the default table for an empty text.
+    const qsizetype length = stored.isEmpty() ? 10 : stored.count(QLatin1Char('~')) + 1;
     Require(BestTimes::TableLines(stored).size() == length);
 
     const QStringList table = BestTimes::RepairedTable(stored);
@@ -72,6 +73,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Written back and read again: the same entries, nothing repaired, nothing lost or split.
     const QString written = BestTimes::JoinTable(after);
     Require(BestTimes::SplitTable(written) == after);
-    Require(BestTimes::RepairedTable(written) == SortedCopy(after));
+    Require(BestTimes::RepairedTable(written) == (Sorted(after) ? after : SortedCopy(after)));
     return 0;
 }

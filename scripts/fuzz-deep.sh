@@ -10,15 +10,14 @@
 # Each target gets a share of the total: the in-memory targets, which run tens of thousands of
 # inputs a second, carry most of it; the end-to-end targets, which drive real windows and the
 # real store, and the largest boards get what they can run in a few minutes. A target without
-# an entry in SHARES gets DEFAULT_SHARE. At most FUZZ_JOBS (default 4, at most 4) targets run at
-# once: the machine is shared.
+# an entry in SHARES gets DEFAULT_SHARE. At most FUZZ_JOBS (default 4, at most 4 and at most
+# the machine's cores) targets run at once: the machine is shared.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib/fuzz.sh
 
 total=${FUZZ_TOTAL:-10000000}
-jobs=${FUZZ_JOBS:-4}
-[ "$jobs" -gt 4 ] && jobs=4
+jobs=$(fuzz_jobs "${FUZZ_JOBS:-4}")
 # Parts per thousand of the total.
 declare -A SHARES=(
     [fuzz_scenario_line]=200 [fuzz_number]=190 [fuzz_custom_texts]=120 [fuzz_lastfield]=120

@@ -8,6 +8,7 @@
 
 #include <QLockFile>
 
+#include <charconv>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -48,7 +49,8 @@ QString JoinTable(const QStringList& table) { return table.join(kEntrySeparator)
 std::optional<int16_t> EntryTime(const QString& entry) {
     const qsizetype comma = entry.indexOf(kFieldSeparator);
     if (comma < 0) return std::nullopt;
-    const QString time = entry.left(comma).trimmed();
+    // A view into the entry: reading a time copies nothing.
+    const QStringView time = QStringView(entry).left(comma).trimmed();
     qsizetype digits = 0;
     for (qsizetype i = 0; i < time.size(); ++i) {
         const QChar c = time[i];
@@ -64,12 +66,26 @@ std::optional<int16_t> EntryTime(const QString& entry) {
     return static_cast<int16_t>(value);
 }
 
-QString EntryName(const QString& entry) { return entry.section(kFieldSeparator, 1, 1); }
+namespace {
+
+// The name field of an entry whose first "," is at comma: up to the next "," or the end.
+QStringView NameField(const QString& entry, qsizetype comma) {
+    const qsizetype next = entry.indexOf(kFieldSeparator, comma + 1);
+    return QStringView(entry).sliced(comma + 1, (next < 0 ? entry.size() : next) - comma - 1);
+}
+
+}  // namespace
+
+QString EntryName(const QString& entry) {
+    const qsizetype comma = entry.indexOf(kFieldSeparator);
+    return comma < 0 ? QString() : NameField(entry, comma).toString();
+}
 
 QStringList RepairedTable(const QString& stored) {
     QStringList table = SplitTable(stored);
+    const QString repair = QString::fromLatin1(kRepairEntry);  // shared by every repaired entry
     for (QString& entry : table)
-        if (!EntryTime(entry)) entry = QString::fromLatin1(kRepairEntry);
+        if (!EntryTime(entry)) entry = repair;
     MStringSortRoutines::SortStrings(table, true, true);
     return table;
 }
@@ -79,14 +95,10 @@ std::optional<Placement> PlaceTime(const QStringList& table, int32_t TimerValue)
     // Unreadable entries count as the slowest time, as their repair would make them.
     auto timeOf = [](const QString& entry) -> int32_t { return EntryTime(entry).value_or(999); };
     if (!(TimerValue < timeOf(table.last()))) return std::nullopt;
-    Placement placement{table.size() - 1, QString()};
-    for (qsizetype i = table.size() - 1; i >= 0; --i) {
-        if (timeOf(table[i]) > TimerValue) {
-            placement.position = i;
-            placement.suggestedName = EntryName(table[i]);
-        }
-    }
-    return placement;
+    // The first slower entry; the last one is slower, so the search ends by it at the latest.
+    qsizetype position = 0;
+    while (!(timeOf(table[position]) > TimerValue)) ++position;
+    return Placement{position, EntryName(table[position])};
 }
 
 QString CleanName(QString name) {
@@ -108,12 +120,25 @@ QStringList TableLines(const QString& stored) {
     MStringSortRoutines::SortStrings(table, true, false);
     QStringList lines;
     lines.reserve(table.size());
-    for (qsizetype i = 0; i < table.size(); ++i) {
-        const QString& entry = table[i];
-        const bool hasName = entry.contains(kFieldSeparator);
-        const QString time = hasName ? entry.section(kFieldSeparator, 0, 0) : entry;
-        const QString name = hasName ? EntryName(entry) : QString();
-        lines << QStringLiteral("%1.\t%2\t%3").arg(i + 1).arg(time, name);
+    qsizetype rank = 0;
+    for (const QString& entry : std::as_const(table)) {
+        // rank "." tab time tab name, or the whole entry and no name when it has no ",".
+        const qsizetype comma = entry.indexOf(kFieldSeparator);
+        char digits[24];
+        const char* digitsEnd = std::to_chars(digits, digits + sizeof digits, ++rank).ptr;
+        QString line;
+        line.reserve((digitsEnd - digits) + entry.size() + 3);
+        line += QLatin1String(digits, digitsEnd);
+        line += QLatin1String(".\t");
+        if (comma < 0) {
+            line += entry;
+            line += QLatin1Char('\t');
+        } else {
+            line += QStringView(entry).left(comma);
+            line += QLatin1Char('\t');
+            line += NameField(entry, comma);
+        }
+        lines.append(std::move(line));
     }
     return lines;
 }

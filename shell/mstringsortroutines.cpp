@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace MStringSortRoutines {
 namespace {
@@ -17,28 +18,28 @@ constexpr qsizetype kRunLength = 16;
 // right run goes first only when the left entry compares as exactly Order against it, the same test
 // the insertion sort shifts on, so equal entries keep their relative order and the result is the
 // one the insertion sort would give.
-void MergeRuns(QStringList& Items, QStringList& buffer, qsizetype first, qsizetype middle, qsizetype end,
+void MergeRuns(QString* Items, std::vector<QString>& buffer, qsizetype first, qsizetype middle, qsizetype end,
                int Order, int CompareMode) {
     if (CompareStrings(Items[middle - 1], Items[middle], CompareMode) != Order) return;  // already in order
     buffer.clear();
-    for (qsizetype i = first; i < middle; ++i) buffer.append(std::move(Items[i]));
+    for (qsizetype i = first; i < middle; ++i) buffer.push_back(std::move(Items[i]));
     qsizetype left = 0;
     qsizetype right = middle;
     qsizetype out = first;
-    const qsizetype leftEnd = buffer.size();
+    const auto leftEnd = static_cast<qsizetype>(buffer.size());
     while (left < leftEnd && right < end) {
-        if (CompareStrings(buffer[left], Items[right], CompareMode) == Order)
+        if (CompareStrings(buffer[static_cast<size_t>(left)], Items[right], CompareMode) == Order)
             Items[out++] = std::move(Items[right++]);
         else
-            Items[out++] = std::move(buffer[left++]);
+            Items[out++] = std::move(buffer[static_cast<size_t>(left++)]);
     }
-    while (left < leftEnd) Items[out++] = std::move(buffer[left++]);
+    while (left < leftEnd) Items[out++] = std::move(buffer[static_cast<size_t>(left++)]);
 }
 
 // A plain insertion sort of Items[First..Last]. Order is 1 for ascending, -1 for descending;
 // CompareMode 0 compares by character code, 1 ignores case. An entry moves past another only
 // while their comparison gives exactly Order, which keeps it stable.
-void InsertionSortRange(QStringList& Items, qsizetype First, qsizetype Last, int Order, int CompareMode) {
+void InsertionSortRange(QString* Items, qsizetype First, qsizetype Last, int Order, int CompareMode) {
     for (qsizetype i = First + 1; i <= Last; ++i) {
         QString item = std::move(Items[i]);
         qsizetype j = i - 1;
@@ -64,20 +65,24 @@ void SortStrings(QStringList& Items, bool Ascending, bool CaseSensitive) {
     const int Order = Ascending ? 1 : -1;
     const int CompareMode = CaseSensitive ? 0 : 1;
     const qsizetype count = Last - First + 1;
+    // The entries themselves, detached once: indexing the list would check for sharing on every
+    // access.
+    QString* items = Items.data();
     if (count <= kRunLength) {
-        InsertionSortRange(Items, First, Last, Order, CompareMode);
+        InsertionSortRange(items, First, Last, Order, CompareMode);
         return;
     }
     // A stable merge sort from the bottom up: O(n log n) comparisons, so a table of any size a
     // hand-edited or damaged store holds sorts at once.
     for (qsizetype start = First; start <= Last; start += kRunLength)
-        InsertionSortRange(Items, start, std::min(start + kRunLength - 1, Last), Order, CompareMode);
-    QStringList buffer;
-    buffer.reserve(count);
+        InsertionSortRange(items, start, std::min(start + kRunLength - 1, Last), Order, CompareMode);
+    // Holds the left run of a merge, which is always shorter than the whole range.
+    std::vector<QString> buffer;
+    buffer.reserve(static_cast<size_t>(count));
     for (qsizetype width = kRunLength; width < count; width *= 2) {
         for (qsizetype start = First; start + width <= Last; start += 2 * width) {
             const qsizetype end = std::min(start + 2 * width, Last + 1);
-            MergeRuns(Items, buffer, start, start + width, end, Order, CompareMode);
+            MergeRuns(items, buffer, start, start + width, end, Order, CompareMode);
         }
     }
 }

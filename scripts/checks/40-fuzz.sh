@@ -6,15 +6,15 @@
 # repository (fuzz/corpus/<target without fuzz_>, kept deep by scripts/fuzz-deep.sh). Any crash,
 # leak, sanitizer report or broken property fails the stage. Prints each target's executions,
 # executions a second and coverage, and the stage's time. FUZZ_SECONDS sets the time per target
-# (default 12); the targets run FUSEFIELD_JOBS at a time, at most 4.
+# (default 10); the targets run FUSEFIELD_JOBS at a time, at most 4 and at most one a core, so
+# that each figure is that of one process on a core of its own (13 targets on 2 cores: about
+# 70 s).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 . scripts/lib/fuzz.sh
 
-seconds=${FUZZ_SECONDS:-12}
-jobs=${FUSEFIELD_JOBS:-4}
-[ "$jobs" -gt 4 ] && jobs=4
-[ "$jobs" -lt 1 ] && jobs=1
+seconds=${FUZZ_SECONDS:-10}
+jobs=$(fuzz_jobs "${FUSEFIELD_JOBS:-4}")
 started=$SECONDS
 fuzz_build
 built=$((SECONDS - started))

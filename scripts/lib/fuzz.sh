@@ -9,6 +9,18 @@ fuzz_build() {
     cmake --build --preset fuzz -j "${FUSEFIELD_JOBS:-4}" >/dev/null
 }
 
+# How many targets run at once: the number asked for (default 4), at most 4 and at most the
+# machine's cores, so that every target has a core of its own and the executions a second it
+# prints are those of one process: fuzz_jobs [ASKED].
+fuzz_jobs() {
+    local jobs=${1:-4} cores
+    cores=$(nproc 2>/dev/null || echo 1)
+    [ "$jobs" -gt 4 ] && jobs=4
+    [ "$jobs" -gt "$cores" ] && jobs=$cores
+    [ "$jobs" -lt 1 ] && jobs=1
+    echo "$jobs"
+}
+
 # A work folder for one run, in memory where the system has such a folder: the end-to-end targets
 # keep their store under it, and every write of the store waits for the disk otherwise.
 fuzz_workdir() {

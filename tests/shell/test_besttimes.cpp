@@ -291,6 +291,34 @@ TEST(TableTexts, PlacingAndEnteringKeepTheTableAndItsOrder) {
               QStringList({"1.\t 10\tA", "2.\t 20\tb", "3.\tbare\t"}));
 }
 
+// An entry's time is the text before its first ",", its name the field after it up to any
+// further ","; whatever else a hand-edited store holds is unreadable or ignored.
+TEST(TableTexts, EntriesReadTimeAndNameFields) {
+    struct Case {
+        const char* entry;
+        std::optional<int16_t> time;
+        const char* name;
+        const char* line;  // as the best-times window shows it in first place
+    } cases[] = {
+        {" 45,Ann", 45, "Ann", "1.\t 45\tAnn"},
+        {"45,Ann,extra,more", 45, "Ann", "1.\t45\tAnn"},
+        {"45,", 45, "", "1.\t45\t"},
+        {"45,,Late", 45, "", "1.\t45\t"},
+        {"\t+7 ,B", 7, "B", "1.\t\t+7 \tB"},
+        {"-32768,Min", -32768, "Min", "1.\t-32768\tMin"},
+        {"32768,Over", std::nullopt, "Over", "1.\t32768\tOver"},
+        {"4 5,Gap", std::nullopt, "Gap", "1.\t4 5\tGap"},
+        {"+,Sign", std::nullopt, "Sign", "1.\t+\tSign"},
+        {",Bob", std::nullopt, "Bob", "1.\t\tBob"},
+        {"Ann", std::nullopt, "", "1.\tAnn\t"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(BestTimes::EntryTime(c.entry), c.time) << c.entry;
+        EXPECT_EQ(BestTimes::EntryName(c.entry), QString(c.name)) << c.entry;
+        EXPECT_EQ(BestTimes::TableLines(c.entry), QStringList{c.line}) << c.entry;
+    }
+}
+
 TEST_F(Tables, TimeThatCannotBeWrittenIsKeptShownAndMergedLater) {
     store.SaveSetting("BestTimes8810", "Top 10", " 10,Old~ 50,Mid~ 90,Slow");
     // A store folder whose parent is a regular file cannot be made, even by root.
