@@ -3,10 +3,10 @@
 
 // Paired benchmarks: each figure of the game is measured in the same run as a floor, the least
 // work the same job needs, and printed with the ratio of the two after the usual table.
-//   drawing: DrawGrid plus a full paint of a 24 x 30 field into an image, against blitting one
-//            pre-rendered image of the same size;
+//   drawing: DrawGrid plus a full paint of a 24 x 30 field into an image, against a widget that
+//            blits one pre-rendered image of the same size, painted the same way;
 //   flood:   one click opening an empty 181 x 181 field, against a plain depth-first flood over a
-//            byte array of the same size;
+//            byte array of the same size, and through the game panel against the field alone;
 //   press:   a press and release at Expert delivered through the window, to the repainted
 //            backing store, against a plain widget that repaints one tile-sized rectangle;
 //   growth:  the field's costs at 8 x 8, 16 x 30, 24 x 30, 100 x 100 and 181 x 181, each with its
@@ -29,6 +29,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -40,10 +41,43 @@ namespace {
 
 // --- drawing -------------------------------------------------------------------------------
 
-// One paint of the whole field into an image, kept from being optimised away.
-void Paint(Grid& grid, QImage& image) {
-    grid.render(&image);
+// One paint of the whole of a widget into an image, kept from being optimised away.
+void Paint(QWidget& widget, QImage& image) {
+    widget.render(&image);
     benchmark::DoNotOptimize(image.constBits());
+}
+
+// The floor of the drawing figures: a plain widget that paints a ready image of the field with
+// one blit. It is painted through the same QWidget::render as the field, so that the set-up of
+// a render (a painter on the image, the paint event) weighs on both sides alike and the ratio
+// shows only what the field adds to a blit.
+class ReadyImage : public QWidget {
+public:
+    explicit ReadyImage(const QImage& image) : m_image(image) {
+        setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel is painted, as the field paints them
+        setFixedSize(image.size());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.drawImage(0, 0, m_image);
+    }
+
+private:
+    QImage m_image;
+};
+
+// Blits a ready image of this field (built, not yet painted) into an image of its size.
+void BlitField(benchmark::State& state, Grid& grid) {
+    grid.DrawGrid();
+    QImage rendered(grid.size(), QImage::Format_RGB32);
+    grid.render(&rendered);
+    ReadyImage ready(rendered);
+    QImage image(grid.size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        Paint(ready, image);
+    }
 }
 
 // The largest field the custom dialog gives: 24 x 30 with 144 bombs (set, not yet built).
@@ -87,16 +121,7 @@ BENCHMARK(BM_PaintOnly_24x30)->Unit(benchmark::kMicrosecond);
 void BM_Floor_Blit_24x30(benchmark::State& state) {
     Grid grid;
     SizeField24x30(grid);
-    grid.DrawGrid();
-    QImage rendered(grid.size(), QImage::Format_RGB32);
-    grid.render(&rendered);
-    QImage image(grid.size(), QImage::Format_RGB32);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        painter.drawImage(0, 0, rendered);
-        painter.end();
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    BlitField(state, grid);
 }
 BENCHMARK(BM_Floor_Blit_24x30)->Unit(benchmark::kMicrosecond);
 
@@ -139,6 +164,39 @@ void BM_Flood_181x181_FieldOnly(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Flood_181x181_FieldOnly)->Unit(benchmark::kMillisecond);
+
+// The two floods above taken in turns within one run, so that both meet the same load of a
+// shared machine: its time is the game panel's flood, its counter "field_us" the bare field's.
+// Measured apart, the two can land minutes and cores apart, and their ratio then shows the
+// machine more than the panel.
+void BM_Flood_181x181_PanelAndField(benchmark::State& state) {
+    MainPart panel;
+    panel.InitProperties();
+    panel.Grid1()->setFixedBombs(std::vector<int16_t>{static_cast<int16_t>(kCells)});
+    panel.BuildGrid(kSide, kSide, 1);
+    Grid grid;
+    grid.InitProperties();
+    grid.setFixedBombs(std::vector<int16_t>{static_cast<int16_t>(kCells)});
+    grid.setRows(kSide);
+    grid.setCols(kSide);
+    using Clock = std::chrono::steady_clock;
+    const auto click = [](Grid& field) {
+        const Clock::time_point start = Clock::now();
+        field.imgCell_MouseDown(1, 1, 0, 0, 0);
+        field.imgCell_MouseUp(1, 1, 0, 0, 0);
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    double fieldSeconds = 0;
+    for (auto _ : state) {
+        panel.BuildGrid();
+        state.SetIterationTime(click(*panel.Grid1()));
+        grid.DrawGrid();
+        fieldSeconds += click(grid);
+    }
+    state.counters["field_us"] = benchmark::Counter(fieldSeconds * 1e6, benchmark::Counter::kAvgIterations);
+    if (panel.Grid1()->Enabled() || grid.Enabled()) state.SkipWithError("the click did not open the field");
+}
+BENCHMARK(BM_Flood_181x181_PanelAndField)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A depth-first flood with an explicit stack over one byte per tile: bombs are counted around
 // each tile as it opens, and only tiles with no bomb around open their neighbours. The only bomb
@@ -398,16 +456,7 @@ void GrowPress(benchmark::State& state, FieldSize size, bool lastTile) {
 void GrowBlit(benchmark::State& state, FieldSize size) {
     Grid grid;
     ReadyField(grid, size, false);
-    grid.DrawGrid();
-    QImage rendered(grid.size(), QImage::Format_RGB32);
-    grid.render(&rendered);
-    QImage image(grid.size(), QImage::Format_RGB32);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        painter.drawImage(0, 0, rendered);
-        painter.end();
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    BlitField(state, grid);
 }
 
 // One line of the growth table: a figure, how each size's run is named, and its floor.
@@ -471,6 +520,7 @@ public:
             if (median || !m_us.count(name) || !m_fromMedian[name]) {
                 m_us[name] = us;
                 m_fromMedian[name] = median;
+                for (const auto& [counter, value] : run.counters) m_us[name + ":" + counter] = value;
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -542,6 +592,8 @@ int main(int argc, char** argv) {
               "within 5 ms and 20x");
     PrintPair(reporter, "flood, 181 x 181 (field only)", "BM_Flood_181x181_FieldOnly",
               "BM_Floor_Flood_181x181", "(for comparison)");
+    PrintPair(reporter, "flood, 181 x 181, panel / field", "BM_Flood_181x181_PanelAndField",
+              "BM_Flood_181x181_PanelAndField:field_us", "within 1.5x (in turns, one run)");
     PrintPair(reporter, "press and release at Expert", "BM_Press_Expert", "BM_Floor_Press_Expert",
               "within 1 ms");
     PrintGrowth(reporter);

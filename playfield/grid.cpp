@@ -242,7 +242,7 @@ void Grid::DrawGrid() {
     ++m_fields;
     const cGrid& board = m_rules->Board();
     MoveCursor(playfield::CentreTile(board.Rows(), board.Cols()), m_cursorShown);
-    m_cursorName = playfield::TileName(*this, m_cursor);
+    m_cursorLook = playfield::TileLook(*this, m_cursor);
     setFocus(Qt::OtherFocusReason);
     playfield::AnnounceNewField(*this);
     playfield::AnnounceCursor(*this, m_cursor);
@@ -259,9 +259,15 @@ void Grid::changeEvent(QEvent* event) {
     UpdateDescription();
 }
 
+// The text is built and handed on only when what it says changes: a new game of the same size
+// reads as the one before.
 void Grid::UpdateDescription() {
-    QString text = tr("%1 by %2 tiles, %3 bombs").arg(m_rules->Board().Rows()).arg(m_rules->Board().Cols());
-    text = text.arg(m_rules->Board().Bombs());
+    const cGrid& board = m_rules->Board();
+    const std::tuple<int, int, int, bool> described{board.Rows(), board.Cols(), board.Bombs(), !Enabled()};
+    if (m_described == described) return;
+    m_described = described;
+    QString text = tr("%1 by %2 tiles, %3 bombs").arg(board.Rows()).arg(board.Cols());
+    text = text.arg(board.Bombs());
     if (!Enabled()) text += tr(", game over");
     setAccessibleDescription(text);
 }
@@ -379,7 +385,7 @@ void Grid::MoveCursor(int32_t TileID, bool shown) {
     m_cursorShown = shown;
     update(CursorRect());
     if (moved) {
-        m_cursorName = playfield::TileName(*this, m_cursor);
+        m_cursorLook = playfield::TileLook(*this, m_cursor);
         playfield::AnnounceCursor(*this, m_cursor);
     }
 }
@@ -388,9 +394,9 @@ void Grid::MoveCursor(int32_t TileID, bool shown) {
 // pressed look of a covered tile still reads "covered". The pressed look and an uncovered empty
 // tile are the same picture, so a release checks the name again at its end.
 void Grid::CheckCursorName() {
-    const QString name = playfield::TileName(*this, m_cursor);
-    if (name == m_cursorName) return;
-    m_cursorName = name;
+    const int look = playfield::TileLook(*this, m_cursor);
+    if (look == m_cursorLook) return;
+    m_cursorLook = look;
     playfield::AnnounceTileName(*this, m_cursor);
 }
 

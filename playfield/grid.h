@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 class QFocusEvent;
@@ -170,7 +171,9 @@ private:
     int32_t m_Cols = 8;
     int32_t m_cursor = 0;
     bool m_cursorShown = false;
-    QString m_cursorName;             // what assistive tools were last told of the cursor tile
+    int m_cursorLook = 0;  // the cursor tile's look as assistive tools were last told it
+    // What the accessible description last described: rows, columns, bombs, the game over.
+    std::optional<std::tuple<int, int, int, bool>> m_described;
     std::vector<HeldKey> m_heldKeys;  // in the order of their presses
     uint64_t m_fields = 0;            // fields built so far
 };

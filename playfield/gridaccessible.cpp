@@ -19,28 +19,60 @@ namespace playfield {
 
 namespace {
 
-QString TileLook(const Grid& grid, int TileID) {
+// The looks of a tile as words tell them apart: every picture that reads alike has one look.
+enum Look : int {
+    kNoTile = 0,
+    kCovered,
+    kEmpty,
+    kFlagged,
+    kQuestionMark,
+    kBombLook,
+    kExplodedBomb,
+    kWrongFlag,
+    kBombsAround,  // kBombsAround + n: n bombs around (1 to 8)
+};
+
+int LookOf(const Grid& grid, int TileID) {
     const int picture = grid.ShownPicture(TileID);
-    if (picture > artwork::tile::kNumberBase && picture <= artwork::tile::kLastNumber) {
-        const int count = picture - artwork::tile::kNumberBase;
-        return count == 1 ? QStringLiteral("1 bomb around") : QStringLiteral("%1 bombs around").arg(count);
-    }
+    if (picture > artwork::tile::kNumberBase && picture <= artwork::tile::kLastNumber)
+        return kBombsAround + picture - artwork::tile::kNumberBase;
     switch (picture) {
         case artwork::tile::kOpen:
             // A covered tile shows the open look while a button is held on it.
-            return fuse::IsSet(grid.Board().Item(static_cast<int16_t>(TileID)).Exposed())
-                       ? QStringLiteral("empty")
-                       : QStringLiteral("covered");
+            return fuse::IsSet(grid.Board().Item(static_cast<int16_t>(TileID)).Exposed()) ? kEmpty : kCovered;
         case artwork::tile::kFlag:
-            return QStringLiteral("flagged");
+            return kFlagged;
         case artwork::tile::kQuestion:
         case artwork::tile::kPressedQuestion:
-            return QStringLiteral("question mark");
+            return kQuestionMark;
         case artwork::tile::kBomb:
-            return QStringLiteral("bomb");
+            return kBombLook;
         case artwork::tile::kExploded:
-            return QStringLiteral("exploded bomb");
+            return kExplodedBomb;
         case artwork::tile::kWrongFlag:
+            return kWrongFlag;
+        default:
+            return kCovered;
+    }
+}
+
+QString LookWords(int look) {
+    if (look > kBombsAround) {
+        const int count = look - kBombsAround;
+        return count == 1 ? QStringLiteral("1 bomb around") : QStringLiteral("%1 bombs around").arg(count);
+    }
+    switch (look) {
+        case kEmpty:
+            return QStringLiteral("empty");
+        case kFlagged:
+            return QStringLiteral("flagged");
+        case kQuestionMark:
+            return QStringLiteral("question mark");
+        case kBombLook:
+            return QStringLiteral("bomb");
+        case kExplodedBomb:
+            return QStringLiteral("exploded bomb");
+        case kWrongFlag:
             return QStringLiteral("wrong flag");
         default:
             return QStringLiteral("covered");
@@ -193,8 +225,10 @@ QAccessibleInterface* GridFactory(const QString& className, QObject* object) {
     return nullptr;
 }
 
+// News is built and sent only while an assistive tool listens: without one, Qt would still
+// look up (and make) the field's accessible interface for every event only to drop it.
 void Announce(Grid& grid, int TileID, QAccessible::Event type) {
-    if (!HoldsTile(grid, TileID)) return;
+    if (!QAccessible::isActive() || !HoldsTile(grid, TileID)) return;
     QAccessibleEvent event(&grid, type);
     event.setChild(TileID - 1);
     QAccessible::updateAccessibility(&event);
@@ -207,7 +241,11 @@ QString TileName(const Grid& grid, int TileID) {
     const int cols = grid.Board().Cols();
     const int row = (TileID - 1) / cols + 1;
     const int col = (TileID - 1) % cols + 1;
-    return QStringLiteral("Row %1, column %2, %3").arg(row).arg(col).arg(TileLook(grid, TileID));
+    return QStringLiteral("Row %1, column %2, %3").arg(row).arg(col).arg(LookWords(LookOf(grid, TileID)));
+}
+
+int TileLook(const Grid& grid, int TileID) {
+    return HoldsTile(grid, TileID) ? LookOf(grid, TileID) : kNoTile;
 }
 
 void InstallGridAccessibility() {
@@ -222,6 +260,7 @@ void AnnounceCursor(Grid& grid, int TileID) { Announce(grid, TileID, QAccessible
 void AnnounceTileName(Grid& grid, int TileID) { Announce(grid, TileID, QAccessible::NameChanged); }
 
 void AnnounceNewField(Grid& grid) {
+    if (!QAccessible::isActive()) return;
     QAccessibleTableModelChangeEvent event(&grid, QAccessibleTableModelChangeEvent::ModelReset);
     QAccessible::updateAccessibility(&event);
 }

@@ -16,12 +16,16 @@ namespace playfield {
 // "bomb", "exploded bomb" or "wrong flag" in place of "covered". Empty for a tile the field does
 // not hold.
 QString TileName(const Grid& grid, int TileID);
+// What TileName says of the tile's look, as a number: two looks of one tile read alike exactly
+// when their numbers are equal (0 for a tile the field does not hold). Cheap: no text is built.
+int TileLook(const Grid& grid, int TileID);
 
 // Lets assistive tools see every Grid as a table of its tiles (safe to call more than once).
 void InstallGridAccessibility();
 
 // News for assistive tools, each about the cell of one tile: the keyboard cursor is on it now
-// (a focus event), or its name has changed; and a new field has replaced every cell.
+// (a focus event), or its name has changed; and a new field has replaced every cell. Nothing
+// is sent while no assistive tool listens.
 void AnnounceCursor(Grid& grid, int TileID);
 void AnnounceTileName(Grid& grid, int TileID);
 void AnnounceNewField(Grid& grid);

@@ -154,6 +154,7 @@ void PictureArray::LayOutGrid(int count, int columns, const QRect& first, int pi
     const QPixmap* pixmap = pictureId == 0 ? nullptr : PixmapOf(pictureId);
     m_cell = first;
     m_columns = columns;
+    m_gridPicture = pictureId;
     const Element tile = m_elements[0];
     m_elements.resize(static_cast<size_t>(count) + 1);
     m_elsewhere.clear();
@@ -293,19 +294,29 @@ bool PictureArray::ComposeGrid(uchar* canvas, qsizetype stride) const {
     const int width = m_cell.width(), height = m_cell.height();
     const int rows = (m_ubound + m_columns - 1) / m_columns;
     const QRect area(m_cell.left(), m_cell.top(), m_columns * width, rows * height);
-    // The background around the grid: above, below, left and right of it.
+    // The background above and below the grid.
     FillBackground(QRect(0, 0, whole.width(), area.top()), canvas, stride);
     FillBackground(QRect(0, area.bottom() + 1, whole.width(), whole.height() - area.bottom() - 1), canvas,
                    stride);
-    FillBackground(QRect(0, area.top(), area.left(), area.height()), canvas, stride);
-    FillBackground(QRect(area.right() + 1, area.top(), whole.width() - area.right() - 1, area.height()),
-                   canvas, stride);
 
-    // A row whose tiles all show one picture is a copy of an earlier such row: one long copy
-    // per pixel row instead of one short copy per tile. A fresh field is all covered rows.
+    // Where the background beside the grid is alike in every row of cells (the sides of a frame),
+    // a row of cells is copied together with its sides, as one block of whole canvas rows.
+    const uchar* ready = ReadyBand(area);
+    const bool wholeBands = ready != nullptr;
+    const auto fillSides = [&](int top, int bandHeight) {
+        FillBackground(QRect(0, top, area.left(), bandHeight), canvas, stride);
+        FillBackground(QRect(area.right() + 1, top, whole.width() - area.right() - 1, bandHeight), canvas,
+                       stride);
+    };
+    if (!wholeBands) fillSides(area.top(), area.height());
+
+    // A row whose tiles all show one picture is a copy of an earlier such row, or of the ready
+    // row of the layout's picture: one long copy instead of one short copy per tile. A fresh
+    // field is all covered rows.
     int sourceTop = 0;
     int sourcePicture = -1;
     const size_t rowBytes = static_cast<size_t>(area.width()) * 4;
+    const size_t bandBytes = static_cast<size_t>(height) * static_cast<size_t>(stride);
     for (int r = 0; r < rows; ++r) {
         const int first = r * m_columns + 1;
         const int last = std::min(first + m_columns - 1, m_ubound);
@@ -316,7 +327,16 @@ bool PictureArray::ComposeGrid(uchar* canvas, qsizetype stride) const {
             const Element& element = m_elements[static_cast<size_t>(i)];
             uniform = element.exists && element.visible && element.pixmap && element.picture == picture;
         }
-        if (uniform && picture == sourcePicture) {
+        if (uniform && wholeBands) {
+            const uchar* from = picture == m_gridPicture   ? ready
+                                : picture == sourcePicture ? canvas + sourceTop * stride
+                                                           : nullptr;
+            if (from) {
+                std::memcpy(canvas + band.top() * stride, from, bandBytes);
+                m_bounds |= band;
+                continue;
+            }
+        } else if (uniform && picture == sourcePicture) {
             const qsizetype offset = static_cast<qsizetype>(band.left()) * 4;
             for (int y = 0; y < height; ++y)
                 std::memcpy(canvas + (band.top() + y) * stride + offset,
@@ -335,12 +355,67 @@ bool PictureArray::ComposeGrid(uchar* canvas, qsizetype stride) const {
         FillBackground(QRect(area.left() + (last - first + 1) * width, band.top(),
                              (m_columns - (last - first + 1)) * width, height),
                        canvas, stride);
+        if (wholeBands) fillSides(band.top(), height);
         if (uniform && ImageOf(picture).size() == m_cell.size()) {
             sourceTop = band.top();
             sourcePicture = picture;
         }
     }
     return true;
+}
+
+const uchar* PictureArray::ReadyBand(const QRect& area) const {
+    const QRect whole = m_canvas.rect();
+    const int height = m_cell.height();
+    const QRect first(area.left(), area.top(), area.width(), height);
+    if (m_gridPicture == 0 || !whole.contains(first)) return nullptr;
+    const ReadyBandKey key{m_gridPicture, area, whole.size(), HasBackground() ? m_background.cacheKey() : 0};
+    if (key == m_readyBandKey) return m_readyBand.isNull() ? nullptr : m_readyBand.constBits();
+    m_readyBandKey = key;
+    m_readyBand = QImage();
+
+    const QImage& tile = ImageOf(m_gridPicture);
+    const qsizetype stride = m_canvas.bytesPerLine();
+    if (tile.size() != m_cell.size() || tile.depth() != 32) return nullptr;  // copied as CopyInto copies
+    QImage band(whole.width(), height, QImage::Format_RGB32);
+    if (band.isNull() || band.bytesPerLine() != stride) return nullptr;
+
+    // The sides: the background beside the first row of cells, which must be the background
+    // beside every row of cells for the band to serve them all.
+    uchar* bits = band.bits();
+    if (HasBackground()) {
+        const uchar* background = m_background.constBits();
+        const size_t left = static_cast<size_t>(area.left()) * 4;
+        const qsizetype rightOffset = static_cast<qsizetype>(area.right() + 1) * 4;
+        const size_t right = static_cast<size_t>(whole.width() - area.right() - 1) * 4;
+        const int bottom = std::min(area.bottom(), whole.bottom());
+        for (int y = area.top() + height; y <= bottom; ++y) {
+            const uchar* row = background + y * stride;
+            const uchar* model = background + (area.top() + (y - area.top()) % height) * stride;
+            if (std::memcmp(row, model, left) != 0 ||
+                std::memcmp(row + rightOffset, model + rightOffset, right) != 0)
+                return nullptr;
+        }
+        std::memcpy(bits, background + area.top() * stride, static_cast<size_t>(height) * stride);
+    } else {
+        band.fill(kSilverPixel);
+    }
+
+    // The cells: the picture in the first, then the cells done so far copied after themselves.
+    const qsizetype tileStride = tile.bytesPerLine();
+    const size_t tileBytes = static_cast<size_t>(m_cell.width()) * 4;
+    const qsizetype offset = static_cast<qsizetype>(area.left()) * 4;
+    for (int y = 0; y < height; ++y) {
+        uchar* row = bits + y * stride + offset;
+        std::memcpy(row, tile.constBits() + y * tileStride, tileBytes);
+        for (int done = 1; done < m_columns;) {
+            const int copied = std::min(done, m_columns - done);
+            std::memcpy(row + done * tileBytes, row, static_cast<size_t>(copied) * tileBytes);
+            done += copied;
+        }
+    }
+    m_readyBand = band;
+    return m_readyBand.constBits();
 }
 
 bool PictureArray::HasBackground() const {
@@ -363,6 +438,11 @@ void PictureArray::FillBackground(const QRect& rect, uchar* canvas, qsizetype st
     if (HasBackground()) {
         const uchar* from = m_background.constBits() + offset;
         const size_t bytes = static_cast<size_t>(target.width()) * 4;
+        if (target.width() == m_canvas.width() && static_cast<qsizetype>(bytes) == stride) {
+            // Whole rows lie end to end: one copy.
+            std::memcpy(row, from, bytes * static_cast<size_t>(target.height()));
+            return;
+        }
         for (int y = 0; y < target.height(); ++y, row += stride, from += stride)
             std::memcpy(row, from, bytes);
         return;

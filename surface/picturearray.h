@@ -117,6 +117,11 @@ private:
     // A fresh composition of a grid whose elements are all in their cells, or false (nothing
     // drawn) when elements placed elsewhere would show.
     bool ComposeGrid(uchar* canvas, qsizetype stride) const;
+    // One row of grid cells showing the layout's picture, the whole canvas wide with the
+    // background at its sides, ready to be copied into a fresh composition; null when the
+    // background beside the cells differs from one row of cells to the next, or the first row
+    // of cells does not fit the canvas. Made again only when what it shows changes.
+    const uchar* ReadyBand(const QRect& area) const;
     // The background at a place of the canvas: the background picture, or silver without one.
     void FillBackground(const QRect& rect, uchar* canvas, qsizetype stride) const;
     bool HasBackground() const;
@@ -140,6 +145,19 @@ private:
     QRect m_cell;
     int m_columns = 0;
     std::vector<int> m_elsewhere;  // existing elements (index >= 1) not in their grid cell
+    int m_gridPicture = 0;         // the picture the grid was laid out with
+
+    // What the ready band was made for: the picture, the grid's area, the canvas size and the
+    // background (0 without one).
+    struct ReadyBandKey {
+        int picture = 0;
+        QRect area;
+        QSize canvas;
+        qint64 background = 0;
+        bool operator==(const ReadyBandKey&) const = default;
+    };
+    mutable ReadyBandKey m_readyBandKey;
+    mutable QImage m_readyBand;
 
     bool m_composed = false;
     QImage m_background;                 // behind the elements, when it has the canvas's size

@@ -341,6 +341,25 @@ TEST(FieldAccessibility, CursorGivesFocusAndItsTileAnnouncesItsChanges) {
                                                             "NameChanged Row 1, column 1, flagged"}));
 }
 
+// A tool that starts listening in the middle of a game hears changes of the cursor tile against
+// what the tile showed before it listened, and a new field focuses its centre.
+TEST(FieldAccessibility, AToolListeningLateHearsChangesFromWhatTheTileShows) {
+    MainPart panel;
+    NewField(panel);          // the cursor on row 4, column 5
+    Key(panel, Qt::Key_End);  // on to row 4, column 10
+    Key(panel, Qt::Key_F);    // flagged while no tool listens
+    EventLog events;
+    if (!EventLog::Works()) GTEST_SKIP() << "Qt's platform accessibility cannot be switched on here";
+    Key(panel, Qt::Key_Space);  // a left click on the flag changes nothing
+    EXPECT_EQ(events.TakeTiles(), std::vector<std::string>{});
+    Key(panel, Qt::Key_F);
+    EXPECT_EQ(events.TakeTiles(), std::vector<std::string>{"NameChanged Row 4, column 10, question mark"});
+    panel.BuildGrid();
+    const std::vector<std::string> built = events.TakeTiles();
+    ASSERT_FALSE(built.empty());
+    EXPECT_EQ(built.back(), "Focus Row 4, column 5, covered");
+}
+
 // The face announces the end of a game through its name.
 TEST(FieldAccessibility, TheFaceNamesTheWinAndTheLoss) {
     struct Case {

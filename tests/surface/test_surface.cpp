@@ -398,3 +398,51 @@ TEST(PictureArray, ComposedGridPaintMatchesDirectPaint) {
         EXPECT_EQ(want.copy(painted), over.copy(painted)) << "after change " << step;
     }
 }
+
+// A composed grid over a background picture paints what drawing each element over that picture
+// would: with sides alike in every row of cells (a frame), where rows of cells are copied whole,
+// and with sides that differ from row to row, where they cannot be.
+TEST(PictureArray, ComposedGridOverABackgroundMatchesDirectPaint) {
+    const auto background = [](bool sidesAlike) {
+        QImage image(60, 70, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb(x * 4, sidesAlike ? 90 : y * 3, (x + y) % 2 ? 200 : 40));
+        return image;
+    };
+    for (const bool sidesAlike : {true, false}) {
+        const QImage behind = background(sidesAlike);
+        QWidget directOwner, composedOwner;
+        directOwner.resize(behind.size());
+        composedOwner.resize(behind.size());
+        surface::PictureArray direct(&directOwner);
+        surface::PictureArray composed(&composedOwner);
+        composed.SetComposed(true);
+        composed.SetBackground(behind);
+        const std::vector<std::function<void(surface::PictureArray&)>> changes = {
+            [](surface::PictureArray& a) { a.LayOutGrid(9, 3, QRect(2, 2, 16, 16), 201); },
+            [](surface::PictureArray& a) { a.LayOutGrid(9, 3, QRect(2, 2, 16, 16), 201); },
+            [](surface::PictureArray& a) {
+                for (int i = 4; i <= 9; ++i) a.SetPicture(i, 202);  // two rows alike, not the layout's
+                a.SetPicture(1, 303);
+            },
+            [](surface::PictureArray& a) { a.LayOutGrid(10, 3, QRect(2, 2, 16, 16), 202); },  // a short row
+            [](surface::PictureArray& a) { a.LayOutGrid(12, 4, QRect(3, 5, 16, 16), 201); },
+            [](surface::PictureArray& a) {
+                a.LayOutGrid(12, 3, QRect(3, 5, 16, 16), 201);
+            },  // past the bottom
+        };
+        for (size_t step = 0; step < changes.size(); ++step) {
+            changes[step](direct);
+            changes[step](composed);
+            composed.SetComposed(true);  // afresh: rows of cells are copied only there
+            QImage want = behind.copy();
+            QPainter painter(&want);
+            direct.Paint(painter, want.rect());
+            painter.end();
+            EXPECT_EQ(composed.PaintedArea(), behind.rect());
+            EXPECT_EQ(RenderArray(composedOwner, composed, Qt::red), want)
+                << (sidesAlike ? "sides alike" : "sides differ") << ", after change " << step;
+        }
+    }
+}
