@@ -245,14 +245,6 @@ void cGrid::Initialize(std::optional<int32_t> Rows, std::optional<int32_t> Cols,
                        std::optional<int32_t> NoBomb) {
     StoreSize(Rows, Cols, NoBomb);
 
-    // A new seed for every build, from the fixed seed or from the clocks.
-    std::optional<std::mt19937> seeded;
-    std::optional<BuildEngine> clocked;
-    if (m_seed)
-        seeded.emplace(*m_seed);
-    else
-        clocked.emplace(ClockSeededEngine());
-
     // The previous tiles go before the size is checked: a refused size leaves an empty board.
     m_tiles.clear();
     m_positionById.clear();
@@ -261,11 +253,18 @@ void cGrid::Initialize(std::optional<int32_t> Rows, std::optional<int32_t> Cols,
     const int16_t cells = Mul16(m_Rows, m_Cols);
     if (m_Rows < 1 || m_Cols < 1 || cells < 2) throw std::out_of_range("a field needs at least two tiles");
 
+    // A new seed for every build that draws its bombs, from the fixed seed or from the clocks; a
+    // fixed list needs none.
     std::vector<int16_t> bombIds;
-    if (m_fixedBombs)
+    if (m_fixedBombs) {
         bombIds = CheckedFixedBombs(cells);
-    else
-        bombIds = seeded ? DrawBombs(cells, m_Bombs, *seeded) : DrawBombs(cells, m_Bombs, *clocked);
+    } else if (m_seed) {
+        std::mt19937 seeded(*m_seed);
+        bombIds = DrawBombs(cells, m_Bombs, seeded);
+    } else {
+        BuildEngine clocked = ClockSeededEngine();
+        bombIds = DrawBombs(cells, m_Bombs, clocked);
+    }
     AddLinkedTiles(cells);
     for (int16_t id : bombIds) Item(id).setBomb(fuse::kTrue);
 }

@@ -55,9 +55,9 @@ void CheckLine(std::string_view line) {
         Require(std::find(shape->modes.begin(), shape->modes.end(), parsed.command.mode) !=
                 shape->modes.end());
     std::string again = parsed.command.name;
-    for (int64_t arg : args) again += " " + std::to_string(arg);
-    if (shape->text) again += " " + parsed.command.text;
-    if (!parsed.command.mode.empty()) again += " " + parsed.command.mode;
+    for (int64_t arg : args) (again += ' ') += std::to_string(arg);
+    if (shape->text) (again += ' ') += parsed.command.text;
+    if (!parsed.command.mode.empty()) (again += ' ') += parsed.command.mode;
     const scenario::ParsedLine reparsed = scenario::ParseLine(again);
     Require(reparsed.kind == scenario::ParsedLine::Kind::Command);
     Require(reparsed.command.name == parsed.command.name && reparsed.command.args == args &&

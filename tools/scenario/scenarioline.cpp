@@ -20,6 +20,7 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' ||
 
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
+    words.reserve(8);  // every command but a long field takes fewer: one allocation a line
     size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && IsBlank(line[i])) ++i;
@@ -118,6 +119,7 @@ ParsedLine ParseLine(std::string_view line, std::span<const CommandSpec> shapes)
         result.command.text = std::string(words.back());
         --given;
     }
+    result.command.args.reserve(given);
     for (size_t i = 0; i < given; ++i) {
         const ArgRange range = i < shape->fixed.size() ? shape->fixed[i] : *shape->tail;
         const std::optional<int64_t> value = Number(words[i + 1], range);
