@@ -3,7 +3,10 @@
 
 // For the end-to-end targets that drive real windows and the real store: one QApplication on the
 // offscreen platform, made once in LLVMFuzzerInitialize, with the settings store in a private
-// folder under the temporary folder that is removed when the program ends.
+// folder under the temporary folder that is removed when the program ends. libFuzzer ends a run
+// that is interrupted (Ctrl+C, SIGTERM) or that found something with _Exit, which skips that
+// removal: the folder's name carries the process id, and the next run removes the folders of
+// processes that no longer exist.
 #pragma once
 
 #include "cregsettings.h"
@@ -17,7 +20,10 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <signal.h>
 #include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <string>
 
@@ -34,10 +40,26 @@ inline void RemoveHome() {
     if (!Home().isEmpty()) QDir(Home()).removeRecursively();
 }
 
+// Removes the folders under Parent that runs of these programs left behind when they were ended
+// without exit(): "fusefield-fuzz-<pid>-XXXXXX" of a process id that no process has any more.
+// A folder whose process may still run (or belongs to another user) is left alone.
+inline void RemoveLeftHomes(const QString& parent) {
+    const QStringList names = QDir(parent).entryList({QStringLiteral("fusefield-fuzz-*-*")}, QDir::Dirs);
+    for (const QString& name : names) {
+        bool isNumber = false;
+        const qint64 pid = name.section(QLatin1Char('-'), 2, 2).toLongLong(&isNumber);
+        if (!isNumber || pid <= 0 || pid == getpid()) continue;
+        if (kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        QDir(parent + QLatin1Char('/') + name).removeRecursively();
+    }
+}
+
 inline void StartQt(int* argc, char*** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const char* tmp = std::getenv("TMPDIR");
-    std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/fusefield-fuzz-XXXXXX";
+    const std::string parent = tmp && *tmp ? tmp : "/tmp";
+    RemoveLeftHomes(QString::fromLocal8Bit(parent.c_str()));
+    std::string folder = parent + "/fusefield-fuzz-" + std::to_string(getpid()) + "-XXXXXX";
     if (!mkdtemp(folder.data())) std::abort();
     Home() = QString::fromLocal8Bit(folder.c_str());
     std::atexit(RemoveHome);  // libFuzzer ends a run that found nothing with exit()
