@@ -39,6 +39,56 @@
 
 namespace {
 
+// --- fields ----------------------------------------------------------------------------------
+
+struct FieldSize {
+    int rows;
+    int cols;
+    std::string Name() const { return std::to_string(rows) + "x" + std::to_string(cols); }
+    int Tiles() const { return rows * cols; }
+};
+
+const std::vector<FieldSize>& GrowthSizes() {
+    static const std::vector<FieldSize> sizes{{8, 8}, {16, 30}, {24, 30}, {100, 100}, {181, 181}};
+    return sizes;
+}
+
+// A field of this size, not yet built: one bomb in five tiles, or, with `lastTileBomb`, the
+// bottom-right tile as the only bomb (a click on tile 1 then opens every other tile).
+void SizeField(Grid& grid, FieldSize size, bool lastTileBomb) {
+    grid.setRows(size.rows);
+    grid.setCols(size.cols);
+    if (lastTileBomb) {
+        grid.setFixedBombs(std::vector<int16_t>{static_cast<int16_t>(size.Tiles())});
+    } else {
+        grid.setFixedBombs(std::nullopt);
+        grid.setBombs(size.Tiles() / 5);
+    }
+}
+
+// A field of this size with its properties read, ready for its first build.
+void ReadyField(Grid& grid, FieldSize size, bool lastTileBomb) {
+    grid.InitProperties();
+    SizeField(grid, size, lastTileBomb);
+}
+
+// A game panel built at this size with the bottom-right tile as its only bomb; `shown` puts it
+// on the screen and lets it paint.
+void ReadyPanel(MainPart& panel, FieldSize size, bool shown) {
+    panel.InitProperties();
+    panel.Grid1()->setFixedBombs(std::vector<int16_t>{static_cast<int16_t>(size.Tiles())});
+    panel.BuildGrid(size.rows, size.cols, 1);
+    if (!shown) return;
+    panel.show();
+    QApplication::processEvents();
+}
+
+// The left click on tile 1 that opens a field whose only bomb is the last tile.
+void OpeningClick(Grid& grid) {
+    grid.imgCell_MouseDown(1, 1, 0, 0, 0);
+    grid.imgCell_MouseUp(1, 1, 0, 0, 0);
+}
+
 // --- drawing -------------------------------------------------------------------------------
 
 // One paint of the whole of a widget into an image, kept from being optimised away.
@@ -80,17 +130,12 @@ void BlitField(benchmark::State& state, Grid& grid) {
     }
 }
 
-// The largest field the custom dialog gives: 24 x 30 with 144 bombs (set, not yet built).
-void SizeField24x30(Grid& grid) {
-    grid.InitProperties();
-    grid.setRows(24);
-    grid.setCols(30);
-    grid.setBombs(144);
-}
+// The largest field the custom dialog gives: 24 x 30, with 144 bombs (one in five).
+constexpr FieldSize kLargestCustom{24, 30};
 
 void BM_DrawAndPaint_24x30(benchmark::State& state) {
     Grid grid;
-    SizeField24x30(grid);
+    ReadyField(grid, kLargestCustom, false);
     QImage image(grid.size(), QImage::Format_RGB32);
     for (auto _ : state) {
         grid.DrawGrid();
@@ -102,14 +147,14 @@ BENCHMARK(BM_DrawAndPaint_24x30)->Unit(benchmark::kMicrosecond);
 // The two halves of the figure above, to show where its time goes.
 void BM_DrawGridOnly_24x30(benchmark::State& state) {
     Grid grid;
-    SizeField24x30(grid);
+    ReadyField(grid, kLargestCustom, false);
     for (auto _ : state) grid.DrawGrid();
 }
 BENCHMARK(BM_DrawGridOnly_24x30)->Unit(benchmark::kMicrosecond);
 
 void BM_PaintOnly_24x30(benchmark::State& state) {
     Grid grid;
-    SizeField24x30(grid);
+    ReadyField(grid, kLargestCustom, false);
     grid.DrawGrid();
     QImage image(grid.size(), QImage::Format_RGB32);
     for (auto _ : state) {
@@ -120,49 +165,47 @@ BENCHMARK(BM_PaintOnly_24x30)->Unit(benchmark::kMicrosecond);
 
 void BM_Floor_Blit_24x30(benchmark::State& state) {
     Grid grid;
-    SizeField24x30(grid);
+    ReadyField(grid, kLargestCustom, false);
     BlitField(state, grid);
 }
 BENCHMARK(BM_Floor_Blit_24x30)->Unit(benchmark::kMicrosecond);
 
 // --- flood ---------------------------------------------------------------------------------
 
-constexpr int kSide = 181;
-constexpr int kCells = kSide * kSide;
+constexpr FieldSize kFloodSize{181, 181};
 
-// The game panel with a 181 x 181 field whose only bomb is the bottom-right tile: a click on
-// tile 1 uncovers every other tile and wins.
-void BM_Flood_181x181(benchmark::State& state) {
+// One click on tile 1 of the game panel, rebuilt before each: with the bottom-right tile as
+// the only bomb, it uncovers every other tile and wins.
+void GrowFloodPanel(benchmark::State& state, FieldSize size) {
     MainPart panel;
-    panel.InitProperties();
-    panel.Grid1()->setFixedBombs(std::vector<int16_t>{static_cast<int16_t>(kCells)});
-    panel.BuildGrid(kSide, kSide, 1);
+    ReadyPanel(panel, size, false);
     for (auto _ : state) {
         state.PauseTiming();
         panel.BuildGrid();
         state.ResumeTiming();
-        panel.Grid1()->imgCell_MouseDown(1, 1, 0, 0, 0);
-        panel.Grid1()->imgCell_MouseUp(1, 1, 0, 0, 0);
+        OpeningClick(*panel.Grid1());
     }
     if (panel.Grid1()->Enabled()) state.SkipWithError("the click did not open the field");
 }
-BENCHMARK(BM_Flood_181x181)->Unit(benchmark::kMillisecond);
 
 // The same click on a bare playfield, without the game panel listening to its events.
-void BM_Flood_181x181_FieldOnly(benchmark::State& state) {
+void GrowFloodField(benchmark::State& state, FieldSize size) {
     Grid grid;
-    grid.InitProperties();
-    grid.setFixedBombs(std::vector<int16_t>{static_cast<int16_t>(kCells)});
-    grid.setRows(kSide);
-    grid.setCols(kSide);
+    ReadyField(grid, size, true);
     for (auto _ : state) {
         state.PauseTiming();
         grid.DrawGrid();
         state.ResumeTiming();
-        grid.imgCell_MouseDown(1, 1, 0, 0, 0);
-        grid.imgCell_MouseUp(1, 1, 0, 0, 0);
+        OpeningClick(grid);
     }
+    if (grid.Enabled()) state.SkipWithError("the click did not open the field");
 }
+
+// The game panel with a 181 x 181 field whose only bomb is the bottom-right tile.
+void BM_Flood_181x181(benchmark::State& state) { GrowFloodPanel(state, kFloodSize); }
+BENCHMARK(BM_Flood_181x181)->Unit(benchmark::kMillisecond);
+
+void BM_Flood_181x181_FieldOnly(benchmark::State& state) { GrowFloodField(state, kFloodSize); }
 BENCHMARK(BM_Flood_181x181_FieldOnly)->Unit(benchmark::kMillisecond);
 
 // The two floods above taken in turns within one run, so that both meet the same load of a
@@ -171,19 +214,13 @@ BENCHMARK(BM_Flood_181x181_FieldOnly)->Unit(benchmark::kMillisecond);
 // machine more than the panel.
 void BM_Flood_181x181_PanelAndField(benchmark::State& state) {
     MainPart panel;
-    panel.InitProperties();
-    panel.Grid1()->setFixedBombs(std::vector<int16_t>{static_cast<int16_t>(kCells)});
-    panel.BuildGrid(kSide, kSide, 1);
+    ReadyPanel(panel, kFloodSize, false);
     Grid grid;
-    grid.InitProperties();
-    grid.setFixedBombs(std::vector<int16_t>{static_cast<int16_t>(kCells)});
-    grid.setRows(kSide);
-    grid.setCols(kSide);
+    ReadyField(grid, kFloodSize, true);
     using Clock = std::chrono::steady_clock;
     const auto click = [](Grid& field) {
         const Clock::time_point start = Clock::now();
-        field.imgCell_MouseDown(1, 1, 0, 0, 0);
-        field.imgCell_MouseUp(1, 1, 0, 0, 0);
+        OpeningClick(field);
         return std::chrono::duration<double>(Clock::now() - start).count();
     };
     double fieldSeconds = 0;
@@ -241,7 +278,7 @@ void PlainFlood(benchmark::State& state, int rows, int cols) {
     }
 }
 
-void BM_Floor_Flood_181x181(benchmark::State& state) { PlainFlood(state, kSide, kSide); }
+void BM_Floor_Flood_181x181(benchmark::State& state) { PlainFlood(state, kFloodSize.rows, kFloodSize.cols); }
 BENCHMARK(BM_Floor_Flood_181x181)->Unit(benchmark::kMillisecond);
 
 // --- press ---------------------------------------------------------------------------------
@@ -301,54 +338,6 @@ BENCHMARK(BM_Floor_Press_Expert)->Unit(benchmark::kMicrosecond);
 
 // --- growth --------------------------------------------------------------------------------
 
-struct FieldSize {
-    int rows;
-    int cols;
-    std::string Name() const { return std::to_string(rows) + "x" + std::to_string(cols); }
-    int Tiles() const { return rows * cols; }
-};
-
-const std::vector<FieldSize>& GrowthSizes() {
-    static const std::vector<FieldSize> sizes{{8, 8}, {16, 30}, {24, 30}, {100, 100}, {181, 181}};
-    return sizes;
-}
-
-// A field of this size, not yet built: one bomb in five tiles, or, with `lastTileBomb`, the
-// bottom-right tile as the only bomb (a click on tile 1 then opens every other tile).
-void SizeField(Grid& grid, FieldSize size, bool lastTileBomb) {
-    grid.setRows(size.rows);
-    grid.setCols(size.cols);
-    if (lastTileBomb) {
-        grid.setFixedBombs(std::vector<int16_t>{static_cast<int16_t>(size.Tiles())});
-    } else {
-        grid.setFixedBombs(std::nullopt);
-        grid.setBombs(size.Tiles() / 5);
-    }
-}
-
-// A field of this size with its properties read, ready for its first build.
-void ReadyField(Grid& grid, FieldSize size, bool lastTileBomb) {
-    grid.InitProperties();
-    SizeField(grid, size, lastTileBomb);
-}
-
-// A game panel built at this size with the bottom-right tile as its only bomb; `shown` puts it
-// on the screen and lets it paint.
-void ReadyPanel(MainPart& panel, FieldSize size, bool shown) {
-    panel.InitProperties();
-    panel.Grid1()->setFixedBombs(std::vector<int16_t>{static_cast<int16_t>(size.Tiles())});
-    panel.BuildGrid(size.rows, size.cols, 1);
-    if (!shown) return;
-    panel.show();
-    QApplication::processEvents();
-}
-
-// The left click on tile 1 that opens a field whose only bomb is the last tile.
-void OpeningClick(Grid& grid) {
-    grid.imgCell_MouseDown(1, 1, 0, 0, 0);
-    grid.imgCell_MouseUp(1, 1, 0, 0, 0);
-}
-
 void GrowDrawGrid(benchmark::State& state, FieldSize size) {
     Grid grid;
     ReadyField(grid, size, false);
@@ -390,18 +379,6 @@ void GrowPaintAfterClick(benchmark::State& state, FieldSize size) {
     }
 }
 
-void GrowFloodPanel(benchmark::State& state, FieldSize size) {
-    MainPart panel;
-    ReadyPanel(panel, size, false);
-    for (auto _ : state) {
-        state.PauseTiming();
-        panel.BuildGrid();
-        state.ResumeTiming();
-        OpeningClick(*panel.Grid1());
-    }
-    if (panel.Grid1()->Enabled()) state.SkipWithError("the click did not open the field");
-}
-
 // The same click on a shown game panel, through to the repainted window.
 void GrowFloodShown(benchmark::State& state, FieldSize size) {
     MainPart panel;
@@ -415,18 +392,6 @@ void GrowFloodShown(benchmark::State& state, FieldSize size) {
         QApplication::processEvents();
     }
     if (panel.Grid1()->Enabled()) state.SkipWithError("the click did not open the field");
-}
-
-void GrowFloodField(benchmark::State& state, FieldSize size) {
-    Grid grid;
-    ReadyField(grid, size, true);
-    for (auto _ : state) {
-        state.PauseTiming();
-        grid.DrawGrid();
-        state.ResumeTiming();
-        OpeningClick(grid);
-    }
-    if (grid.Enabled()) state.SkipWithError("the click did not open the field");
 }
 
 // A right press and release through the window on one tile of a shown game panel, then the

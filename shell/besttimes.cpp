@@ -8,7 +8,6 @@
 
 #include <QLockFile>
 
-#include <charconv>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -124,12 +123,7 @@ QStringList TableLines(const QString& stored) {
     for (const QString& entry : std::as_const(table)) {
         // rank "." tab time tab name, or the whole entry and no name when it has no ",".
         const qsizetype comma = entry.indexOf(kFieldSeparator);
-        char digits[24];
-        const char* digitsEnd = std::to_chars(digits, digits + sizeof digits, ++rank).ptr;
-        QString line;
-        line.reserve((digitsEnd - digits) + entry.size() + 3);
-        line += QLatin1String(digits, digitsEnd);
-        line += QLatin1String(".\t");
+        QString line = QString::number(++rank) + QLatin1String(".\t");
         if (comma < 0) {
             line += entry;
             line += QLatin1Char('\t');

@@ -88,6 +88,14 @@ protected:
         }
         ASSERT_TRUE(ready);
     }
+
+    // Sends the signal to `program` and waits for it: it must end as Exit ends it, with status 0.
+    static void SignalAndExpectCleanEnd(QProcess& program, int signalNumber) {
+        ::kill(static_cast<pid_t>(program.processId()), signalNumber);
+        ASSERT_TRUE(program.waitForFinished(kWaitMs)) << "signal " << signalNumber;
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "signal " << signalNumber;
+        EXPECT_EQ(program.exitCode(), 0) << "signal " << signalNumber;
+    }
 };
 
 // The child's part: one level change ("expert"), then level changes without end ("cycle") or a
@@ -130,10 +138,7 @@ TEST(TerminationChild, ChangesLevelsUntilItEnds) {
 TEST_F(Termination, SigtermAfterALevelChangeStartsTheTickedLevelNextTime) {
     QProcess child;
     StartChild(child, "expert");
-    ::kill(static_cast<pid_t>(child.processId()), SIGTERM);
-    ASSERT_TRUE(child.waitForFinished(kWaitMs));
-    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(child.exitCode(), 0);
+    ASSERT_NO_FATAL_FAILURE(SignalAndExpectCleanEnd(child, SIGTERM));
 
     frmFuseField next;
     EXPECT_EQ(next.MainPart1()->Rows(), 16);
@@ -145,10 +150,7 @@ TEST_F(Termination, SigtermAfterALevelChangeStartsTheTickedLevelNextTime) {
 TEST_F(Termination, SigtermWhileTheNameBoxIsOpenStillRecordsTheTime) {
     QProcess child;
     StartChild(child, "namebox");
-    ::kill(static_cast<pid_t>(child.processId()), SIGTERM);
-    ASSERT_TRUE(child.waitForFinished(kWaitMs));
-    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(child.exitCode(), 0);
+    ASSERT_NO_FATAL_FAILURE(SignalAndExpectCleanEnd(child, SIGTERM));
     // The box ends as if cancelled: the time is entered with an empty name, and the field stored.
     const QStringList table = BestTimes::ReadTable(CRegSettings(), BestTimes::Section(16, 30, 99));
     EXPECT_EQ(table.value(0), "  9,") << table.join('~').toStdString();
@@ -192,10 +194,7 @@ TEST_F(Termination, TheProgramEndsAsExitOnEachSignal) {
             if (!caught) QThread::msleep(10);
         }
         ASSERT_TRUE(caught) << "signal " << signalNumber;
-        ::kill(static_cast<pid_t>(program.processId()), signalNumber);
-        ASSERT_TRUE(program.waitForFinished(kWaitMs));
-        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "signal " << signalNumber;
-        EXPECT_EQ(program.exitCode(), 0) << "signal " << signalNumber;
+        ASSERT_NO_FATAL_FAILURE(SignalAndExpectCleanEnd(program, signalNumber));
         EXPECT_EQ(StoredLastGrid(), kLevels[0]) << "signal " << signalNumber;
     }
 }
