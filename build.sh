@@ -9,10 +9,38 @@ cd "$(dirname "$0")"
 # FUSEFIELD_JOBS caps the parallel compile jobs (default: one per core).
 export FUSEFIELD_JOBS=${FUSEFIELD_JOBS:-$(nproc)}
 
-PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-          libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
-          xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream dpkg-dev file
-          fonts-dejavu-core dbus-daemon reuse lintian mandoc man-db qt6-base-private-dev)
+# One package a line, so that additions from separate changes merge cleanly.
+PACKAGES=(
+    build-essential
+    cmake
+    ninja-build
+    pkg-config
+    qt6-base-dev
+    qt6-base-dev-tools
+    libgl-dev
+    libgtest-dev
+    libgmock-dev
+    libbenchmark-dev
+    clang
+    libclang-rt-14-dev
+    clang-format
+    xvfb
+    xauth
+    xdotool
+    x11-utils
+    imagemagick
+    desktop-file-utils
+    appstream
+    dpkg-dev
+    file
+    fonts-dejavu-core
+    dbus-daemon
+    reuse
+    lintian
+    mandoc
+    man-db
+    qt6-base-private-dev
+)
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
