@@ -444,6 +444,11 @@ LogicPlay PlayWithoutGuessing(int32_t Rows, int32_t Cols, const std::vector<bool
     play.Uncovered = player.Uncovered();
     play.ExactRounds = player.Solver().ExactRounds();
     play.Won = play.Uncovered == tiles - bombs;
-    if (!play.Won) play.Stuck = player.Stuck();
+    if (!play.Won) {
+        play.Stuck = player.Stuck();
+        play.Open.resize(Bomb.size());
+        for (int32_t id = 1; id <= tiles; ++id)
+            play.Open[static_cast<size_t>(id - 1)] = player.Solver().Uncovered(id);
+    }
     return play;
 }

@@ -88,6 +88,7 @@ struct LogicPlay {
     int32_t Uncovered = 0;       // safe tiles uncovered when play stopped
     int32_t ExactRounds = 0;     // rounds that needed the exact search
     std::vector<int32_t> Stuck;  // when not won: covered tiles next to a number, nothing proved
+    std::vector<bool> Open;      // when not won: the tiles uncovered, index id - 1
 };
 LogicPlay PlayWithoutGuessing(int32_t Rows, int32_t Cols, const std::vector<bool>& Bomb, int32_t StartID,
                               int64_t Budget = 1'000'000);
