@@ -40,6 +40,9 @@ PACKAGES=(
     mandoc
     man-db
     qt6-base-private-dev
+    qt6-tools-dev
+    qt6-l10n-tools
+    qt6-translations-l10n
 )
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
@@ -104,8 +107,14 @@ case "${1:-}" in
         install_missing
         run_tests
         ;;
+    translations)
+        # Brings translations/*.ts up to date with the texts in the sources.
+        install_missing
+        cmake --preset release >/dev/null
+        cmake --build --preset release --target update_translations
+        ;;
     *)
-        echo "usage: $0 run|test" >&2
+        echo "usage: $0 run|test|translations" >&2
         exit 2
         ;;
 esac
