@@ -266,10 +266,9 @@ void Grid::UpdateDescription() {
     const std::tuple<int, int, int, bool> described{board.Rows(), board.Cols(), board.Bombs(), !Enabled()};
     if (m_described == described) return;
     m_described = described;
-    QString text = tr("%1 by %2 tiles, %3 bombs").arg(board.Rows()).arg(board.Cols());
-    text = text.arg(board.Bombs());
-    if (!Enabled()) text += tr(", game over");
-    setAccessibleDescription(text);
+    const QString text = Enabled() ? tr("%1 by %2 tiles, %n bomb(s)", nullptr, board.Bombs())
+                                   : tr("%1 by %2 tiles, %n bomb(s), game over", nullptr, board.Bombs());
+    setAccessibleDescription(text.arg(board.Rows()).arg(board.Cols()));
 }
 
 void Grid::Hint(int16_t DoHint) { m_rules->Hint(DoHint); }

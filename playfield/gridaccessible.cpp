@@ -59,23 +59,23 @@ int LookOf(const Grid& grid, int TileID) {
 QString LookWords(int look) {
     if (look > kBombsAround) {
         const int count = look - kBombsAround;
-        return count == 1 ? QStringLiteral("1 bomb around") : QStringLiteral("%1 bombs around").arg(count);
+        return Grid::tr("%n bomb(s) around", "a tile", count);
     }
     switch (look) {
         case kEmpty:
-            return QStringLiteral("empty");
+            return Grid::tr("empty", "a tile");
         case kFlagged:
-            return QStringLiteral("flagged");
+            return Grid::tr("flagged", "a tile");
         case kQuestionMark:
-            return QStringLiteral("question mark");
+            return Grid::tr("question mark", "a tile");
         case kBombLook:
-            return QStringLiteral("bomb");
+            return Grid::tr("bomb", "a tile");
         case kExplodedBomb:
-            return QStringLiteral("exploded bomb");
+            return Grid::tr("exploded bomb", "a tile");
         case kWrongFlag:
-            return QStringLiteral("wrong flag");
+            return Grid::tr("wrong flag", "a tile");
         default:
-            return QStringLiteral("covered");
+            return Grid::tr("covered", "a tile");
     }
 }
 
@@ -194,10 +194,8 @@ public:
     }
     int selectedCellCount() const override { return 0; }
     QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    QString columnDescription(int column) const override {
-        return QStringLiteral("Column %1").arg(column + 1);
-    }
-    QString rowDescription(int row) const override { return QStringLiteral("Row %1").arg(row + 1); }
+    QString columnDescription(int column) const override { return Grid::tr("Column %1").arg(column + 1); }
+    QString rowDescription(int row) const override { return Grid::tr("Row %1").arg(row + 1); }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
     int columnCount() const override { return grid()->Board().Cols(); }
@@ -241,7 +239,7 @@ QString TileName(const Grid& grid, int TileID) {
     const int cols = grid.Board().Cols();
     const int row = (TileID - 1) / cols + 1;
     const int col = (TileID - 1) % cols + 1;
-    return QStringLiteral("Row %1, column %2, %3").arg(row).arg(col).arg(LookWords(LookOf(grid, TileID)));
+    return Grid::tr("Row %1, column %2, %3").arg(row).arg(col).arg(LookWords(LookOf(grid, TileID)));
 }
 
 int TileLook(const Grid& grid, int TileID) {

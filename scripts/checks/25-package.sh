@@ -7,6 +7,8 @@
 # warning in the .deb. Informational tags are printed, not failed, except the hardening ones.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+# shellcheck source=scripts/lib/deb.sh
+. scripts/lib/deb.sh
 
 build=build/release
 work=$(mktemp -d)
@@ -67,9 +69,7 @@ readelf -lW "$build/app/fusefield" | grep -q 'GNU_RELRO' || fail "the program is
 echo "package: $sources sources built with fortify and the stack protector, linked with relro and now"
 
 # --- lintian ------------------------------------------------------------------------------------
-rm -rf "$build/packages"
-cmake --build "$build" --target package >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
-deb=$(ls "$build"/packages/fusefield_*.deb)
+deb=$(deb_package "$build") || fail "no .deb"
 # Root is told lintian should not run as root; that notice is not a finding.
 status=0
 lintian --fail-on error,warning --display-info --pedantic --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 ||
