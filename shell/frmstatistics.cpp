@@ -122,7 +122,7 @@ QString frmStatistics::StreakText(int32_t CurrentStreak) {
     if (CurrentStreak > 0) return tr("%n win(s)", "current streak", CurrentStreak);
     if (CurrentStreak < 0)
         return tr("%n loss(es)", "current streak", PluralCount(-static_cast<long long>(CurrentStreak)));
-    return tr("none");
+    return tr("none", "no streak");
 }
 
 QString frmStatistics::SecondsText(int32_t seconds) { return tr("%n second(s)", nullptr, seconds); }
@@ -131,7 +131,7 @@ QString frmStatistics::BestTimeText(const QString& time, const QString& name) {
     bool number = false;
     const int seconds = time.toInt(&number);
     QString text = number ? SecondsText(seconds) : time;
-    if (text.isEmpty()) return name.isEmpty() ? tr("none") : name;
+    if (text.isEmpty()) return name.isEmpty() ? tr("none", "no time") : name;
     if (name.isEmpty()) return text;
     return tr("%1, %2", "best time, player's name").arg(text, name);
 }
@@ -150,7 +150,7 @@ void frmStatistics::ShowEntry(int index) {
         texts[CurrentStreak] = StreakText(f.CurrentStreak);
         texts[LongestWinningStreak] = Count(f.LongestWinningStreak);
         texts[LongestLosingStreak] = Count(f.LongestLosingStreak);
-        texts[AverageTime] = average ? SecondsText(*average) : tr("none");
+        texts[AverageTime] = average ? SecondsText(*average) : tr("none", "no time");
         texts[BestTime] = BestTimeText(entry.BestTime, entry.BestName);
     }
     for (int row = 0; row < kRowCount; ++row) {
