@@ -361,29 +361,6 @@
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
-    <message numerus="yes">
-        <source>%n win(s)</source>
-        <comment>current streak</comment>
-        <translation>
-            <numerusform>%n Sieg</numerusform>
-            <numerusform>%n Siege</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n loss(es)</source>
-        <comment>current streak</comment>
-        <translation>
-            <numerusform>%n Niederlage</numerusform>
-            <numerusform>%n Niederlagen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n second(s)</source>
-        <translation>
-            <numerusform>%n Sekunde</numerusform>
-            <numerusform>%n Sekunden</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1, %2</source>
         <comment>best time, player&apos;s name</comment>
@@ -412,6 +389,29 @@
         <source>none</source>
         <comment>no time</comment>
         <translation>keine</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln win(s)</source>
+        <comment>current streak</comment>
+        <translation>
+            <numerusform>%Ln Sieg</numerusform>
+            <numerusform>%Ln Siege</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln loss(es)</source>
+        <comment>current streak</comment>
+        <translation>
+            <numerusform>%Ln Niederlage</numerusform>
+            <numerusform>%Ln Niederlagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln second(s)</source>
+        <translation>
+            <numerusform>%Ln Sekunde</numerusform>
+            <numerusform>%Ln Sekunden</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -361,29 +361,6 @@
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
-    <message numerus="yes">
-        <source>%n win(s)</source>
-        <comment>current streak</comment>
-        <translation>
-            <numerusform>%n victoria</numerusform>
-            <numerusform>%n victorias</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n loss(es)</source>
-        <comment>current streak</comment>
-        <translation>
-            <numerusform>%n derrota</numerusform>
-            <numerusform>%n derrotas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n second(s)</source>
-        <translation>
-            <numerusform>%n segundo</numerusform>
-            <numerusform>%n segundos</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1, %2</source>
         <comment>best time, player&apos;s name</comment>
@@ -412,6 +389,29 @@
         <source>none</source>
         <comment>no time</comment>
         <translation>ninguno</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln win(s)</source>
+        <comment>current streak</comment>
+        <translation>
+            <numerusform>%Ln victoria</numerusform>
+            <numerusform>%Ln victorias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln loss(es)</source>
+        <comment>current streak</comment>
+        <translation>
+            <numerusform>%Ln derrota</numerusform>
+            <numerusform>%Ln derrotas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln second(s)</source>
+        <translation>
+            <numerusform>%Ln segundo</numerusform>
+            <numerusform>%Ln segundos</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -361,29 +361,6 @@
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
-    <message numerus="yes">
-        <source>%n win(s)</source>
-        <comment>current streak</comment>
-        <translation>
-            <numerusform>%n victoire</numerusform>
-            <numerusform>%n victoires</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n loss(es)</source>
-        <comment>current streak</comment>
-        <translation>
-            <numerusform>%n défaite</numerusform>
-            <numerusform>%n défaites</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n second(s)</source>
-        <translation>
-            <numerusform>%n seconde</numerusform>
-            <numerusform>%n secondes</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1, %2</source>
         <comment>best time, player&apos;s name</comment>
@@ -412,6 +389,29 @@
         <source>none</source>
         <comment>no time</comment>
         <translation>aucun</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln win(s)</source>
+        <comment>current streak</comment>
+        <translation>
+            <numerusform>%Ln victoire</numerusform>
+            <numerusform>%Ln victoires</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln loss(es)</source>
+        <comment>current streak</comment>
+        <translation>
+            <numerusform>%Ln défaite</numerusform>
+            <numerusform>%Ln défaites</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln second(s)</source>
+        <translation>
+            <numerusform>%Ln seconde</numerusform>
+            <numerusform>%Ln secondes</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
