@@ -4,6 +4,7 @@
 #include "grid.h"
 
 #include "bevel.h"
+#include "cgrid.h"
 #include "checked.h"
 #include "fieldcursor.h"
 #include "gridaccessible.h"
@@ -168,7 +169,7 @@ int32_t Grid::TilesExposed() const { return m_rules->TilesExposed(); }
 int32_t Grid::Rows() const { return m_Rows; }
 
 void Grid::setRows(int32_t New_Rows) {
-    m_Rows = std::max(New_Rows, kMinSide);
+    m_Rows = std::max(New_Rows, cGrid::kMinSide);
     const double tileHeight = static_cast<double>(m_imgCell->Height(0)) * m_twipsPerPixelY;
     m_requiredHeight = fuse::RoundToInt32(tileHeight * m_Rows + 6.0 * m_twipsPerPixelY);
     ApplyRequiredSize();
@@ -178,7 +179,7 @@ void Grid::setRows(int32_t New_Rows) {
 int32_t Grid::Cols() const { return m_Cols; }
 
 void Grid::setCols(int32_t New_Cols) {
-    m_Cols = std::max(New_Cols, kMinSide);
+    m_Cols = std::max(New_Cols, cGrid::kMinSide);
     const double tileWidth = static_cast<double>(m_imgCell->Width(0)) * m_twipsPerPixelX;
     m_requiredWidth = fuse::RoundToInt32(tileWidth * m_Cols + 6.0 * m_twipsPerPixelX);
     ApplyRequiredSize();

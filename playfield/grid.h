@@ -64,9 +64,6 @@ public:
     int32_t TilesQuestioned() const;
     int32_t TilesExposed() const;
 
-    // The smallest side a field has: a smaller Rows or Cols is raised to it.
-    static constexpr int32_t kMinSide = 8;
-
     // The saved layout: each property's key, its default and its description.
     static constexpr surface::LayoutProperty kRowsProperty{"Rows", 8, "Number of Rows"};
     static constexpr surface::LayoutProperty kColsProperty{"Cols", 8, "Number of Columns"};
@@ -77,9 +74,9 @@ public:
     static constexpr std::array<surface::LayoutProperty, 4> kSavedLayout{kRowsProperty, kColsProperty,
                                                                          kBombsProperty, kEnabledProperty};
 
-    // Rows and Cols are at least kMinSide (a smaller value stores kMinSide); each resizes the control at once
-    // but leaves the tiles as they are until the next DrawGrid. Bombs is stored as given;
-    // DrawGrid replaces it with the number the board actually placed.
+    // Rows and Cols are at least cGrid::kMinSide (a smaller value stores that); each resizes the
+    // control at once but leaves the tiles as they are until the next DrawGrid. Bombs is stored
+    // as given; DrawGrid replaces it with the number the board actually placed.
     int32_t Rows() const;
     void setRows(int32_t New_Rows);
     int32_t Cols() const;
