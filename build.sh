@@ -65,19 +65,34 @@ build() {
     cmake --build --preset "$preset" -j "$FUSEFIELD_JOBS"
 }
 
+# Prints how long a stage took, so that a slow stage shows in the log: stage_time NAME START.
+stage_time() { echo "-- $1: $((SECONDS - $2)) s"; }
+
 run_tests() {
-    local started=$SECONDS
+    local started=$SECONDS stage
+    stage=$SECONDS
     build release
-    ctest --preset release
-    # The whole tree, tests and benchmarks included, once more with clang: both compilers a
-    # packager may use must build it without a warning. Its tests are the release build's.
-    build clang
+    ctest --preset release -j "$FUSEFIELD_JOBS"
+    stage_time release "$stage"
+    # The sanitize tree is the clang build: the whole tree, tests and benchmarks included, so that
+    # both compilers a packager may use build it without a warning (GCC above, clang here).
+    stage=$SECONDS
     build sanitize
-    ctest --preset sanitize
+    ctest --preset sanitize -j "$FUSEFIELD_JOBS"
+    stage_time sanitize "$stage"
+    # The .deb is packed once; the stages that check it share it through FUSEFIELD_DEB.
+    stage=$SECONDS
+    # shellcheck source=scripts/lib/deb.sh
+    . scripts/lib/deb.sh
+    FUSEFIELD_DEB=$(deb_package build/release)
+    export FUSEFIELD_DEB
+    stage_time package "$stage"
     for step in scripts/checks/*.sh; do
         [ -e "$step" ] || continue
         echo "== $step"
+        stage=$SECONDS
         bash "$step"
+        stage_time "$step" "$stage"
     done
     echo "All test stages passed in $((SECONDS - started)) s."
 }
