@@ -6,6 +6,7 @@
 #include "cregsettings.h"
 #include "mstringsortroutines.h"
 
+#include <QCoreApplication>
 #include <QLockFile>
 
 #include <memory>
@@ -230,7 +231,8 @@ bool RecordBestTime(CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bom
     if (!entered) return false;
     // The store is not locked while the player types: another window may record meanwhile.
     const QString name =
-        askName(QString::fromLatin1(kNamePrompt), QString::fromLatin1(kNameTitle), entered->second);
+        askName(QCoreApplication::translate("BestTimes", kNamePrompt),
+                QCoreApplication::translate("BestTimes", kNameTitle), entered->second);
     const QString renamed = TimeField(TimerValue) + kFieldSeparator + CleanName(name);
     if (renamed != entered->first) Rename(store, section, entered->first, renamed, pending);
     // Written, and not pushed out meanwhile by faster times of another window.

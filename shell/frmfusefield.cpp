@@ -6,6 +6,7 @@
 #include "besttimes.h"
 #include "bitmaps.h"
 #include "checked.h"
+#include "clogicfield.h"
 #include "cregsettings.h"
 #include "frmabout.h"
 #include "frmbesttimes.h"
@@ -26,6 +27,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -44,6 +46,9 @@ const QString kDefaultBombs = QStringLiteral("10");
 const QString kCustomType = QString::fromLatin1(LastField::kCustomType);
 
 QString Text(const char* latin1) { return QString::fromLatin1(latin1); }
+
+// How long the notice over the field stays.
+constexpr int kNoticeMilliseconds = 8000;
 
 }  // namespace
 
@@ -73,6 +78,7 @@ frmFuseField::frmFuseField(QWidget* parent) : QMainWindow(parent) {
     connect(m_MainPart1, &MainPart::Resize, this, &frmFuseField::Fit);
     connect(m_MainPart1, &MainPart::GridEvent, this, &frmFuseField::MainPart1_GridEvent);
     connect(m_MainPart1, &MainPart::MouseDown, this, &frmFuseField::MainPart1_MouseDown);
+    connect(m_MainPart1, &MainPart::FieldLaidOut, this, &frmFuseField::MainPart1_FieldLaidOut);
     // Data the store could not take (its lock held by another window, the disk full) is tried
     // again every second while there is any.
     m_retry = new QTimer(this);
@@ -86,44 +92,46 @@ frmFuseField::frmFuseField(QWidget* parent) : QMainWindow(parent) {
 frmFuseField::~frmFuseField() { Unload(Ask::Nobody); }
 
 void frmFuseField::CreateMenus() {
-    auto item = [](QMenu* menu, const char* name, const char* caption) {
-        QAction* action = menu->addAction(Text(caption));
+    auto item = [](QMenu* menu, const char* name, const QString& caption) {
+        QAction* action = menu->addAction(caption);
         action->setObjectName(Text(name));
         return action;
     };
     auto separator = [](QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(Text(name)); };
-    auto level = [&](const char* name, const char* caption) {
+    auto level = [&](const char* name, const QString& caption) {
         QAction* action = item(m_mnuGame, name, caption);
         action->setCheckable(true);
         return action;
     };
 
-    m_mnuGame = menuBar()->addMenu(QStringLiteral("&Game"));
+    m_mnuGame = menuBar()->addMenu(tr("&Game"));
     m_mnuGame->setObjectName(QStringLiteral("mnuGame"));
-    m_mnuGameNew = item(m_mnuGame, "mnuGameNew", "&New");
+    m_mnuGameNew = item(m_mnuGame, "mnuGameNew", tr("&New"));
     m_mnuGameNew->setShortcut(QKeySequence(Qt::Key_F2));
     separator(m_mnuGame, "mnuGameSep1");
-    m_mnuGameBeginner = level("mnuGameBeginner", "&Beginner");
+    m_mnuGameBeginner = level("mnuGameBeginner", tr("&Beginner"));
     m_mnuGameBeginner->setChecked(true);
-    m_mnuGameIntermediate = level("mnuGameIntermediate", "&Intermediate");
-    m_mnuGameExpert = level("mnuGameExpert", "&Expert");
-    m_mnuGameCustom = level("mnuGameCustom", "&Custom...");
+    m_mnuGameIntermediate = level("mnuGameIntermediate", tr("&Intermediate"));
+    m_mnuGameExpert = level("mnuGameExpert", tr("&Expert"));
+    m_mnuGameCustom = level("mnuGameCustom", tr("&Custom..."));
     separator(m_mnuGame, "mnuGameSep2");
-    m_mnuGameHint = item(m_mnuGame, "mnuGameHint", "&Hint");
+    m_mnuGameHint = item(m_mnuGame, "mnuGameHint", tr("&Hint"));
     m_mnuGameHint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     // Marks carries a flag that is off: shown, but disabled, and without a command.
-    m_mnuGameMarks = item(m_mnuGame, "mnuGameMarks", "&Marks (?)");
+    m_mnuGameMarks = item(m_mnuGame, "mnuGameMarks", tr("&Marks (?)"));
     m_mnuGameMarks->setEnabled(false);
+    m_mnuGameLogicFields = item(m_mnuGame, "mnuGameLogicFields", tr("&Logic Fields"));
+    m_mnuGameLogicFields->setCheckable(true);
     separator(m_mnuGame, "mnuGameSep3");
-    m_mnuGameBestTimes = item(m_mnuGame, "mnuGameBestTimes", "Best &Times");
-    m_mnuGameStatistics = item(m_mnuGame, "mnuGameStatistics", "&Statistics...");
+    m_mnuGameBestTimes = item(m_mnuGame, "mnuGameBestTimes", tr("Best &Times"));
+    m_mnuGameStatistics = item(m_mnuGame, "mnuGameStatistics", tr("&Statistics..."));
     separator(m_mnuGame, "mnuGameSep4");
-    m_mnuGameExit = item(m_mnuGame, "mnuGameExit", "E&xit");
+    m_mnuGameExit = item(m_mnuGame, "mnuGameExit", tr("E&xit"));
     m_mnuGameExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
 
-    m_mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    m_mnuHelp = menuBar()->addMenu(tr("&Help"));
     m_mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    m_mnuHelpAbout = item(m_mnuHelp, "mnuHelpAbout", "&About Fusefield...");
+    m_mnuHelpAbout = item(m_mnuHelp, "mnuHelpAbout", tr("&About Fusefield..."));
 
     connect(m_mnuGameNew, &QAction::triggered, this, &frmFuseField::mnuGameNew_Click);
     connect(m_mnuGameBeginner, &QAction::triggered, this,
@@ -133,6 +141,7 @@ void frmFuseField::CreateMenus() {
     connect(m_mnuGameExpert, &QAction::triggered, this, [this] { LevelStep(kExpert, m_mnuGameExpert); });
     connect(m_mnuGameCustom, &QAction::triggered, this, &frmFuseField::mnuGameCustom_Click);
     connect(m_mnuGameHint, &QAction::triggered, this, &frmFuseField::mnuGameHint_Click);
+    connect(m_mnuGameLogicFields, &QAction::triggered, this, &frmFuseField::mnuGameLogicFields_Click);
     connect(m_mnuGameBestTimes, &QAction::triggered, this, &frmFuseField::ShowBestTimes);
     connect(m_mnuGameStatistics, &QAction::triggered, this, &frmFuseField::ShowStatistics);
     connect(m_mnuGameExit, &QAction::triggered, this, &QWidget::close);
@@ -190,6 +199,10 @@ void frmFuseField::Load() {
     surface::BusyPointer busy;
     Fit();
     m_settings = std::make_unique<CRegSettings>();
+    const bool logic =
+        m_settings->GetSetting(Text(kOptions), Text(kLogicFieldsKey), QString()) == QLatin1String("1");
+    m_mnuGameLogicFields->setChecked(logic);
+    m_MainPart1->setLogicFields(logic);
     BuildStoredField();
 }
 
@@ -353,6 +366,7 @@ void frmFuseField::mnuGameCustom_Click() {
     dialog.txtRows()->setText(QString::number(m_MainPart1->Rows()));
     dialog.txtColumns()->setText(QString::number(m_MainPart1->Cols()));
     dialog.txtBombs()->setText(QString::number(m_MainPart1->Bombs()));
+    if (m_MainPart1->LogicFields()) dialog.ShowLogicLimit(logicfield::kMaxPercent);
     dialog.exec();
     if (dialog.IsCancelled()) return;
 
@@ -380,12 +394,55 @@ void frmFuseField::mnuGameNew_Click() {
 
 void frmFuseField::mnuGameHint_Click() { m_MainPart1->Hint(fuse::kFalse); }
 
+// The option applies to the next field, and to the field in play while none of its tiles has
+// been uncovered.
+void frmFuseField::mnuGameLogicFields_Click(bool checked) {
+    m_MainPart1->setLogicFields(checked);
+    // A choice the store cannot take still holds for this run; the next start reads it as off.
+    (void)m_settings->SaveSetting(Text(kOptions), Text(kLogicFieldsKey),
+                                  checked ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void frmFuseField::MainPart1_FieldLaidOut(int32_t, bool Logic) {
+    if (!Logic)
+        ShowNotice(tr(
+            "No logic field of this size came in time: this is an ordinary field, and it may need a guess."));
+}
+
+// A line of text over the bottom of the field, for a few seconds: it takes no input and leaves
+// the window's size as it is.
+void frmFuseField::ShowNotice(const QString& text) {
+    if (m_lblNotice == nullptr) {
+        m_lblNotice = new QLabel(this);
+        m_lblNotice->setObjectName(QStringLiteral("lblNotice"));
+        m_lblNotice->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_lblNotice->setWordWrap(true);
+        m_lblNotice->setAutoFillBackground(true);
+        m_lblNotice->setBackgroundRole(QPalette::ToolTipBase);
+        m_lblNotice->setForegroundRole(QPalette::ToolTipText);
+        m_lblNotice->setFrameShape(QFrame::Box);
+        m_lblNotice->setMargin(3);
+        m_noticeTimer = new QTimer(this);
+        m_noticeTimer->setSingleShot(true);
+        connect(m_noticeTimer, &QTimer::timeout, m_lblNotice, &QWidget::hide);
+    }
+    m_lblNotice->setText(text);
+    m_lblNotice->setAccessibleName(text);
+    const QRect panel = m_MainPart1->geometry();
+    const int height = m_lblNotice->heightForWidth(panel.width());
+    m_lblNotice->setGeometry(panel.left(), panel.bottom() + 1 - height, panel.width(), height);
+    m_lblNotice->show();
+    m_lblNotice->raise();
+    m_noticeTimer->start(kNoticeMilliseconds);
+}
+
 void frmFuseField::mnuHelpAbout_Click() {
     frmAbout about(this);
     about.exec();
 }
 
 void frmFuseField::MainPart1_GridEvent(int32_t, int32_t GridEvents) {
+    if (GridEvents == playfield::code::kNewField && m_lblNotice != nullptr) m_lblNotice->hide();
     // The game is counted before the name is asked for: a window closed from the name box loses
     // no count.
     CountGame(m_tally.GridEvent(GridEvents, CurrentSize(), m_MainPart1->TimerValue()));
@@ -428,13 +485,18 @@ void frmFuseField::ShowBestTimes() {
 
 // "Beginner, 8 × 8, 10 bombs" for a level's size, "20 × 25, 60 bombs" for any other.
 QString frmFuseField::SizeCaption(const FieldSize& size) const {
-    const QString bombs =
-        size.Bombs == 1 ? QStringLiteral("1 bomb") : QStringLiteral("%1 bombs").arg(size.Bombs);
-    const QString caption = QStringLiteral("%1 × %2, %3").arg(size.Rows).arg(size.Cols).arg(bombs);
-    for (const Level* level : {&kBeginner, &kIntermediate, &kExpert})
+    const QLocale locale;
+    const QString rows = locale.toString(size.Rows);
+    const QString cols = locale.toString(size.Cols);
+    const QString levels[] = {tr("Beginner"), tr("Intermediate"), tr("Expert")};
+    int index = 0;
+    for (const Level* level : {&kBeginner, &kIntermediate, &kExpert}) {
         if (FieldSize{level->rows, level->cols, level->bombs} == size)
-            return Text(level->type) + QStringLiteral(", ") + caption;
-    return caption;
+            return tr("%1, %2 × %3, %n bomb(s)", "level, rows, columns", size.Bombs)
+                .arg(levels[index], rows, cols);
+        ++index;
+    }
+    return tr("%1 × %2, %n bomb(s)", "rows, columns", size.Bombs).arg(rows, cols);
 }
 
 void frmFuseField::ShowStatistics() {

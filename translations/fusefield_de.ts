@@ -1,0 +1,417 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>BestTimes</name>
+    <message>
+        <source>Enter your name</source>
+        <translation>Bitte Namen eingeben</translation>
+    </message>
+    <message>
+        <source>Top 10 Score</source>
+        <translation>Neue Bestzeit</translation>
+    </message>
+</context>
+<context>
+    <name>Grid</name>
+    <message>
+        <source>Playing field</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 by %2 tiles, %n bomb(s)</source>
+        <translation>
+            <numerusform>%1 mal %2 Kacheln, %n Bombe</numerusform>
+            <numerusform>%1 mal %2 Kacheln, %n Bomben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 by %2 tiles, %n bomb(s), game over</source>
+        <translation>
+            <numerusform>%1 mal %2 Kacheln, %n Bombe, Spiel vorbei</numerusform>
+            <numerusform>%1 mal %2 Kacheln, %n Bomben, Spiel vorbei</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bomb(s) around</source>
+        <comment>a tile</comment>
+        <translation>
+            <numerusform>%n benachbarte Bombe</numerusform>
+            <numerusform>%n benachbarte Bomben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <comment>a tile</comment>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>flagged</source>
+        <comment>a tile</comment>
+        <translation>Flagge</translation>
+    </message>
+    <message>
+        <source>question mark</source>
+        <comment>a tile</comment>
+        <translation>Fragezeichen</translation>
+    </message>
+    <message>
+        <source>bomb</source>
+        <comment>a tile</comment>
+        <translation>Bombe</translation>
+    </message>
+    <message>
+        <source>exploded bomb</source>
+        <comment>a tile</comment>
+        <translation>explodierte Bombe</translation>
+    </message>
+    <message>
+        <source>wrong flag</source>
+        <comment>a tile</comment>
+        <translation>falsche Flagge</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <comment>a tile</comment>
+        <translation>verdeckt</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, %3</source>
+        <translation>Zeile %1, Spalte %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>TopPart</name>
+    <message>
+        <source>Playing</source>
+        <comment>the face</comment>
+        <translation>Im Spiel</translation>
+    </message>
+    <message>
+        <source>Pressed</source>
+        <comment>the face</comment>
+        <translation>Gedrückt</translation>
+    </message>
+    <message>
+        <source>Uncovering</source>
+        <comment>the face</comment>
+        <translation>Aufdecken</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <comment>the face</comment>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <comment>the face</comment>
+        <translation>Verloren</translation>
+    </message>
+    <message numerus="yes">
+        <source>You won in %n second(s)</source>
+        <translation>
+            <numerusform>Gewonnen in %n Sekunde</numerusform>
+            <numerusform>Gewonnen in %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You lost</source>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Bombs left: %1</source>
+        <translation>Verbleibende Bomben: %1</translation>
+    </message>
+    <message>
+        <source>Time: %1 seconds</source>
+        <translation>Zeit: %1 Sekunden</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About Fusefield</source>
+        <translation>Über Fusefield</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>frmBestTimes</name>
+    <message>
+        <source>Best Times</source>
+        <translation>Bestzeiten</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>frmCustom</name>
+    <message>
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation>Zeilen:</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>Spalten:</translation>
+    </message>
+    <message>
+        <source>Mines:</source>
+        <translation>Bomben:</translation>
+    </message>
+</context>
+<context>
+    <name>frmFuseField</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Beginner</source>
+        <translation>&amp;Anfänger</translation>
+    </message>
+    <message>
+        <source>&amp;Intermediate</source>
+        <translation>&amp;Fortgeschrittene</translation>
+    </message>
+    <message>
+        <source>&amp;Expert</source>
+        <translation>&amp;Experten</translation>
+    </message>
+    <message>
+        <source>&amp;Custom...</source>
+        <translation>Ben&amp;utzerdefiniert...</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Tipp</translation>
+    </message>
+    <message>
+        <source>&amp;Marks (?)</source>
+        <translation>&amp;Markierungen (?)</translation>
+    </message>
+    <message>
+        <source>Best &amp;Times</source>
+        <translation>Best&amp;zeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Statistik...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About Fusefield...</source>
+        <translation>&amp;Über Fusefield...</translation>
+    </message>
+    <message>
+        <source>Beginner</source>
+        <translation>Anfänger</translation>
+    </message>
+    <message>
+        <source>Intermediate</source>
+        <translation>Fortgeschrittene</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experten</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 × %3, %n bomb(s)</source>
+        <comment>level, rows, columns</comment>
+        <translation>
+            <numerusform>%1, %2 × %3, %n Bombe</numerusform>
+            <numerusform>%1, %2 × %3, %n Bomben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 × %2, %n bomb(s)</source>
+        <comment>rows, columns</comment>
+        <translation>
+            <numerusform>%1 × %2, %n Bombe</numerusform>
+            <numerusform>%1 × %2, %n Bomben</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>frmStatistics</name>
+    <message>
+        <source>Games played:</source>
+        <translation>Gespielte Spiele:</translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation>Gespielte Spiele</translation>
+    </message>
+    <message>
+        <source>Games won:</source>
+        <translation>Gewonnene Spiele:</translation>
+    </message>
+    <message>
+        <source>Games won</source>
+        <translation>Gewonnene Spiele</translation>
+    </message>
+    <message>
+        <source>Win rate:</source>
+        <translation>Gewinnquote:</translation>
+    </message>
+    <message>
+        <source>Win rate</source>
+        <translation>Gewinnquote</translation>
+    </message>
+    <message>
+        <source>Current streak:</source>
+        <translation>Aktuelle Serie:</translation>
+    </message>
+    <message>
+        <source>Current streak</source>
+        <translation>Aktuelle Serie</translation>
+    </message>
+    <message>
+        <source>Longest winning streak:</source>
+        <translation>Längste Siegesserie:</translation>
+    </message>
+    <message>
+        <source>Longest winning streak</source>
+        <translation>Längste Siegesserie</translation>
+    </message>
+    <message>
+        <source>Longest losing streak:</source>
+        <translation>Längste Niederlagenserie:</translation>
+    </message>
+    <message>
+        <source>Longest losing streak</source>
+        <translation>Längste Niederlagenserie</translation>
+    </message>
+    <message>
+        <source>Average winning time:</source>
+        <translation>Mittlere Siegeszeit:</translation>
+    </message>
+    <message>
+        <source>Average winning time</source>
+        <translation>Mittlere Siegeszeit</translation>
+    </message>
+    <message>
+        <source>Best time:</source>
+        <translation>Bestzeit:</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Bestzeit</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Field &amp;sizes:</source>
+        <translation>Feld&amp;größen:</translation>
+    </message>
+    <message>
+        <source>Field sizes</source>
+        <translation>Feldgrößen</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>best time, player&apos;s name</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>win rate in percent</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a figure&apos;s name and its value</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Reset the statistics of %1? Its best times stay.</source>
+        <translation>Die Statistik von %1 zurücksetzen? Die Bestzeiten bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no streak</comment>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no time</comment>
+        <translation>keine</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln win(s)</source>
+        <comment>current streak</comment>
+        <translation>
+            <numerusform>%Ln Sieg</numerusform>
+            <numerusform>%Ln Siege</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln loss(es)</source>
+        <comment>current streak</comment>
+        <translation>
+            <numerusform>%Ln Niederlage</numerusform>
+            <numerusform>%Ln Niederlagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln second(s)</source>
+        <translation>
+            <numerusform>%Ln Sekunde</numerusform>
+            <numerusform>%Ln Sekunden</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,84 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>Grid</name>
+    <message numerus="yes">
+        <source>%1 by %2 tiles, %n bomb(s)</source>
+        <translation>
+            <numerusform>%1 by %2 tiles, %n bombs</numerusform>
+            <numerusform>%1 by %2 tiles, %n bombs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 by %2 tiles, %n bomb(s), game over</source>
+        <translation>
+            <numerusform>%1 by %2 tiles, %n bombs, game over</numerusform>
+            <numerusform>%1 by %2 tiles, %n bombs, game over</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bomb(s) around</source>
+        <comment>a tile</comment>
+        <translation>
+            <numerusform>%n bomb around</numerusform>
+            <numerusform>%n bombs around</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TopPart</name>
+    <message numerus="yes">
+        <source>You won in %n second(s)</source>
+        <translation>
+            <numerusform>You won in %n second</numerusform>
+            <numerusform>You won in %n seconds</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>frmFuseField</name>
+    <message numerus="yes">
+        <source>%1, %2 × %3, %n bomb(s)</source>
+        <comment>level, rows, columns</comment>
+        <translation>
+            <numerusform>%1, %2 × %3, %n bomb</numerusform>
+            <numerusform>%1, %2 × %3, %n bombs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 × %2, %n bomb(s)</source>
+        <comment>rows, columns</comment>
+        <translation>
+            <numerusform>%1 × %2, %n bomb</numerusform>
+            <numerusform>%1 × %2, %n bombs</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>frmStatistics</name>
+    <message numerus="yes">
+        <source>%Ln win(s)</source>
+        <comment>current streak</comment>
+        <translation>
+            <numerusform>%Ln win</numerusform>
+            <numerusform>%Ln wins</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln loss(es)</source>
+        <comment>current streak</comment>
+        <translation>
+            <numerusform>%Ln loss</numerusform>
+            <numerusform>%Ln losses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln second(s)</source>
+        <translation>
+            <numerusform>%Ln second</numerusform>
+            <numerusform>%Ln seconds</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
