@@ -3,7 +3,7 @@
 
 #include "frmcustom.h"
 
-#include "grid.h"
+#include "cgrid.h"
 #include "numbertext.h"
 #include "screen.h"
 #include "textbox.h"
@@ -124,8 +124,8 @@ QString frmCustom::CorrectedBombs(const QString& rows, const QString& columns, c
 
 frmCustom::Texts frmCustom::AcceptedTexts(const Texts& typed) {
     Texts accepted;
-    accepted.rows = Whole(CorrectedRows(typed.rows), Grid::kMinSide);
-    accepted.columns = Whole(CorrectedColumns(typed.columns), Grid::kMinSide);
+    accepted.rows = Whole(CorrectedRows(typed.rows), cGrid::kMinSide);
+    accepted.columns = Whole(CorrectedColumns(typed.columns), cGrid::kMinSide);
     accepted.bombs = Whole(CorrectedBombs(accepted.rows, accepted.columns, typed.bombs), kMinBombs);
     return accepted;
 }
