@@ -6,6 +6,7 @@
 #include "besttimes.h"
 #include "bitmaps.h"
 #include "checked.h"
+#include "clogicfield.h"
 #include "cregsettings.h"
 #include "frmabout.h"
 #include "frmbesttimes.h"
@@ -25,10 +26,12 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QTimer>
 
 #include <exception>
 
@@ -40,6 +43,9 @@ const QString kDefaultBombs = QStringLiteral("10");
 const QString kCustomType = QString::fromLatin1(LastField::kCustomType);
 
 QString Text(const char* latin1) { return QString::fromLatin1(latin1); }
+
+// How long the notice over the field stays.
+constexpr int kNoticeMilliseconds = 8000;
 
 }  // namespace
 
@@ -69,6 +75,7 @@ frmFuseField::frmFuseField(QWidget* parent) : QMainWindow(parent) {
     connect(m_MainPart1, &MainPart::Resize, this, &frmFuseField::Fit);
     connect(m_MainPart1, &MainPart::GridEvent, this, &frmFuseField::MainPart1_GridEvent);
     connect(m_MainPart1, &MainPart::MouseDown, this, &frmFuseField::MainPart1_MouseDown);
+    connect(m_MainPart1, &MainPart::FieldLaidOut, this, &frmFuseField::MainPart1_FieldLaidOut);
     Load();
 }
 
@@ -103,6 +110,8 @@ void frmFuseField::CreateMenus() {
     // Marks carries a flag that is off: shown, but disabled, and without a command.
     m_mnuGameMarks = item(m_mnuGame, "mnuGameMarks", tr("&Marks (?)"));
     m_mnuGameMarks->setEnabled(false);
+    m_mnuGameLogicFields = item(m_mnuGame, "mnuGameLogicFields", tr("&Logic Fields"));
+    m_mnuGameLogicFields->setCheckable(true);
     separator(m_mnuGame, "mnuGameSep3");
     m_mnuGameBestTimes = item(m_mnuGame, "mnuGameBestTimes", tr("Best &Times"));
     m_mnuGameStatistics = item(m_mnuGame, "mnuGameStatistics", tr("&Statistics..."));
@@ -122,6 +131,7 @@ void frmFuseField::CreateMenus() {
     connect(m_mnuGameExpert, &QAction::triggered, this, [this] { LevelStep(kExpert, m_mnuGameExpert); });
     connect(m_mnuGameCustom, &QAction::triggered, this, &frmFuseField::mnuGameCustom_Click);
     connect(m_mnuGameHint, &QAction::triggered, this, &frmFuseField::mnuGameHint_Click);
+    connect(m_mnuGameLogicFields, &QAction::triggered, this, &frmFuseField::mnuGameLogicFields_Click);
     connect(m_mnuGameBestTimes, &QAction::triggered, this, &frmFuseField::ShowBestTimes);
     connect(m_mnuGameStatistics, &QAction::triggered, this, &frmFuseField::ShowStatistics);
     connect(m_mnuGameExit, &QAction::triggered, this, &QWidget::close);
@@ -179,6 +189,10 @@ void frmFuseField::Load() {
     surface::BusyPointer busy;
     Fit();
     m_settings = std::make_unique<CRegSettings>();
+    const bool logic =
+        m_settings->GetSetting(Text(kOptions), Text(kLogicFieldsKey), QString()) == QLatin1String("1");
+    m_mnuGameLogicFields->setChecked(logic);
+    m_MainPart1->setLogicFields(logic);
     BuildStoredField();
 }
 
@@ -284,6 +298,7 @@ void frmFuseField::mnuGameCustom_Click() {
     dialog.txtRows()->setText(QString::number(m_MainPart1->Rows()));
     dialog.txtColumns()->setText(QString::number(m_MainPart1->Cols()));
     dialog.txtBombs()->setText(QString::number(m_MainPart1->Bombs()));
+    if (m_MainPart1->LogicFields()) dialog.ShowLogicLimit(logicfield::kMaxPercent);
     dialog.exec();
     if (dialog.IsCancelled()) return;
 
@@ -312,12 +327,55 @@ void frmFuseField::mnuGameNew_Click() {
 
 void frmFuseField::mnuGameHint_Click() { m_MainPart1->Hint(fuse::kFalse); }
 
+// The option applies to the next field, and to the field in play while none of its tiles has
+// been uncovered.
+void frmFuseField::mnuGameLogicFields_Click(bool checked) {
+    m_MainPart1->setLogicFields(checked);
+    // A choice the store cannot take still holds for this run; the next start reads it as off.
+    (void)m_settings->SaveSetting(Text(kOptions), Text(kLogicFieldsKey),
+                                  checked ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void frmFuseField::MainPart1_FieldLaidOut(int32_t, bool Logic) {
+    if (!Logic)
+        ShowNotice(tr(
+            "No logic field of this size came in time: this is an ordinary field, and it may need a guess."));
+}
+
+// A line of text over the bottom of the field, for a few seconds: it takes no input and leaves
+// the window's size as it is.
+void frmFuseField::ShowNotice(const QString& text) {
+    if (m_lblNotice == nullptr) {
+        m_lblNotice = new QLabel(this);
+        m_lblNotice->setObjectName(QStringLiteral("lblNotice"));
+        m_lblNotice->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_lblNotice->setWordWrap(true);
+        m_lblNotice->setAutoFillBackground(true);
+        m_lblNotice->setBackgroundRole(QPalette::ToolTipBase);
+        m_lblNotice->setForegroundRole(QPalette::ToolTipText);
+        m_lblNotice->setFrameShape(QFrame::Box);
+        m_lblNotice->setMargin(3);
+        m_noticeTimer = new QTimer(this);
+        m_noticeTimer->setSingleShot(true);
+        connect(m_noticeTimer, &QTimer::timeout, m_lblNotice, &QWidget::hide);
+    }
+    m_lblNotice->setText(text);
+    m_lblNotice->setAccessibleName(text);
+    const QRect panel = m_MainPart1->geometry();
+    const int height = m_lblNotice->heightForWidth(panel.width());
+    m_lblNotice->setGeometry(panel.left(), panel.bottom() + 1 - height, panel.width(), height);
+    m_lblNotice->show();
+    m_lblNotice->raise();
+    m_noticeTimer->start(kNoticeMilliseconds);
+}
+
 void frmFuseField::mnuHelpAbout_Click() {
     frmAbout about(this);
     about.exec();
 }
 
 void frmFuseField::MainPart1_GridEvent(int32_t, int32_t GridEvents) {
+    if (GridEvents == playfield::code::kNewField && m_lblNotice != nullptr) m_lblNotice->hide();
     // The game is counted before the name is asked for: a window closed from the name box loses
     // no count.
     CountGame(m_tally.GridEvent(GridEvents, CurrentSize(), m_MainPart1->TimerValue()));

@@ -20,7 +20,9 @@
 class CRegSettings;
 class MainPart;
 class QAction;
+class QLabel;
 class QMenu;
+class QTimer;
 
 // Owns the settings store and the game panel MainPart1. It turns menu commands into operations on
 // the panel, keeps its own size at the panel's size plus the menu bar (the player cannot resize
@@ -53,6 +55,9 @@ public:
     QAction* mnuGameCustom() const { return m_mnuGameCustom; }
     QAction* mnuGameHint() const { return m_mnuGameHint; }
     QAction* mnuGameMarks() const { return m_mnuGameMarks; }
+    QAction* mnuGameLogicFields() const { return m_mnuGameLogicFields; }
+    // The notice shown over the field when no logic field came in time (hidden otherwise).
+    QLabel* lblNotice() const { return m_lblNotice; }
     QAction* mnuGameBestTimes() const { return m_mnuGameBestTimes; }
     QAction* mnuGameStatistics() const { return m_mnuGameStatistics; }
     QAction* mnuGameExit() const { return m_mnuGameExit; }
@@ -75,6 +80,9 @@ public:
     static constexpr char kColsKey[] = "Cols";
     static constexpr char kBombsKey[] = "Bombs";
     static constexpr char kTypeKey[] = "Type";
+    // The logic-fields option: "1" on, anything else (or nothing) off.
+    static constexpr char kOptions[] = "Options";
+    static constexpr char kLogicFieldsKey[] = "LogicFields";
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -100,6 +108,9 @@ private:
     void mnuGameCustom_Click();
     void mnuGameHint_Click();
     void mnuHelpAbout_Click();
+    void mnuGameLogicFields_Click(bool checked);
+    void MainPart1_FieldLaidOut(int32_t TileID, bool Logic);
+    void ShowNotice(const QString& text);
     void MainPart1_GridEvent(int32_t TileID, int32_t GridEvents);
     void MainPart1_MouseDown();
     FieldSize CurrentSize() const;
@@ -127,6 +138,9 @@ private:
     QAction* m_mnuGameCustom = nullptr;
     QAction* m_mnuGameHint = nullptr;
     QAction* m_mnuGameMarks = nullptr;
+    QAction* m_mnuGameLogicFields = nullptr;
+    QLabel* m_lblNotice = nullptr;
+    QTimer* m_noticeTimer = nullptr;
     QAction* m_mnuGameBestTimes = nullptr;
     QAction* m_mnuGameStatistics = nullptr;
     QAction* m_mnuGameExit = nullptr;
