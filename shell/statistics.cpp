@@ -127,9 +127,12 @@ BestEntry BestTime(const CRegSettings& store, const FieldSize& size, const BestT
     const QStringList placeholders = BestTimes::SplitTable(QString())
                                      << QString::fromLatin1(BestTimes::kRepairEntry);
     for (const QString& line : lines) {
-        const QStringList columns = line.split(QLatin1Char('\t'));  // rank, time, name
-        const QString entry = columns.value(1) + QLatin1Char(',') + columns.value(2);
-        if (placeholders.contains(entry) || !BestTimes::EntryTime(entry)) continue;
+        const QStringList columns = line.split(QLatin1Char('\t'));  // rank, time, name as shown
+        const bool placeholder =
+            columns.value(2) == BestTimes::ShownName(QString::fromLatin1(BestTimes::kDefaultName)) &&
+            placeholders.contains(columns.value(1) + QStringLiteral(",") +
+                                  QString::fromLatin1(BestTimes::kDefaultName));
+        if (placeholder || !BestTimes::EntryTime(columns.value(1) + QLatin1Char(','))) continue;
         return {columns.value(1).trimmed(), columns.value(2)};
     }
     return {};
