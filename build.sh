@@ -40,6 +40,9 @@ PACKAGES=(
     mandoc
     man-db
     qt6-base-private-dev
+    qt6-tools-dev
+    qt6-l10n-tools
+    qt6-translations-l10n
 )
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
@@ -62,19 +65,34 @@ build() {
     cmake --build --preset "$preset" -j "$FUSEFIELD_JOBS"
 }
 
+# Prints how long a stage took, so that a slow stage shows in the log: stage_time NAME START.
+stage_time() { echo "-- $1: $((SECONDS - $2)) s"; }
+
 run_tests() {
-    local started=$SECONDS
+    local started=$SECONDS stage
+    stage=$SECONDS
     build release
-    ctest --preset release
-    # The whole tree, tests and benchmarks included, once more with clang: both compilers a
-    # packager may use must build it without a warning. Its tests are the release build's.
-    build clang
+    ctest --preset release -j "$FUSEFIELD_JOBS"
+    stage_time release "$stage"
+    # The sanitize tree is the clang build: the whole tree, tests and benchmarks included, so that
+    # both compilers a packager may use build it without a warning (GCC above, clang here).
+    stage=$SECONDS
     build sanitize
-    ctest --preset sanitize
+    ctest --preset sanitize -j "$FUSEFIELD_JOBS"
+    stage_time sanitize "$stage"
+    # The .deb is packed once; the stages that check it share it through FUSEFIELD_DEB.
+    stage=$SECONDS
+    # shellcheck source=scripts/lib/deb.sh
+    . scripts/lib/deb.sh
+    FUSEFIELD_DEB=$(deb_package build/release)
+    export FUSEFIELD_DEB
+    stage_time package "$stage"
     for step in scripts/checks/*.sh; do
         [ -e "$step" ] || continue
         echo "== $step"
+        stage=$SECONDS
         bash "$step"
+        stage_time "$step" "$stage"
     done
     echo "All test stages passed in $((SECONDS - started)) s."
 }
@@ -89,8 +107,14 @@ case "${1:-}" in
         install_missing
         run_tests
         ;;
+    translations)
+        # Brings translations/*.ts up to date with the texts in the sources.
+        install_missing
+        cmake --preset release >/dev/null
+        cmake --build --preset release --target update_translations
+        ;;
     *)
-        echo "usage: $0 run|test" >&2
+        echo "usage: $0 run|test|translations" >&2
         exit 2
         ;;
 esac

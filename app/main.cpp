@@ -5,6 +5,7 @@
 #include "bitmaps.h"
 #include "frmfusefield.h"
 #include "terminationsignals.h"
+#include "translations.h"
 #include "versionrecord.h"
 
 #include <QApplication>
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
     // The window class the desktop entry fusefield.desktop matches.
     QGuiApplication::setDesktopFileName(QStringLiteral("fusefield"));
     QApplication::setWindowIcon(surface::ProgramIcon());
+    // The player's language, as LANGUAGE, LC_ALL, LC_MESSAGES or LANG name it.
+    const Translations translations(QLocale::system());
 
     frmFuseField window;
     // Logging out, a closed terminal and Ctrl+C end the game as Exit does: the field is stored.

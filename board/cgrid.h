@@ -26,6 +26,8 @@ public:
 
     // Tile ids are 16-bit: no field holds more tiles than this (nor a side more than this).
     static constexpr int32_t kMaxTiles = 32767;
+    // The smallest side a field has: the playfield raises a smaller Rows or Cols to it.
+    static constexpr int32_t kMinSide = 8;
 
     // Cols * Row - (Cols - Col), in 16-bit arithmetic; no range check.
     int16_t GetID(int16_t Row, int16_t Col) const;

@@ -19,3 +19,23 @@ function(fusefield_add_test name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endfunction()
+
+# One test program and its test in one line, as ECM's ecm_add_tests does:
+#   fusefield_test(TARGET SOURCE... LIBS LIBRARY... [NAME TEST] [ARGS ARGUMENT...])
+# builds TARGET from the sources with the project's warnings, links the libraries, and adds the
+# test TEST (TARGET without its "test_" prefix unless NAME is given), run as above with ARGS.
+# A further run of the same program (another filter, another scale factor) is one
+# fusefield_add_test line.
+function(fusefield_test target)
+  cmake_parse_arguments(arg "" "NAME" "LIBS;ARGS" ${ARGN})
+  if(NOT arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "fusefield_test(${target}): no source files")
+  endif()
+  add_executable(${target} ${arg_UNPARSED_ARGUMENTS})
+  target_link_libraries(${target} PRIVATE ${arg_LIBS})
+  fusefield_warnings(${target})
+  if(NOT arg_NAME)
+    string(REGEX REPLACE "^test_" "" arg_NAME ${target})
+  endif()
+  fusefield_add_test(${arg_NAME} ${target} ${arg_ARGS})
+endfunction()

@@ -109,6 +109,8 @@ void MainPart::Hint(int16_t DoHint) {
     }
 }
 
+void MainPart::Announce(const QString& text) { m_Grid1->Announce(text); }
+
 // The bomb counter shows Bombs less the flags placed; it can go below zero. It holds at the
 // 16-bit limits, which no field the board can build reaches.
 void MainPart::ShowBombsLeft(long long count) { m_TopPart1->setBombCount(fuse::Saturate16(count)); }

@@ -7,6 +7,7 @@
 #include "control.h"
 #include "propertybag.h"
 
+#include <QString>
 #include <QVariant>
 
 #include <cstdint>
@@ -61,6 +62,10 @@ public:
     // the timer, whether or not it runs. A click on the face while the hint is under way starts
     // its new game when the hint has finished.
     void Hint(int16_t DoHint);
+    // Says TEXT to the screen reader once (a text through tr(), as the player hears it): the one
+    // way any part of the game speaks, forwarded to Grid1's Announce, which says it on the cursor
+    // tile's cell, now or, while a menu or dialog has the focus, as soon as the field has it again.
+    void Announce(const QString& text);
 
     TopPart* TopPart1() const { return m_TopPart1; }
     Grid* Grid1() const { return m_Grid1; }

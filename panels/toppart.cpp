@@ -30,15 +30,15 @@ constexpr int kStoredBombsValue = 10;
 QString FaceDescription(int32_t face) {
     switch (face) {
         case artwork::face::kSmile:
-            return QStringLiteral("Playing");
+            return TopPart::tr("Playing", "the face");
         case artwork::face::kPressed:
-            return QStringLiteral("Pressed");
+            return TopPart::tr("Pressed", "the face");
         case artwork::face::kSurprised:
-            return QStringLiteral("Uncovering");
+            return TopPart::tr("Uncovering", "the face");
         case artwork::face::kWon:
-            return QStringLiteral("Won");
+            return TopPart::tr("Won", "the face");
         case artwork::face::kLost:
-            return QStringLiteral("Lost");
+            return TopPart::tr("Lost", "the face");
         default:
             return QString();
     }
@@ -49,12 +49,11 @@ QString FaceDescription(int32_t face) {
 QString FaceName(int32_t face, int32_t seconds) {
     switch (face) {
         case artwork::face::kWon:
-            return seconds == 1 ? QStringLiteral("You won in 1 second")
-                                : QStringLiteral("You won in %1 seconds").arg(seconds);
+            return TopPart::tr("You won in %n second(s)", nullptr, seconds);
         case artwork::face::kLost:
-            return QStringLiteral("You lost");
+            return TopPart::tr("You lost");
         default:
-            return QStringLiteral("New game");
+            return TopPart::tr("New game");
     }
 }
 
@@ -97,8 +96,8 @@ TopPart::TopPart(QWidget* parent)
     Q_UNUSED(factoryInstalled);
     // The bomb counter starts from a saved layout holding only "Value" = 10, copied in without
     // redrawing; the owner sets the real count at once. The timer starts new.
-    m_cntBombs->setAccessibleFormat(QStringLiteral("Bombs left: %1"));
-    m_cntTimer->setAccessibleFormat(QStringLiteral("Time: %1 seconds"));
+    m_cntBombs->setAccessibleFormat(tr("Bombs left: %1"));
+    m_cntTimer->setAccessibleFormat(tr("Time: %1 seconds"));
     surface::PropertyBag bombsLayout;
     bombsLayout.WriteProperty(kValueKey, kStoredBombsValue, 0);
     m_cntBombs->ReadProperties(bombsLayout);
@@ -108,7 +107,7 @@ TopPart::TopPart(QWidget* parent)
 
     m_faceAccessible->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_faceAccessible->setFocusPolicy(Qt::NoFocus);
-    m_faceAccessible->setAccessibleName(QStringLiteral("New game"));
+    m_faceAccessible->setAccessibleName(tr("New game"));
     // Pressing the button from an assistive tool is a click on the face, with its pressed look.
     connect(static_cast<FaceButton*>(m_faceAccessible), &FaceButton::Pressed, this, [this] {
         imgSmily_MouseDown(1, 0, 0, 0);

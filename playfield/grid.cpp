@@ -4,6 +4,7 @@
 #include "grid.h"
 
 #include "bevel.h"
+#include "cgrid.h"
 #include "checked.h"
 #include "fieldcursor.h"
 #include "gridaccessible.h"
@@ -168,7 +169,7 @@ int32_t Grid::TilesExposed() const { return m_rules->TilesExposed(); }
 int32_t Grid::Rows() const { return m_Rows; }
 
 void Grid::setRows(int32_t New_Rows) {
-    m_Rows = std::max(New_Rows, kMinSide);
+    m_Rows = std::max(New_Rows, cGrid::kMinSide);
     const double tileHeight = static_cast<double>(m_imgCell->Height(0)) * m_twipsPerPixelY;
     m_requiredHeight = fuse::RoundToInt32(tileHeight * m_Rows + 6.0 * m_twipsPerPixelY);
     ApplyRequiredSize();
@@ -178,7 +179,7 @@ void Grid::setRows(int32_t New_Rows) {
 int32_t Grid::Cols() const { return m_Cols; }
 
 void Grid::setCols(int32_t New_Cols) {
-    m_Cols = std::max(New_Cols, kMinSide);
+    m_Cols = std::max(New_Cols, cGrid::kMinSide);
     const double tileWidth = static_cast<double>(m_imgCell->Width(0)) * m_twipsPerPixelX;
     m_requiredWidth = fuse::RoundToInt32(tileWidth * m_Cols + 6.0 * m_twipsPerPixelX);
     ApplyRequiredSize();
@@ -243,9 +244,11 @@ void Grid::DrawGrid() {
     const cGrid& board = m_rules->Board();
     MoveCursor(playfield::CentreTile(board.Rows(), board.Cols()), m_cursorShown);
     m_cursorLook = playfield::TileLook(*this, m_cursor);
+    m_news.clear();
     setFocus(Qt::OtherFocusReason);
     playfield::AnnounceNewField(*this);
-    playfield::AnnounceCursor(*this, m_cursor);
+    m_cursorToSay = true;
+    QueueSpeech();
     emit Resize();
     emit GridEvent(0, playfield::code::kNewField);
 }
@@ -266,10 +269,9 @@ void Grid::UpdateDescription() {
     const std::tuple<int, int, int, bool> described{board.Rows(), board.Cols(), board.Bombs(), !Enabled()};
     if (m_described == described) return;
     m_described = described;
-    QString text = tr("%1 by %2 tiles, %3 bombs").arg(board.Rows()).arg(board.Cols());
-    text = text.arg(board.Bombs());
-    if (!Enabled()) text += tr(", game over");
-    setAccessibleDescription(text);
+    const QString text = Enabled() ? tr("%1 by %2 tiles, %n bomb(s)", nullptr, board.Bombs())
+                                   : tr("%1 by %2 tiles, %n bomb(s), game over", nullptr, board.Bombs());
+    setAccessibleDescription(text.arg(board.Rows()).arg(board.Cols()));
 }
 
 void Grid::Hint(int16_t DoHint) { m_rules->Hint(DoHint); }
@@ -388,7 +390,9 @@ void Grid::MoveCursor(int32_t TileID, bool shown) {
     update(CursorRect());
     if (moved) {
         m_cursorLook = playfield::TileLook(*this, m_cursor);
-        playfield::AnnounceCursor(*this, m_cursor);
+        m_news.clear();
+        m_cursorToSay = true;
+        QueueSpeech();
     }
 }
 
@@ -463,13 +467,47 @@ void Grid::ReleaseKey(const HeldKey& held, int16_t Shift) {
 
 void Grid::focusInEvent(QFocusEvent* event) {
     surface::CompositeControl::focusInEvent(event);
-    playfield::AnnounceCursor(*this, m_cursor);
+    m_cursorToSay = true;
+    QueueSpeech();
+}
+
+void Grid::Announce(const QString& text) {
+    if (text.isEmpty()) return;
+    m_waitingNews.append(text);
+    m_lastNews = m_waitingNews.join(QLatin1Char(' '));
+    QueueSpeech();
+}
+
+void Grid::QueueSpeech() {
+    if (m_speechQueued) return;
+    m_speechQueued = true;
+    QMetaObject::invokeMethod(this, &Grid::SayNews, Qt::QueuedConnection);
+}
+
+// A focused cell is told with its news as part of its text (Orca reads both at once); news
+// for a cell that already has the focus is told as text added to it. Without the focus nothing
+// is told: the waiting texts are said at the next focus.
+void Grid::SayNews() {
+    m_speechQueued = false;
+    if (!hasFocus() || !m_rules->HoldsTile(m_cursor)) return;
+    const bool news = !m_waitingNews.isEmpty();
+    if (news) {
+        m_news = m_waitingNews.join(QLatin1Char(' '));
+        m_waitingNews.clear();
+    }
+    if (m_cursorToSay) {
+        m_cursorToSay = false;
+        playfield::AnnounceCursor(*this, m_cursor);
+    } else if (news) {
+        playfield::AnnounceNews(*this, m_cursor);
+    }
 }
 
 // A key's release never reaches a field that has lost the focus; the held keys are let go now,
 // as a button released away from its tile still ends its press.
 void Grid::focusOutEvent(QFocusEvent* event) {
     surface::CompositeControl::focusOutEvent(event);
+    m_news.clear();  // said already: the next focus reads the tile alone
     std::vector<HeldKey> held;
     held.swap(m_heldKeys);
     const uint64_t field = m_fields;

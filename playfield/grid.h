@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -63,9 +64,6 @@ public:
     int32_t TilesQuestioned() const;
     int32_t TilesExposed() const;
 
-    // The smallest side a field has: a smaller Rows or Cols is raised to it.
-    static constexpr int32_t kMinSide = 8;
-
     // The saved layout: each property's key, its default and its description.
     static constexpr surface::LayoutProperty kRowsProperty{"Rows", 8, "Number of Rows"};
     static constexpr surface::LayoutProperty kColsProperty{"Cols", 8, "Number of Columns"};
@@ -76,9 +74,9 @@ public:
     static constexpr std::array<surface::LayoutProperty, 4> kSavedLayout{kRowsProperty, kColsProperty,
                                                                          kBombsProperty, kEnabledProperty};
 
-    // Rows and Cols are at least kMinSide (a smaller value stores kMinSide); each resizes the control at once
-    // but leaves the tiles as they are until the next DrawGrid. Bombs is stored as given;
-    // DrawGrid replaces it with the number the board actually placed.
+    // Rows and Cols are at least cGrid::kMinSide (a smaller value stores that); each resizes the
+    // control at once but leaves the tiles as they are until the next DrawGrid. Bombs is stored
+    // as given; DrawGrid replaces it with the number the board actually placed.
     int32_t Rows() const;
     void setRows(int32_t New_Rows);
     int32_t Cols() const;
@@ -117,6 +115,21 @@ public:
     // The keyboard cursor's tile (0 before the first field), and whether it is drawn.
     int32_t CursorTile() const { return m_cursor; }
     bool CursorShown() const { return m_cursorShown; }
+
+    // The one way the game speaks to a screen reader: Announce says TEXT (a tr() text the player
+    // hears: "flagged", "hint: row 3, column 5") once, as news of the cursor tile. Orca speaks
+    // what a focused cell adds to its text, so the text is added there; every text announced in
+    // one turn of the event loop is said together, in order, after the window system's own news
+    // of that turn. While the field does not have the keyboard focus (a menu or a dialog is open,
+    // the window is inactive) the texts wait, and are said with the cursor tile's cell when the
+    // field gets the focus back. Said news stays on the cell (braille, "where am I") until the
+    // cursor moves or the field loses the focus. Cheap when no assistive tool listens.
+    void Announce(const QString& text);
+    // The news the cursor tile's cell holds now (said), or empty.
+    const QString& News() const { return m_news; }
+    // The texts announced last, in one turn, whether said yet or still waiting; for tests and
+    // the scenario runner.
+    const QString& LastNews() const { return m_lastNews; }
 
     void InitProperties() override;
     void ReadProperties(const surface::PropertyBag& bag) override;
@@ -160,6 +173,10 @@ private:
     bool PressButtonKey(QKeyEvent& event);
     bool ReleaseButtonKey(QKeyEvent& event);
     void ReleaseKey(const HeldKey& held, int16_t Shift);
+    // The cursor cell's focus and the announced texts go out together, one turn of the event
+    // loop later (after Qt's own focus news, which would otherwise win): see Announce.
+    void QueueSpeech();
+    void SayNews();
 
     int32_t m_twipsPerPixelX = 15;
     int32_t m_twipsPerPixelY = 15;
@@ -180,4 +197,9 @@ private:
     std::optional<std::tuple<int, int, int, bool>> m_described;
     std::vector<HeldKey> m_heldKeys;  // in the order of their presses
     uint64_t m_fields = 0;            // fields built so far
+    QStringList m_waitingNews;        // announced, not said yet
+    QString m_news;                   // said last, part of the cursor cell's text
+    QString m_lastNews;
+    bool m_speechQueued = false;
+    bool m_cursorToSay = false;  // the cursor cell's focus is still to be told
 };

@@ -6,6 +6,7 @@
 #include "cregsettings.h"
 #include "mstringsortroutines.h"
 
+#include <QCoreApplication>
 #include <QLockFile>
 
 #include <memory>
@@ -181,7 +182,8 @@ bool RecordBestTime(CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bom
 
     // The store is not locked while the player types: another window may record meanwhile.
     const QString name =
-        askName(QString::fromLatin1(kNamePrompt), QString::fromLatin1(kNameTitle), placement->suggestedName);
+        askName(QCoreApplication::translate("BestTimes", kNamePrompt),
+                QCoreApplication::translate("BestTimes", kNameTitle), placement->suggestedName);
 
     // Without the lock (another window holding it past the wait) the time is entered all the same.
     const auto lock = store.LockStore();

@@ -26,8 +26,9 @@ inline constexpr char kDefaultTable[] =
     "995,Anonymous~993,Anonymous~991,Anonymous~990,Anonymous";
 // Stands in for a stored entry that cannot be read.
 inline constexpr char kRepairEntry[] = "999,Anonymous";
-inline constexpr char kNamePrompt[] = "Enter your name";
-inline constexpr char kNameTitle[] = "Top 10 Score";
+// The name box's texts, translated where they are shown.
+inline constexpr char kNamePrompt[] = QT_TRANSLATE_NOOP("BestTimes", "Enter your name");
+inline constexpr char kNameTitle[] = QT_TRANSLATE_NOOP("BestTimes", "Top 10 Score");
 
 // The store section of a field size under a prefix: the prefix + rows + columns + bombs. Every
 // per-size section is named this way ("BestTimes8810", "Statistics8810").

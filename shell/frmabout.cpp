@@ -11,7 +11,7 @@
 #include <QPushButton>
 
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("About Fusefield"));
+    setWindowTitle(tr("About Fusefield"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     m_imgIcon = new QLabel(this);
@@ -20,9 +20,8 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     QFont font = m_lblName->font();
     font.setBold(true);
     m_lblName->setFont(font);
-    m_lblVersion =
-        new QLabel(QStringLiteral("Version %1").arg(QString::fromUtf8(VersionRecord::kVersion)), this);
-    m_cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    m_lblVersion = new QLabel(tr("Version %1").arg(QString::fromUtf8(VersionRecord::kVersion)), this);
+    m_cmdOK = new QPushButton(tr("&OK"), this);
     m_cmdOK->setDefault(true);
     m_cmdOK->setFocus();
 

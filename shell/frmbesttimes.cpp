@@ -11,11 +11,11 @@
 #include <iterator>
 
 frmBestTimes::frmBestTimes(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Best Times"));
+    setWindowTitle(tr("Best Times"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFixedSize(surface::PixelRectFromTwips(0, 0, 3150, 2805).size());
 
-    m_cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    m_cmdOK = new QPushButton(tr("&OK"), this);
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
     m_cmdOK->setGeometry(surface::PixelRectFromTwips(1890, 2250, 1245, 525));
     m_cmdOK->setDefault(true);

@@ -3,7 +3,7 @@
 
 #include "frmcustom.h"
 
-#include "grid.h"
+#include "cgrid.h"
 #include "numbertext.h"
 #include "screen.h"
 #include "textbox.h"
@@ -47,17 +47,17 @@ QString Whole(const QString& text, double minimum) {
 }  // namespace
 
 frmCustom::frmCustom(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Custom"));
+    setWindowTitle(tr("Custom"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     const QRect client = surface::PixelRectFromTwips(0, 0, 3675, 1215);
     setFixedSize(client.size());
 
     // Created in tab order, so the focus chain is the tab order from the start.
-    m_cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    m_cmdOK = new QPushButton(tr("&OK"), this);
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
     m_cmdOK->setGeometry(surface::PixelRectFromTwips(2340, 630, 1245, 525));
     m_cmdOK->setDefault(true);
-    m_cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    m_cmdCancel = new QPushButton(tr("&Cancel"), this);
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     m_cmdCancel->setGeometry(surface::PixelRectFromTwips(2340, 60, 1245, 525));
 
@@ -68,11 +68,11 @@ frmCustom::frmCustom(QWidget* parent) : QDialog(parent) {
         QPoint label;
     };
     const Row rows[] = {
-        {"txtRows", "Rows:", surface::PixelRectFromTwips(1170, 120, 1095, 285),
+        {"txtRows", QT_TR_NOOP("Rows:"), surface::PixelRectFromTwips(1170, 120, 1095, 285),
          surface::PixelRectFromTwips(120, 150, 0, 0).topLeft()},
-        {"txtColumns", "Columns:", surface::PixelRectFromTwips(1170, 450, 1095, 285),
+        {"txtColumns", QT_TR_NOOP("Columns:"), surface::PixelRectFromTwips(1170, 450, 1095, 285),
          surface::PixelRectFromTwips(120, 480, 0, 0).topLeft()},
-        {"txtBombs", "Mines:", surface::PixelRectFromTwips(1170, 780, 1095, 285),
+        {"txtBombs", QT_TR_NOOP("Mines:"), surface::PixelRectFromTwips(1170, 780, 1095, 285),
          surface::PixelRectFromTwips(120, 810, 0, 0).topLeft()},
     };
     std::array<surface::TextBox*, 3> boxes{};
@@ -80,7 +80,7 @@ frmCustom::frmCustom(QWidget* parent) : QDialog(parent) {
         boxes[i] = new surface::TextBox(QStringLiteral("0"), this);
         boxes[i]->setObjectName(QString::fromLatin1(rows[i].name));
         boxes[i]->setGeometry(rows[i].box);
-        m_label1[i] = new QLabel(QString::fromLatin1(rows[i].caption), this);
+        m_label1[i] = new QLabel(tr(rows[i].caption), this);
         m_label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
         m_label1[i]->setBuddy(boxes[i]);
         m_label1[i]->move(rows[i].label);
@@ -124,8 +124,8 @@ QString frmCustom::CorrectedBombs(const QString& rows, const QString& columns, c
 
 frmCustom::Texts frmCustom::AcceptedTexts(const Texts& typed) {
     Texts accepted;
-    accepted.rows = Whole(CorrectedRows(typed.rows), Grid::kMinSide);
-    accepted.columns = Whole(CorrectedColumns(typed.columns), Grid::kMinSide);
+    accepted.rows = Whole(CorrectedRows(typed.rows), cGrid::kMinSide);
+    accepted.columns = Whole(CorrectedColumns(typed.columns), cGrid::kMinSide);
     accepted.bombs = Whole(CorrectedBombs(accepted.rows, accepted.columns, typed.bombs), kMinBombs);
     return accepted;
 }

@@ -86,46 +86,45 @@ frmFuseField::frmFuseField(QWidget* parent) : QMainWindow(parent) {
 frmFuseField::~frmFuseField() { Unload(); }
 
 void frmFuseField::CreateMenus() {
-    auto item = [](QMenu* menu, const char* name, const char* caption) {
-        QAction* action = menu->addAction(Text(caption));
+    auto item = [](QMenu* menu, const char* name, const QString& caption) {
+        QAction* action = menu->addAction(caption);
         action->setObjectName(Text(name));
         return action;
     };
     auto separator = [](QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(Text(name)); };
-    auto level = [&](const char* name, const char* caption) {
+    auto level = [&](const char* name, const QString& caption) {
         QAction* action = item(m_mnuGame, name, caption);
         action->setCheckable(true);
         return action;
     };
 
-    m_mnuGame = menuBar()->addMenu(QStringLiteral("&Game"));
+    m_mnuGame = menuBar()->addMenu(tr("&Game"));
     m_mnuGame->setObjectName(QStringLiteral("mnuGame"));
-    m_mnuGameNew = item(m_mnuGame, "mnuGameNew", "&New");
+    m_mnuGameNew = item(m_mnuGame, "mnuGameNew", tr("&New"));
     m_mnuGameNew->setShortcut(QKeySequence(Qt::Key_F2));
     separator(m_mnuGame, "mnuGameSep1");
-    m_mnuGameBeginner = level("mnuGameBeginner", "&Beginner");
+    m_mnuGameBeginner = level("mnuGameBeginner", tr("&Beginner"));
     m_mnuGameBeginner->setChecked(true);
-    m_mnuGameIntermediate = level("mnuGameIntermediate", "&Intermediate");
-    m_mnuGameExpert = level("mnuGameExpert", "&Expert");
-    m_mnuGameCustom = level("mnuGameCustom", "&Custom...");
+    m_mnuGameIntermediate = level("mnuGameIntermediate", tr("&Intermediate"));
+    m_mnuGameExpert = level("mnuGameExpert", tr("&Expert"));
+    m_mnuGameCustom = level("mnuGameCustom", tr("&Custom..."));
     separator(m_mnuGame, "mnuGameSep2");
-    m_mnuGameHint = item(m_mnuGame, "mnuGameHint", "&Hint");
+    m_mnuGameHint = item(m_mnuGame, "mnuGameHint", tr("&Hint"));
     m_mnuGameHint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     // Marks carries a flag that is off: shown, but disabled, and without a command.
-    m_mnuGameMarks = item(m_mnuGame, "mnuGameMarks", "&Marks (?)");
+    m_mnuGameMarks = item(m_mnuGame, "mnuGameMarks", tr("&Marks (?)"));
     m_mnuGameMarks->setEnabled(false);
     separator(m_mnuGame, "mnuGameSep3");
-    m_mnuGameBestTimes = item(m_mnuGame, "mnuGameBestTimes", "Best &Times");
-    m_mnuGameStatistics = item(m_mnuGame, "mnuGameStatistics", "&Statistics...");
-    m_mnuGameLastGame = m_mnuGame->addAction(tr("L&ast Game..."));
-    m_mnuGameLastGame->setObjectName(QStringLiteral("mnuGameLastGame"));
+    m_mnuGameBestTimes = item(m_mnuGame, "mnuGameBestTimes", tr("Best &Times"));
+    m_mnuGameStatistics = item(m_mnuGame, "mnuGameStatistics", tr("&Statistics..."));
+    m_mnuGameLastGame = item(m_mnuGame, "mnuGameLastGame", tr("L&ast Game..."));
     separator(m_mnuGame, "mnuGameSep4");
-    m_mnuGameExit = item(m_mnuGame, "mnuGameExit", "E&xit");
+    m_mnuGameExit = item(m_mnuGame, "mnuGameExit", tr("E&xit"));
     m_mnuGameExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
 
-    m_mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    m_mnuHelp = menuBar()->addMenu(tr("&Help"));
     m_mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    m_mnuHelpAbout = item(m_mnuHelp, "mnuHelpAbout", "&About Fusefield...");
+    m_mnuHelpAbout = item(m_mnuHelp, "mnuHelpAbout", tr("&About Fusefield..."));
 
     connect(m_mnuGameNew, &QAction::triggered, this, &frmFuseField::mnuGameNew_Click);
     connect(m_mnuGameBeginner, &QAction::triggered, this,
@@ -404,13 +403,18 @@ void frmFuseField::ShowBestTimes() {
 
 // "Beginner, 8 × 8, 10 bombs" for a level's size, "20 × 25, 60 bombs" for any other.
 QString frmFuseField::SizeCaption(const FieldSize& size) const {
-    const QString bombs =
-        size.Bombs == 1 ? QStringLiteral("1 bomb") : QStringLiteral("%1 bombs").arg(size.Bombs);
-    const QString caption = QStringLiteral("%1 × %2, %3").arg(size.Rows).arg(size.Cols).arg(bombs);
-    for (const Level* level : {&kBeginner, &kIntermediate, &kExpert})
+    const QLocale locale;
+    const QString rows = locale.toString(size.Rows);
+    const QString cols = locale.toString(size.Cols);
+    const QString levels[] = {tr("Beginner"), tr("Intermediate"), tr("Expert")};
+    int index = 0;
+    for (const Level* level : {&kBeginner, &kIntermediate, &kExpert}) {
         if (FieldSize{level->rows, level->cols, level->bombs} == size)
-            return Text(level->type) + QStringLiteral(", ") + caption;
-    return caption;
+            return tr("%1, %2 × %3, %n bomb(s)", "level, rows, columns", size.Bombs)
+                .arg(levels[index], rows, cols);
+        ++index;
+    }
+    return tr("%1 × %2, %n bomb(s)", "rows, columns", size.Bombs).arg(rows, cols);
 }
 
 void frmFuseField::ShowStatistics() {

@@ -12,18 +12,39 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <QLocale>
+
+#include <algorithm>
+#include <climits>
 #include <optional>
 
 namespace {
 
-const char* const kCaptions[frmStatistics::kRowCount] = {"Games played:",
-                                                         "Games won:",
-                                                         "Win rate:",
-                                                         "Current streak:",
-                                                         "Longest winning streak:",
-                                                         "Longest losing streak:",
-                                                         "Average winning time:",
-                                                         "Best time:"};
+// Each figure's caption, and the name a screen reader gives it with its value.
+struct Caption {
+    const char* label;
+    const char* name;
+};
+const Caption kCaptions[frmStatistics::kRowCount] = {
+    {QT_TRANSLATE_NOOP("frmStatistics", "Games played:"), QT_TRANSLATE_NOOP("frmStatistics", "Games played")},
+    {QT_TRANSLATE_NOOP("frmStatistics", "Games won:"), QT_TRANSLATE_NOOP("frmStatistics", "Games won")},
+    {QT_TRANSLATE_NOOP("frmStatistics", "Win rate:"), QT_TRANSLATE_NOOP("frmStatistics", "Win rate")},
+    {QT_TRANSLATE_NOOP("frmStatistics", "Current streak:"),
+     QT_TRANSLATE_NOOP("frmStatistics", "Current streak")},
+    {QT_TRANSLATE_NOOP("frmStatistics", "Longest winning streak:"),
+     QT_TRANSLATE_NOOP("frmStatistics", "Longest winning streak")},
+    {QT_TRANSLATE_NOOP("frmStatistics", "Longest losing streak:"),
+     QT_TRANSLATE_NOOP("frmStatistics", "Longest losing streak")},
+    {QT_TRANSLATE_NOOP("frmStatistics", "Average winning time:"),
+     QT_TRANSLATE_NOOP("frmStatistics", "Average winning time")},
+    {QT_TRANSLATE_NOOP("frmStatistics", "Best time:"), QT_TRANSLATE_NOOP("frmStatistics", "Best time")},
+};
+
+// Counts as the player's locale writes them; the store keeps its own plain digits.
+QString Count(int32_t value) { return QLocale().toString(value); }
+
+// tr()'s plural count is an int: a streak of 2^31 losses reads as one fewer.
+int PluralCount(long long value) { return static_cast<int>(std::min<long long>(value, INT_MAX)); }
 
 }  // namespace
 
@@ -43,7 +64,7 @@ frmStatistics::frmStatistics(QWidget* parent) : QDialog(parent) {
 
     auto* figures = new QFormLayout;
     for (int row = 0; row < kRowCount; ++row) {
-        m_captions[row] = new QLabel(tr(kCaptions[row]), this);
+        m_captions[row] = new QLabel(tr(kCaptions[row].label), this);
         m_values[row] = new QLabel(this);
         m_values[row]->setObjectName(QStringLiteral("lblValue%1").arg(row));
         m_values[row]->setTextFormat(Qt::PlainText);
@@ -98,25 +119,21 @@ QString frmStatistics::Caption(Row row) const { return m_captions[row]->text(); 
 QString frmStatistics::Shown(Row row) const { return m_values[row]->text(); }
 
 QString frmStatistics::StreakText(int32_t CurrentStreak) {
-    if (CurrentStreak > 0) return CurrentStreak == 1 ? tr("1 win") : tr("%1 wins").arg(CurrentStreak);
-    if (CurrentStreak < 0) {
-        const long long losses = -static_cast<long long>(CurrentStreak);
-        return losses == 1 ? tr("1 loss") : tr("%1 losses").arg(losses);
-    }
+    if (CurrentStreak > 0) return tr("%n win(s)", "current streak", CurrentStreak);
+    if (CurrentStreak < 0)
+        return tr("%n loss(es)", "current streak", PluralCount(-static_cast<long long>(CurrentStreak)));
     return tr("none");
 }
 
-QString frmStatistics::SecondsText(int32_t seconds) {
-    return seconds == 1 ? tr("1 second") : tr("%1 seconds").arg(seconds);
-}
+QString frmStatistics::SecondsText(int32_t seconds) { return tr("%n second(s)", nullptr, seconds); }
 
 QString frmStatistics::BestTimeText(const QString& time, const QString& name) {
     bool number = false;
     const int seconds = time.toInt(&number);
     QString text = number ? SecondsText(seconds) : time;
     if (text.isEmpty()) return name.isEmpty() ? tr("none") : name;
-    if (!name.isEmpty()) text += QStringLiteral(", ") + name;
-    return text;
+    if (name.isEmpty()) return text;
+    return tr("%1, %2", "best time, player's name").arg(text, name);
 }
 
 void frmStatistics::ShowEntry(int index) {
@@ -127,21 +144,20 @@ void frmStatistics::ShowEntry(int index) {
         const Entry& entry = m_entries[static_cast<std::size_t>(index)];
         const FieldStatistics& f = entry.Figures;
         const std::optional<int32_t> average = GameStatistics::AverageWinningSeconds(f);
-        texts[Played] = QString::number(f.Played);
-        texts[Won] = QString::number(f.Won);
-        texts[WinRate] = tr("%1%").arg(GameStatistics::WinRatePercent(f));
+        texts[Played] = Count(f.Played);
+        texts[Won] = Count(f.Won);
+        texts[WinRate] = tr("%1%", "win rate in percent").arg(Count(GameStatistics::WinRatePercent(f)));
         texts[CurrentStreak] = StreakText(f.CurrentStreak);
-        texts[LongestWinningStreak] = QString::number(f.LongestWinningStreak);
-        texts[LongestLosingStreak] = QString::number(f.LongestLosingStreak);
+        texts[LongestWinningStreak] = Count(f.LongestWinningStreak);
+        texts[LongestLosingStreak] = Count(f.LongestLosingStreak);
         texts[AverageTime] = average ? SecondsText(*average) : tr("none");
         texts[BestTime] = BestTimeText(entry.BestTime, entry.BestName);
     }
     for (int row = 0; row < kRowCount; ++row) {
         m_values[row]->setText(texts[row]);
         // A screen reader reads each figure with what it is.
-        QString name = m_captions[row]->text();
-        name.chop(1);  // the colon
-        m_values[row]->setAccessibleName(name + QStringLiteral(": ") + texts[row]);
+        m_values[row]->setAccessibleName(
+            tr("%1: %2", "a figure's name and its value").arg(tr(kCaptions[row].name), texts[row]));
     }
 }
 

@@ -4,7 +4,6 @@
 #include "lastfield.h"
 
 #include "cgrid.h"
-#include "grid.h"
 #include "numbertext.h"
 
 #include <algorithm>
@@ -40,8 +39,8 @@ Decision Decide(const QString& rows, const QString& cols, const QString& bombs, 
         return Fallback();
     }
     // The playfield raises a short side to its minimum; the board clamps any bomb count itself.
-    const long long r = std::max<long long>(decision.rows, Grid::kMinSide);
-    const long long c = std::max<long long>(decision.cols, Grid::kMinSide);
+    const long long r = std::max<long long>(decision.rows, cGrid::kMinSide);
+    const long long c = std::max<long long>(decision.cols, cGrid::kMinSide);
     if (r > cGrid::kMaxTiles || c > cGrid::kMaxTiles || r * c > cGrid::kMaxTiles) return Fallback();
     decision.checked = CheckedFor(type);
     return decision;

@@ -3,8 +3,13 @@
 
 #include "inputbox.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QStyleHints>
 
 namespace surface {
 namespace {
@@ -12,6 +17,49 @@ InputBoxProvider& Provider() {
     static InputBoxProvider provider;
     return provider;
 }
+
+// The box opens where the pointer is busy: a game won by the first press of a double-click would
+// have the second press the box's button before the player has seen the box. For the system's
+// double-click interval after the box appears, pointer presses on it (and their releases) are
+// swallowed; the keyboard is not held back.
+class FreshWindowPressGuard : public QObject {
+public:
+    explicit FreshWindowPressGuard(QWidget* window) : m_window(window) { qApp->installEventFilter(this); }
+    ~FreshWindowPressGuard() override { qApp->removeEventFilter(this); }
+    FreshWindowPressGuard(const FreshWindowPressGuard&) = delete;
+    FreshWindowPressGuard& operator=(const FreshWindowPressGuard&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_window && event->type() == QEvent::Show) m_shown.start();
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseButtonRelease:
+                break;
+            default:
+                return false;
+        }
+        if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != m_window) return false;
+        const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        if (!m_shown.isValid() || m_shown.elapsed() < interval) {
+            m_swallowing = true;
+            return true;
+        }
+        // The release of a press swallowed goes the same way, whenever it comes.
+        if (event->type() == QEvent::MouseButtonRelease && m_swallowing) {
+            m_swallowing = false;
+            return true;
+        }
+        m_swallowing = false;
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    QElapsedTimer m_shown;
+    bool m_swallowing = false;
+};
 }  // namespace
 
 void SetInputBoxProvider(InputBoxProvider provider) { Provider() = std::move(provider); }
@@ -24,6 +72,7 @@ QString InputBox(QWidget* owner, const QString& prompt, const QString& title, co
     dialog.setTextValue(defaultText);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowModality(Qt::WindowModal);
+    const FreshWindowPressGuard guard(&dialog);
     if (dialog.exec() != QDialog::Accepted) return QString();
     return dialog.textValue();
 }

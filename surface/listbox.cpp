@@ -4,6 +4,8 @@
 #include "listbox.h"
 
 #include <QPainter>
+#include <QResizeEvent>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -41,19 +43,22 @@ public:
         for (qsizetype i = 0; i < columns.size(); ++i) {
             QRect cell = textRect;
             cell.setLeft(textRect.left() + starts[static_cast<size_t>(i)]);
-            painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, columns[i]);
+            // The last column (a name) is cut short with an ellipsis where it would leave the list.
+            const QString shown = i + 1 == columns.size()
+                                      ? opt.fontMetrics.elidedText(columns[i], Qt::ElideRight, cell.width())
+                                      : columns[i];
+            painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
         }
         painter->restore();
     }
 
-    // As wide as the columns need, so the list scrolls sideways only for lines that overflow it.
+    // As wide as the columns need, but never wider than the list: a long last column is elided.
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
         const QString text = index.data(Qt::DisplayRole).toString();
-        const std::vector<int> starts = m_list->ColumnStarts(text);
-        const int textWidth =
-            starts.back() + option.fontMetrics.horizontalAdvance(text.section(QLatin1Char('\t'), -1));
-        size.setWidth(textWidth + option.fontMetrics.horizontalAdvance(QLatin1Char(' ')));
+        const int textWidth = m_list->LineWidth(text);
+        size.setWidth(std::min(textWidth + option.fontMetrics.horizontalAdvance(QLatin1Char(' ')),
+                               m_list->viewport()->width()));
         return size;
     }
 
@@ -66,9 +71,36 @@ private:
 ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
     setItemDelegate(new TabDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Lines never scroll sideways: a scroll bar would hide the last line.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-void ListBox::AddItem(const QString& line) { addItem(line); }
+void ListBox::AddItem(const QString& line) {
+    addItem(line);
+    UpdateToolTip(item(count() - 1));
+}
+
+int ListBox::LineWidth(const QString& line) const {
+    return ColumnStarts(line).back() + fontMetrics().horizontalAdvance(line.section(QLatin1Char('\t'), -1));
+}
+
+// The room for a line's text: the viewport less the item view's text margins on both sides.
+int ListBox::TextRoom() const {
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return viewport()->width() - 2 * margin;
+}
+
+// A line whose last column is cut short shows that column whole in its tooltip. Its text, read by
+// assistive tools, is always whole.
+void ListBox::UpdateToolTip(QListWidgetItem* line) const {
+    const QString text = line->text();
+    line->setToolTip(LineWidth(text) > TextRoom() ? text.section(QLatin1Char('\t'), -1) : QString());
+}
+
+void ListBox::resizeEvent(QResizeEvent* event) {
+    QListWidget::resizeEvent(event);
+    for (int row = 0; row < count(); ++row) UpdateToolTip(item(row));
+}
 
 void ListBox::SetTabStops(const std::vector<int>& dialogUnits) { m_stops = dialogUnits; }
 

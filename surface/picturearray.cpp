@@ -229,14 +229,16 @@ void PictureArray::Touch(int index) {
 
 void PictureArray::CopyInto(const Element& element, uchar* canvas, qsizetype stride) const {
     const QImage& image = ImageOf(element.picture);
+    const QRect target = element.rect & m_canvas.rect();
+    if (target.isEmpty()) return;
     if (element.rect.size() != image.size()) {
+        // A picture drawn at another size than its own: scaled as a direct paint scales it.
         QPainter painter(&m_canvas);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(element.rect, image);
+        m_bounds |= target;
         return;
     }
-    const QRect target = element.rect & m_canvas.rect();
-    if (target.isEmpty()) return;
     const qsizetype sourceStride = image.bytesPerLine();
     const uchar* from = image.constBits() + (target.y() - element.rect.y()) * sourceStride +
                         static_cast<qsizetype>(target.x() - element.rect.x()) * 4;

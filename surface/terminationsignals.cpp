@@ -8,12 +8,15 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <iterator>
 #endif
@@ -21,29 +24,39 @@
 namespace surface {
 namespace {
 
-// How often a close waiting for a modal window's command to return looks again.
+// How often a close waiting for a modal window's command to return looks again, and how many
+// times at most: a modal window that does not close holds the window's close back about a
+// second, not for ever.
 constexpr int kRetryMs = 10;
+constexpr int kMaxRetries = 100;
 
 #ifdef Q_OS_UNIX
 constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
-// [0] is written by the handler, [1] read by the notifier; -1 when not installed.
+// [0] is written by the handler, [1] read by the notifier; -1 when not installed. The handler
+// reads the writing end through an atomic that needs no lock, so that it never sees a value
+// half written, whenever the signal comes.
 int g_pair[2] = {-1, -1};
+std::atomic<int> g_writeEnd{-1};
+static_assert(std::atomic<int>::is_always_lock_free, "a signal handler may read only lock-free atomics");
 struct sigaction g_previous[sizeof kSignals / sizeof kSignals[0]];
 
 // Async-signal-safe: one write of one byte, errno kept for the code the signal interrupted. A full
 // socket (a flood of signals) drops the byte; the ones already queued close the window anyway.
 void Handler(int signalNumber) {
+    const int fd = g_writeEnd.load(std::memory_order_relaxed);
+    if (fd == -1) return;
     const int saved = errno;
     const unsigned char byte = static_cast<unsigned char>(signalNumber);
-    [[maybe_unused]] const ssize_t written = ::write(g_pair[0], &byte, 1);
+    [[maybe_unused]] const ssize_t written = ::write(fd, &byte, 1);
     errno = saved;
 }
 #endif
 
 }  // namespace
 
-TerminationSignals::TerminationSignals(QWidget* window) : QObject(window), m_window(window) {
+// No parent: the object belongs to whoever declares it, and may outlive the window.
+TerminationSignals::TerminationSignals(QWidget* window) : m_window(window) {
 #ifdef Q_OS_UNIX
     if (g_pair[0] != -1) return;  // another object handles them
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_pair) != 0) {
@@ -52,6 +65,7 @@ TerminationSignals::TerminationSignals(QWidget* window) : QObject(window), m_win
     }
     // The handler must never block; the reading end is drained without blocking.
     for (int fd : g_pair) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    g_writeEnd.store(g_pair[0]);
     m_notifier = new QSocketNotifier(g_pair[1], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignals::ReadSignals);
 
@@ -67,6 +81,7 @@ TerminationSignals::~TerminationSignals() {
 #ifdef Q_OS_UNIX
     if (!m_notifier) return;
     for (size_t i = 0; i < std::size(kSignals); ++i) ::sigaction(kSignals[i], &g_previous[i], nullptr);
+    g_writeEnd.store(-1);
     delete m_notifier;
     m_notifier = nullptr;
     for (int& fd : g_pair) {
@@ -91,13 +106,38 @@ void TerminationSignals::ReadSignals() {
 
 void TerminationSignals::CloseWindow() {
     if (!m_window) return;
-    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        // The loop the modal window runs in: its command has returned once the loop level is
+        // below it again.
+        const int level = QThread::currentThread()->loopLevel();
+        m_modalLevel = m_modalLevel == 0 ? level : std::min(m_modalLevel, level);
+        modal->close();
+    }
     // Inside a modal window's event loop, the command that opened it has not returned yet: closing
     // the window now would pull its state from under that command.
-    if (QApplication::activeModalWidget() || QThread::currentThread()->loopLevel() > 1) {
+    const bool waiting = QApplication::activeModalWidget() != nullptr ||
+                         (m_modalLevel > 0 && QThread::currentThread()->loopLevel() >= m_modalLevel);
+    if (waiting && m_retries < kMaxRetries) {
+        ++m_retries;
         QTimer::singleShot(kRetryMs, this, &TerminationSignals::CloseWindow);
         return;
     }
+    if (waiting && !m_forced) {
+        // A modal window that refused to close is hidden, which ends its loop as a close would;
+        // then the window waits once more, as long again, for the command to return.
+        m_forced = true;
+        m_retries = 0;
+        for (int i = 0; i < kMaxRetries; ++i) {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) break;
+            modal->hide();
+        }
+        QTimer::singleShot(kRetryMs, this, &TerminationSignals::CloseWindow);
+        return;
+    }
+    m_modalLevel = 0;
+    m_retries = 0;
+    m_forced = false;
     m_window->close();
 }
 

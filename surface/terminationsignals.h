@@ -19,7 +19,9 @@ namespace surface {
 // A signal handler may not call Qt: it writes the signal's number to one end of a socket pair,
 // and a QSocketNotifier on the other end brings it to the user-interface thread. A modal window
 // open at that moment (a name box, a dialog) runs a command of the window inside its own event
-// loop: it is closed first, and the window once that command has returned.
+// loop: it is closed first, and the window once that command has returned. A modal window that
+// refuses to close is hidden after about a second, which ends its loop all the same. The object has no
+// parent: it belongs to whoever declares it and may outlive the window.
 class TerminationSignals : public QObject {
     Q_OBJECT
 public:
@@ -42,6 +44,9 @@ private:
 
     QPointer<QWidget> m_window;
     QSocketNotifier* m_notifier = nullptr;
+    int m_modalLevel = 0;   // the loop level of the outermost modal window closed, while waiting
+    int m_retries = 0;      // looks since the signal, while waiting
+    bool m_forced = false;  // the modal windows that stayed open have been hidden
 };
 
 }  // namespace surface

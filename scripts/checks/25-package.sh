@@ -4,9 +4,11 @@
 # What a distribution checks before it takes the game: every file states its licence (reuse lint),
 # the manual page renders without a warning (mandoc and groff, through man), `cmake --install`
 # puts everything below --prefix inside DESTDIR, and Debian's lintian finds no error and no
-# warning in the .deb. Informational tags are printed, not failed.
+# warning in the .deb. Informational tags are printed, not failed, except the hardening ones.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+# shellcheck source=scripts/lib/deb.sh
+. scripts/lib/deb.sh
 
 build=build/release
 work=$(mktemp -d)
@@ -53,14 +55,29 @@ named=$(grep -rlF "$PWD/$build" "$dest$prefix/share" || true)
 [ -z "$named" ] || fail "installed files name the build directory: $named"
 echo "package: reuse lint, the manual page and a DESTDIR install below $prefix are clean"
 
+# --- hardening ----------------------------------------------------------------------------------
+# Every source of the packaged program and its libraries is compiled with dpkg-buildflags'
+# fortify and stack-protector flags, and the program is linked with relro and immediate binding.
+program='"command": .*/(app|board|settings|surface|playfield|panels|shell|version)/[^ ]*\.cpp"'
+sources=$(grep -cE "$program" "$build/compile_commands.json" || true)
+[ "$sources" -gt 0 ] || fail "no sources of the program in $build/compile_commands.json"
+unhardened=$(grep -E "$program" "$build/compile_commands.json" |
+    awk '!/-D_FORTIFY_SOURCE=2/ || !/-fstack-protector-strong/' | wc -l)
+[ "$unhardened" -eq 0 ] || fail "$unhardened sources of the program are built without the hardening flags"
+readelf -d "$build/app/fusefield" | grep -q 'BIND_NOW' || fail "the program is not linked with -z now"
+readelf -lW "$build/app/fusefield" | grep -q 'GNU_RELRO' || fail "the program is not linked with -z relro"
+echo "package: $sources sources built with fortify and the stack protector, linked with relro and now"
+
 # --- lintian ------------------------------------------------------------------------------------
-rm -rf "$build/packages"
-cmake --build "$build" --target package >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
-deb=$(ls "$build"/packages/fusefield_*.deb)
+deb=$(deb_package "$build") || fail "no .deb"
 # Root is told lintian should not run as root; that notice is not a finding.
 status=0
 lintian --fail-on error,warning --display-info --pedantic --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 ||
     status=$?
 grep -v '^running with root privileges is not recommended!$' "$work/lintian.log" || true
 [ "$status" -eq 0 ] || fail "lintian finds errors or warnings in $(basename "$deb")"
+# The program is built with dpkg-buildflags' hardening flags: lintian's informational hardening
+# tags (no fortified functions, no immediate binding, ...) fail the stage too.
+hardening=$(grep -E '^[IPW]: .*hardening-' "$work/lintian.log" || true)
+[ -z "$hardening" ] || fail "lintian finds the program unhardened: ${hardening//$'\n'/; }"
 echo "package: lintian passes $(basename "$deb") ($(grep -c '^[IP]: ' "$work/lintian.log" || true) informational tags above)"

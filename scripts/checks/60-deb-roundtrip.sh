@@ -7,6 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/lib/x11.sh
+# shellcheck source=scripts/lib/deb.sh
+. scripts/lib/deb.sh
 
 build=build/release
 package=fusefield
@@ -41,9 +43,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-rm -rf "$build/packages"
-cmake --build "$build" --target package >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
-deb=$(ls "$build"/packages/${package}_*.deb)
+deb=$(deb_package "$build") || fail "no .deb"
 depends=$(dpkg-deb -f "$deb" Depends)
 [ -n "$depends" ] || fail "the package declares no dependencies"
 case ", $depends," in

@@ -10,8 +10,13 @@
 #include "besttimes.h"
 #include "cregsettings.h"
 #include "frmfusefield.h"
+#include "grid.h"
 #include "mainpart.h"
+#include "picturearray.h"
+#include "pictureids.h"
+#include "statistics.h"
 #include "terminationsignals.h"
+#include "toppart.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,6 +36,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -155,6 +161,53 @@ TEST_F(Termination, SigtermWhileTheNameBoxIsOpenStillRecordsTheTime) {
     const QStringList table = BestTimes::ReadTable(CRegSettings(), BestTimes::Section(16, 30, 99));
     EXPECT_EQ(table.value(0), "  9,") << table.join('~').toStdString();
     EXPECT_EQ(StoredLastGrid(), kLevels[2]);
+}
+
+// A signal that arrives while a command processes pending events in its middle (the hint's flash,
+// a New drawing its pressed face) closes the window there as Exit would: the command still
+// finishes as it would have, and the field and the game it abandons are stored.
+TEST_F(Termination, ASignalDuringTheHintsFlashOrANewEndsTheGameAsExit) {
+    struct Case {
+        const char* name;
+        QAction* (frmFuseField::*command)() const;
+    };
+    for (const Case& command :
+         {Case{"hint", &frmFuseField::mnuGameHint}, Case{"new", &frmFuseField::mnuGameNew}}) {
+        SCOPED_TRACE(command.name);
+        proof::ClearStore();
+        frmFuseField window;
+        surface::TerminationSignals closeOnSignals(&window);
+        ASSERT_TRUE(closeOnSignals.Installed());
+        window.show();
+        Grid& grid = *window.MainPart1()->Grid1();
+        std::vector<int16_t> bombs;  // tiles 2 .. 100: tile 1 shows a number, the far side is open
+        for (int16_t id = 2; id <= 100; ++id) bombs.push_back(id);
+        grid.setFixedBombs(bombs);
+        window.mnuGameExpert()->trigger();
+        grid.imgCell_MouseDown(1, 1, 0, 0, 0);  // a game starts
+        grid.imgCell_MouseUp(1, 1, 0, 0, 0);
+        ASSERT_TRUE(grid.Enabled());
+        int received = 0;
+        QObject::connect(&closeOnSignals, &surface::TerminationSignals::Received, [&](int) { ++received; });
+
+        ASSERT_EQ(::raise(SIGTERM), 0);
+        (window.*command.command)()->trigger();
+        EXPECT_EQ(received, 1);  // taken in the middle of the command
+        EXPECT_FALSE(window.isVisible());
+
+        // The command finished: the flashed tile is covered again, or the new field is fresh.
+        int open = 0;
+        for (int id = 1; id <= grid.Board().Count(); ++id)
+            open += grid.ShownPicture(id) == artwork::tile::kOpen ? 1 : 0;
+        EXPECT_EQ(open, 0);
+        EXPECT_EQ(grid.Board().Item(1).Exposed() != 0, std::strcmp(command.name, "hint") == 0);
+        EXPECT_EQ(window.MainPart1()->TopPart1()->ShownFace(), artwork::face::kSmile);
+
+        EXPECT_EQ(StoredLastGrid(), kLevels[2]);
+        const QString section = Statistics::Section({16, 30, 99});
+        EXPECT_EQ(CRegSettings().GetSetting(section, "Played", "<none>"), "1");
+        EXPECT_EQ(CRegSettings().GetSetting(section, "Won", "0"), "0");
+    }
 }
 
 TEST_F(Termination, KilledAtAnyMomentTheStoreHoldsAChosenLevel) {

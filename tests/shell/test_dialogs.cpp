@@ -9,9 +9,12 @@
 #include "screen.h"
 #include "textbox.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QListWidgetItem>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -256,6 +259,27 @@ TEST(BestTimesWindow, OkFrameAndEscAllEndTheShowing) {
         window.exec();
         EXPECT_FALSE(window.isVisible()) << way;
     }
+}
+
+// A long name is kept whole but shown cut short: the window neither scrolls sideways nor hides a
+// row for it, and the whole name is in the line's tooltip and accessible name.
+TEST(BestTimesWindow, ALongNameIsElidedWithTheWholeNameInItsTooltip) {
+    frmBestTimes window;
+    const QString longName = QString("Bartholomew ").repeated(8).trimmed();  // 95 characters
+    for (int rank = 1; rank <= 10; ++rank)
+        window.List1()->AddItem(
+            QString("%1.\t%2\t%3").arg(rank).arg(rank * 10, 3).arg(rank == 3 ? longName : "Ann"));
+    ShowActive(window);
+    surface::ListBox* list = window.List1();
+    EXPECT_EQ(window.size(), QSize(210, 187));
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(9))));
+    EXPECT_EQ(list->item(2)->toolTip(), longName);
+    EXPECT_EQ(list->item(0)->toolTip(), "");  // a name that fits needs none
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(list)->child(2);
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->text(QAccessible::Name).contains(longName))
+        << line->text(QAccessible::Name).toStdString();
 }
 
 TEST(AboutBox, ShowsNameVersionAndIcon) {

@@ -199,10 +199,11 @@ TEST(Surface, PropertyBagDropsDefaultsAndTimerFiresOnlyWhenOn) {
     EXPECT_EQ(ticks, 1);
 }
 
-// A composed array must paint exactly what drawing each element would, after any changes.
+// A composed array must paint exactly what drawing each element would, after any changes,
+// an element stretched beyond its picture's size included.
 TEST(PictureArray, ComposedPaintMatchesDirectPaint) {
     auto build = [](QWidget& owner, bool composed) {
-        owner.resize(64, 20);
+        owner.resize(64, 56);
         auto* array = new surface::PictureArray(&owner);
         array->SetComposed(composed);
         array->Move(0, -20, -20, 16, 16);
@@ -230,6 +231,13 @@ TEST(PictureArray, ComposedPaintMatchesDirectPaint) {
             a.SetPicture(5, 205);
             a.SetVisible(5, true);
         },
+        [](surface::PictureArray& a) {  // a 16 x 16 picture in a 32 x 32 element, below the others
+            a.Load(6);
+            a.Move(6, 20, 22, 32, 32);
+            a.SetPicture(6, 303);
+            a.SetVisible(6, true);
+        },
+        [](surface::PictureArray& a) { a.SetPicture(6, 202); },
     };
     for (size_t step = 0; step < changes.size(); ++step) {
         changes[step](*direct);

@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 The FuseField developers
+// SPDX-License-Identifier: MIT
+
+// The English plural forms, installed in every program that links the game's texts.
+#include "translations.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+namespace {
+
+// Runs as every application object is made: the English plural forms stay installed, beneath any
+// other language, for the life of the application.
+void InstallEnglishPlurals() {
+    auto* english = new QTranslator(QCoreApplication::instance());
+    if (english->load(QString::fromLatin1(Translations::kGameFile) + QLatin1Char('_') +
+                          QString::fromLatin1(Translations::kEnglish),
+                      Translations::Folder()))
+        QCoreApplication::installTranslator(english);
+}
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(InstallEnglishPlurals)

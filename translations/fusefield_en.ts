@@ -1,0 +1,84 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>Grid</name>
+    <message numerus="yes">
+        <source>%1 by %2 tiles, %n bomb(s)</source>
+        <translation>
+            <numerusform>%1 by %2 tiles, %n bombs</numerusform>
+            <numerusform>%1 by %2 tiles, %n bombs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 by %2 tiles, %n bomb(s), game over</source>
+        <translation>
+            <numerusform>%1 by %2 tiles, %n bombs, game over</numerusform>
+            <numerusform>%1 by %2 tiles, %n bombs, game over</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bomb(s) around</source>
+        <comment>a tile</comment>
+        <translation>
+            <numerusform>%n bomb around</numerusform>
+            <numerusform>%n bombs around</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TopPart</name>
+    <message numerus="yes">
+        <source>You won in %n second(s)</source>
+        <translation>
+            <numerusform>You won in %n second</numerusform>
+            <numerusform>You won in %n seconds</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>frmFuseField</name>
+    <message numerus="yes">
+        <source>%1, %2 × %3, %n bomb(s)</source>
+        <comment>level, rows, columns</comment>
+        <translation>
+            <numerusform>%1, %2 × %3, %n bomb</numerusform>
+            <numerusform>%1, %2 × %3, %n bombs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 × %2, %n bomb(s)</source>
+        <comment>rows, columns</comment>
+        <translation>
+            <numerusform>%1 × %2, %n bomb</numerusform>
+            <numerusform>%1 × %2, %n bombs</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>frmStatistics</name>
+    <message numerus="yes">
+        <source>%n win(s)</source>
+        <comment>current streak</comment>
+        <translation>
+            <numerusform>%n win</numerusform>
+            <numerusform>%n wins</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n loss(es)</source>
+        <comment>current streak</comment>
+        <translation>
+            <numerusform>%n loss</numerusform>
+            <numerusform>%n losses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n second</numerusform>
+            <numerusform>%n seconds</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
