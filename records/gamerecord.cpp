@@ -3,6 +3,8 @@
 
 #include "gamerecord.h"
 
+#include "cgrid.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -48,8 +50,8 @@ void ReadDescription(std::string_view line, GameRecord& record) {
 std::string FieldError(const scenario::Command& field) {
     const int64_t rows = field.args[0];
     const int64_t cols = field.args[1];
-    if (rows < kMinSide || cols < kMinSide)
-        return "the field has fewer than " + std::to_string(kMinSide) + " rows or columns";
+    if (rows < cGrid::kMinSide || cols < cGrid::kMinSide)
+        return "the field has fewer than " + std::to_string(cGrid::kMinSide) + " rows or columns";
     if (rows * cols > kMaxTiles) return "the field has more than " + std::to_string(kMaxTiles) + " tiles";
     const int64_t tiles = rows * cols;
     std::vector<bool> seen(static_cast<size_t>(tiles) + 1, false);

@@ -18,9 +18,6 @@ namespace records {
 // How a recorded game ended.
 enum class RecordResult { Won, Lost, Abandoned };
 
-// The smallest side of a field the playfield builds (a smaller one is raised to it, which would
-// move every tile id of a record).
-inline constexpr int32_t kMinSide = 8;
 // The largest record file read (an Expert game takes a few kilobytes).
 inline constexpr std::size_t kMaxRecordBytes = 4 * 1024 * 1024;
 
@@ -73,10 +70,10 @@ struct ReadOutcome {
 };
 
 // Reads a record: every line must parse as a command of the panel, the field line must come
-// before any move and only once, with sides of at least kMinSide, at most 32 767 tiles, bombs
-// on distinct tiles of the field and at least one tile without a bomb; every tile id of a move
-// must lie on the field; `snap`, `show` and `focus` are no moves of a game. Key names are
-// checked by the window-system layer that sends them.
+// before any move and only once, with sides of at least cGrid::kMinSide (a smaller one would be raised to it,
+// which moves every tile id), at most 32 767 tiles, bombs on distinct tiles of the field and at least one
+// tile without a bomb; every tile id of a move must lie on the field; `snap`, `show` and `focus` are no moves
+// of a game. Key names are checked by the window-system layer that sends them.
 ReadOutcome ReadRecord(std::string_view text);
 
 }  // namespace records

@@ -20,8 +20,6 @@
 
 namespace records {
 
-static_assert(kMinSide == Grid::kMinSide, "a record's smallest side is the playfield's");
-
 GameRecorder::GameRecorder(MainPart& panel, QObject* parent) : QObject(parent), m_panel(panel) {
     Grid* grid = panel.Grid1();
     connect(grid, &Grid::TileReport, this,
@@ -38,6 +36,11 @@ GameRecorder::GameRecorder(MainPart& panel, QObject* parent) : QObject(parent), 
             TakeLayout();
             m_layoutFixed = true;
         }
+    });
+    // A logic field is laid out at its first uncovering press: its layout is the one to record.
+    connect(grid, &Grid::FieldLaidOut, this, [this] {
+        TakeLayout();
+        m_layoutFixed = true;
     });
     connect(panel.TopPart1()->cntTimer()->Timer1(), &surface::TickTimer::Timer, this, [this] {
         if (!m_on || m_over || !m_recording) return;

@@ -21,7 +21,9 @@
 class CRegSettings;
 class MainPart;
 class QAction;
+class QLabel;
 class QMenu;
+class QTimer;
 
 namespace records {
 class GameRecorder;
@@ -60,6 +62,9 @@ public:
     QAction* mnuGameCustom() const { return m_mnuGameCustom; }
     QAction* mnuGameHint() const { return m_mnuGameHint; }
     QAction* mnuGameMarks() const { return m_mnuGameMarks; }
+    QAction* mnuGameLogicFields() const { return m_mnuGameLogicFields; }
+    // The notice shown over the field when no logic field came in time (hidden otherwise).
+    QLabel* lblNotice() const { return m_lblNotice; }
     QAction* mnuGameBestTimes() const { return m_mnuGameBestTimes; }
     QAction* mnuGameStatistics() const { return m_mnuGameStatistics; }
     QAction* mnuGameLastGame() const { return m_mnuGameLastGame; }
@@ -99,6 +104,9 @@ public:
     static constexpr char kColsKey[] = "Cols";
     static constexpr char kBombsKey[] = "Bombs";
     static constexpr char kTypeKey[] = "Type";
+    // The logic-fields option: "1" on, anything else (or nothing) off.
+    static constexpr char kOptions[] = "Options";
+    static constexpr char kLogicFieldsKey[] = "LogicFields";
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -124,6 +132,9 @@ private:
     void mnuGameCustom_Click();
     void mnuGameHint_Click();
     void mnuHelpAbout_Click();
+    void mnuGameLogicFields_Click(bool checked);
+    void MainPart1_FieldLaidOut(int32_t TileID, bool Logic);
+    void ShowNotice(const QString& text);
     void MainPart1_GridEvent(int32_t TileID, int32_t GridEvents);
     void MainPart1_MouseDown();
     FieldSize CurrentSize() const;
@@ -147,6 +158,7 @@ private:
     std::string m_lastRecord;  // of this run
     records::GameReplay* m_replay = nullptr;
     FieldSize m_beforeReplay;
+    bool m_logicBeforeReplay = false;
 
     QMenu* m_mnuGame = nullptr;
     QMenu* m_mnuHelp = nullptr;
@@ -157,6 +169,9 @@ private:
     QAction* m_mnuGameCustom = nullptr;
     QAction* m_mnuGameHint = nullptr;
     QAction* m_mnuGameMarks = nullptr;
+    QAction* m_mnuGameLogicFields = nullptr;
+    QLabel* m_lblNotice = nullptr;
+    QTimer* m_noticeTimer = nullptr;
     QAction* m_mnuGameBestTimes = nullptr;
     QAction* m_mnuGameStatistics = nullptr;
     QAction* m_mnuGameLastGame = nullptr;

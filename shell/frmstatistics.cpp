@@ -40,6 +40,10 @@ const Caption kCaptions[frmStatistics::kRowCount] = {
     {QT_TRANSLATE_NOOP("frmStatistics", "Best time:"), QT_TRANSLATE_NOOP("frmStatistics", "Best time")},
 };
 
+// Room beside a caption in the list of sizes: the frame, the item's margins and a scroll bar's
+// worth of slack.
+constexpr int kListMargin = 24;
+
 // Counts as the player's locale writes them; the store keeps its own plain digits.
 QString Count(int32_t value) { return QLocale().toString(value); }
 
@@ -87,7 +91,7 @@ frmStatistics::frmStatistics(QWidget* parent) : QDialog(parent) {
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     m_lstSizes->setMinimumWidth(
-        fontMetrics().horizontalAdvance(QStringLiteral("Intermediate, 16 × 16, 40 bombs")) + 24);
+        fontMetrics().horizontalAdvance(QStringLiteral("Intermediate, 16 × 16, 40 bombs")) + kListMargin);
 
     setTabOrder(m_lstSizes, m_cmdReset);
     setTabOrder(m_cmdReset, m_cmdOK);
@@ -102,7 +106,13 @@ frmStatistics::frmStatistics(QWidget* parent) : QDialog(parent) {
 void frmStatistics::SetEntries(const std::vector<Entry>& entries, int current) {
     m_entries = entries;
     m_lstSizes->clear();
-    for (const Entry& entry : m_entries) m_lstSizes->addItem(entry.Caption);
+    // Wide enough for every caption, in whatever language the captions came.
+    int widest = m_lstSizes->minimumWidth() - kListMargin;
+    for (const Entry& entry : m_entries) {
+        m_lstSizes->addItem(entry.Caption);
+        widest = std::max(widest, m_lstSizes->fontMetrics().horizontalAdvance(entry.Caption));
+    }
+    m_lstSizes->setMinimumWidth(widest + kListMargin);
     m_lstSizes->setCurrentRow(current);
     ShowEntry(m_lstSizes->currentRow());
 }
@@ -119,19 +129,19 @@ QString frmStatistics::Caption(Row row) const { return m_captions[row]->text(); 
 QString frmStatistics::Shown(Row row) const { return m_values[row]->text(); }
 
 QString frmStatistics::StreakText(int32_t CurrentStreak) {
-    if (CurrentStreak > 0) return tr("%n win(s)", "current streak", CurrentStreak);
+    if (CurrentStreak > 0) return tr("%Ln win(s)", "current streak", CurrentStreak);
     if (CurrentStreak < 0)
-        return tr("%n loss(es)", "current streak", PluralCount(-static_cast<long long>(CurrentStreak)));
-    return tr("none");
+        return tr("%Ln loss(es)", "current streak", PluralCount(-static_cast<long long>(CurrentStreak)));
+    return tr("none", "no streak");
 }
 
-QString frmStatistics::SecondsText(int32_t seconds) { return tr("%n second(s)", nullptr, seconds); }
+QString frmStatistics::SecondsText(int32_t seconds) { return tr("%Ln second(s)", nullptr, seconds); }
 
 QString frmStatistics::BestTimeText(const QString& time, const QString& name) {
     bool number = false;
     const int seconds = time.toInt(&number);
     QString text = number ? SecondsText(seconds) : time;
-    if (text.isEmpty()) return name.isEmpty() ? tr("none") : name;
+    if (text.isEmpty()) return name.isEmpty() ? tr("none", "no time") : name;
     if (name.isEmpty()) return text;
     return tr("%1, %2", "best time, player's name").arg(text, name);
 }
@@ -150,7 +160,7 @@ void frmStatistics::ShowEntry(int index) {
         texts[CurrentStreak] = StreakText(f.CurrentStreak);
         texts[LongestWinningStreak] = Count(f.LongestWinningStreak);
         texts[LongestLosingStreak] = Count(f.LongestLosingStreak);
-        texts[AverageTime] = average ? SecondsText(*average) : tr("none");
+        texts[AverageTime] = average ? SecondsText(*average) : tr("none", "no time");
         texts[BestTime] = BestTimeText(entry.BestTime, entry.BestName);
     }
     for (int row = 0; row < kRowCount; ++row) {

@@ -382,6 +382,7 @@ TEST_F(MainWindow, MenuTree) {
                 {"mnuGameSep2", "", {}},
                 {"mnuGameHint", "&Hint", QKeySequence(Qt::CTRL | Qt::Key_H)},
                 {"mnuGameMarks", "&Marks (?)", {}},
+                {"mnuGameLogicFields", "&Logic Fields", {}},
                 {"mnuGameSep3", "", {}},
                 {"mnuGameBestTimes", "Best &Times", {}},
                 {"mnuGameStatistics", "&Statistics...", {}},
