@@ -492,7 +492,7 @@ void frmFuseField::ShowStatistics() {
     for (const FieldSize& size : sizes) {
         const Statistics::BestEntry best = Statistics::BestTime(*m_settings, size, m_pendingTimes);
         entries.push_back({size, SizeCaption(size), Statistics::Read(*m_settings, size, m_unwrittenGames),
-                           best.Time, best.Name});
+                           best.Time, BestTimes::ShownName(best.Name)});
     }
     frmStatistics window(this);
     window.SetEntries(entries, currentIndex);

@@ -11,6 +11,10 @@
         <source>Top 10 Score</source>
         <translation>Nouveau meilleur temps</translation>
     </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>Anonyme</translation>
+    </message>
 </context>
 <context>
     <name>Grid</name>
@@ -86,6 +90,11 @@
     <message>
         <source>Row %1, column %2, %3</source>
         <translation>Ligne %1, colonne %2, %3</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>a tile&apos;s name, then the news said on it</comment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
