@@ -256,6 +256,10 @@
         <translation>&amp;Statistik...</translation>
     </message>
     <message>
+        <source>L&amp;ast Game...</source>
+        <translation>Letztes S&amp;piel...</translation>
+    </message>
+    <message>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>

@@ -256,6 +256,10 @@
         <translation>Esta&amp;dísticas...</translation>
     </message>
     <message>
+        <source>L&amp;ast Game...</source>
+        <translation>&amp;Ver última partida...</translation>
+    </message>
+    <message>
         <source>E&amp;xit</source>
         <translation>&amp;Salir</translation>
     </message>

@@ -256,6 +256,10 @@
         <translation>&amp;Statistiques...</translation>
     </message>
     <message>
+        <source>L&amp;ast Game...</source>
+        <translation>Dernière p&amp;artie...</translation>
+    </message>
+    <message>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
     </message>
