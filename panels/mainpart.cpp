@@ -42,6 +42,7 @@ MainPart::MainPart(QWidget* parent)
     connect(m_Grid1, &Grid::MouseDown, this, &MainPart::Grid1_MouseDown);
     connect(m_Grid1, &Grid::MouseUp, this, &MainPart::Grid1_MouseUp);
     connect(m_Grid1, &Grid::Resize, this, &MainPart::Grid1_Resize);
+    connect(m_Grid1, &Grid::FieldLaidOut, this, &MainPart::FieldLaidOut);
     connect(m_TopPart1, &TopPart::Click, this, &MainPart::TopPart1_Click);
     connect(m_TopPart1, &TopPart::TimerEvent, this, &MainPart::TimerEvent);
 
@@ -97,6 +98,10 @@ void MainPart::BuildGrid(const QVariant& Rows, const QVariant& Cols, const QVari
     m_TopPart1->ResetTimer();
     m_TopPart1->setSmilyFace(artwork::face::kSmile);
 }
+
+void MainPart::setLogicFields(bool New_LogicFields) { m_Grid1->setLogicFields(New_LogicFields); }
+bool MainPart::LogicFields() const { return m_Grid1->LogicFields(); }
+bool MainPart::LogicField() const { return m_Grid1->LogicField(); }
 
 void MainPart::StartTimer() { m_TopPart1->StartTimer(); }
 void MainPart::StopTimer() { m_TopPart1->PauseTimer(); }

@@ -70,6 +70,11 @@ public:
     // seconds"); the B key does it while the focus is in the panel.
     void SayStrip();
 
+    // Logic fields from the next new game on, and whether the current field is one (Grid).
+    void setLogicFields(bool New_LogicFields);
+    bool LogicFields() const;
+    bool LogicField() const;
+
     TopPart* TopPart1() const { return m_TopPart1; }
     Grid* Grid1() const { return m_Grid1; }
 
@@ -84,6 +89,8 @@ signals:
     // Every press on the field, passed on after the panel has acted on it (the first press on a
     // new field has started the timer): the owner tells from it when a game begins.
     void MouseDown(int32_t TileID, int16_t Button, int16_t Shift, float X, float Y);
+    // Grid1's report of a logic-field layout, passed on unchanged.
+    void FieldLaidOut(int32_t TileID, bool Logic);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -125,6 +125,7 @@ public:
     void RaiseMouseUp(int32_t TileID, int16_t Button, int16_t Shift, float X, float Y) override {
         emit m_grid.MouseUp(TileID, Button, Shift, X, Y);
     }
+    void FieldLaidOut(int16_t TileID, bool Logic) override { emit m_grid.FieldLaidOut(TileID, Logic); }
     void Flash(int16_t) override {
         // Only paints and timers run here: a click cannot uncover the flashed tile and a
         // command cannot rebuild the field under it; such input is handled after the hint.
@@ -286,12 +287,14 @@ void Grid::Hint(int16_t DoHint) {
 
 void Grid::imgCell_MouseDown(int Index, int16_t Button, int16_t Shift, float X, float Y) {
     if (!m_rules->HoldsTile(Index)) return;
+    emit TileReport(Index, Button, Shift, false);
     MoveCursor(Index, false);
     m_rules->MouseDown(static_cast<int16_t>(Index), Button, Shift, X, Y);
 }
 
 void Grid::imgCell_MouseUp(int Index, int16_t Button, int16_t Shift, float X, float Y) {
     if (!m_rules->HoldsTile(Index)) return;
+    emit TileReport(Index, Button, Shift, true);
     const ReleaseStart start = BeforeRelease(Index);
     m_rules->MouseUp(static_cast<int16_t>(Index), Button, Shift, X, Y);
     CheckCursorName();
@@ -320,6 +323,10 @@ int Grid::ShownPicture(int TileID) const { return m_rules->ShownPicture(TileID);
 
 const cGrid& Grid::Board() const { return m_rules->Board(); }
 void Grid::setFixedBombs(std::optional<std::vector<int16_t>> ids) { m_rules->setFixedBombs(std::move(ids)); }
+void Grid::setLogicFields(bool New_LogicFields) { m_rules->setLogicFields(New_LogicFields); }
+bool Grid::LogicFields() const { return m_rules->LogicFields(); }
+bool Grid::LogicField() const { return m_rules->LogicField(); }
+void Grid::setLogicSeed(std::optional<uint64_t> seed) { m_rules->setLogicSeed(seed); }
 const surface::PictureArray& Grid::Elements() const { return *m_imgCell; }
 
 void Grid::InitProperties() {

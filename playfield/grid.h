@@ -109,6 +109,14 @@ public:
     // Reproducible fields (tests, the scenario runner, bug reports): every later DrawGrid places
     // the bombs on exactly these ids, until cleared with std::nullopt.
     void setFixedBombs(std::optional<std::vector<int16_t>> ids);
+    // Logic fields from the next DrawGrid on (playfield::TileRules::setLogicFields); off by
+    // default. LogicField tells whether the current field was laid out as one, and
+    // FieldLaidOut(TileID, Logic) reports each layout at the press that made it.
+    void setLogicFields(bool New_LogicFields);
+    bool LogicFields() const;
+    bool LogicField() const;
+    // A fixed seed for the layouts, for tests and the scenario runner.
+    void setLogicSeed(std::optional<uint64_t> seed);
     // The tile picture elements (element n is tile n), for tests and the runner.
     const surface::PictureArray& Elements() const;
 
@@ -141,6 +149,11 @@ signals:
     void MouseUp(int32_t TileID, int16_t Button, int16_t Shift, float X, float Y);
     void Resize();
     void Click();
+    void FieldLaidOut(int32_t TileID, bool Logic);
+    // A press (Released false) or release report of a tile the field holds, raised before the
+    // rules act on it, so that a listener (the game's recorder) sees the reports in the order
+    // they arrived, ahead of everything they cause.
+    void TileReport(int32_t TileID, int16_t Button, int16_t Shift, bool Released);
 
 protected:
     void changeEvent(QEvent* event) override;
