@@ -337,6 +337,8 @@ void frmFuseField::mnuGameLogicFields_Click(bool checked) {
 }
 
 void frmFuseField::MainPart1_FieldLaidOut(int32_t, bool Logic) {
+    m_fieldLaidOut = true;
+    m_gameLogic = Logic;
     if (!Logic)
         ShowNotice(tr(
             "No logic field of this size came in time: this is an ordinary field, and it may need a guess."));
@@ -379,16 +381,24 @@ void frmFuseField::MainPart1_GridEvent(int32_t, int32_t GridEvents) {
     // The game is counted before the name is asked for: a window closed from the name box loses
     // no count.
     CountGame(m_tally.GridEvent(GridEvents, CurrentSize(), m_MainPart1->TimerValue()));
+    if (GridEvents == playfield::code::kNewField) m_fieldLaidOut = m_gameLogic = false;
     if (GridEvents == playfield::code::kSolved) RecordBestTime();
 }
 
-void frmFuseField::MainPart1_MouseDown() { m_tally.MouseDown(CurrentSize()); }
-
-FieldSize frmFuseField::CurrentSize() const {
-    return {m_MainPart1->Rows(), m_MainPart1->Cols(), m_MainPart1->Bombs()};
+void frmFuseField::MainPart1_MouseDown() {
+    if (!m_fieldLaidOut) m_gameLogic = CurrentSize().Logic;
+    m_tally.MouseDown(CurrentSize());
 }
 
-void frmFuseField::CountGame(const std::optional<FinishedGame>& game) {
+// The kind is the field's once it is laid out; before, the kind the option will lay out.
+FieldSize frmFuseField::CurrentSize() const {
+    const bool logic = m_fieldLaidOut ? m_MainPart1->LogicField() : m_MainPart1->LogicFields();
+    return {m_MainPart1->Rows(), m_MainPart1->Cols(), m_MainPart1->Bombs(), logic};
+}
+
+void frmFuseField::CountGame(std::optional<FinishedGame> game) {
+    // A game counts under the kind of field it was played on, known only from its layout on.
+    if (game) game->Size.Logic = m_gameLogic;
     // Games the store cannot take are kept, shown and written at the next game end.
     if (game && m_settings) (void)Statistics::RecordGame(*m_settings, *game, m_unwrittenGames);
 }
@@ -401,7 +411,7 @@ bool frmFuseField::RecordBestTime() {
         [this](const QString& prompt, const QString& title, const QString& defaultText) {
             return surface::InputBox(this, prompt, title, defaultText);
         },
-        m_pendingTimes);
+        m_pendingTimes, m_MainPart1->LogicField());
     WritePendingTimes();  // the tables of other sizes, when earlier writes failed
     return written;
 }
@@ -414,9 +424,11 @@ void frmFuseField::WritePendingTimes() {
 
 void frmFuseField::ShowBestTimes() {
     if (!m_settings) return;
-    const QStringList lines = BestTimes::DisplayLines(*m_settings, m_MainPart1->Rows(), m_MainPart1->Cols(),
-                                                      m_MainPart1->Bombs(), m_pendingTimes);
+    const QStringList lines =
+        BestTimes::DisplayLines(*m_settings, m_MainPart1->Rows(), m_MainPart1->Cols(), m_MainPart1->Bombs(),
+                                m_pendingTimes, CurrentSize().Logic);
     frmBestTimes window(this);
+    if (CurrentSize().Logic) window.setWindowTitle(tr("Best Times: Logic Fields"));
     for (const QString& line : lines) window.List1()->AddItem(line);
     window.exec();
 }
@@ -429,11 +441,19 @@ QString frmFuseField::SizeCaption(const FieldSize& size) const {
     const QString levels[] = {tr("Beginner"), tr("Intermediate"), tr("Expert")};
     int index = 0;
     for (const Level* level : {&kBeginner, &kIntermediate, &kExpert}) {
-        if (FieldSize{level->rows, level->cols, level->bombs} == size)
+        if (FieldSize{level->rows, level->cols, level->bombs} !=
+            FieldSize{size.Rows, size.Cols, size.Bombs}) {
+            ++index;
+        } else if (size.Logic) {
+            return tr("%1, %2 × %3, %n bomb(s), logic fields", "level, rows, columns", size.Bombs)
+                .arg(levels[index], rows, cols);
+        } else {
             return tr("%1, %2 × %3, %n bomb(s)", "level, rows, columns", size.Bombs)
                 .arg(levels[index], rows, cols);
-        ++index;
+        }
     }
+    if (size.Logic)
+        return tr("%1 × %2, %n bomb(s), logic fields", "rows, columns", size.Bombs).arg(rows, cols);
     return tr("%1 × %2, %n bomb(s)", "rows, columns", size.Bombs).arg(rows, cols);
 }
 
