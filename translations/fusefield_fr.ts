@@ -11,6 +11,10 @@
         <source>Top 10 Score</source>
         <translation>Nouveau meilleur temps</translation>
     </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>Anonyme</translation>
+    </message>
 </context>
 <context>
     <name>Grid</name>
@@ -86,6 +90,11 @@
     <message>
         <source>Row %1, column %2, %3</source>
         <translation>Ligne %1, colonne %2, %3</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>a tile&apos;s name, then the news said on it</comment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -233,6 +242,10 @@
     <message>
         <source>&amp;Statistics...</source>
         <translation>&amp;Statistiques...</translation>
+    </message>
+    <message>
+        <source>L&amp;ast Game...</source>
+        <translation>Dernière p&amp;artie...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
