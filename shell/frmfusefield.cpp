@@ -23,6 +23,7 @@
 #include "numbertext.h"
 #include "pictureids.h"
 #include "recordfolder.h"
+#include "scopeexit.h"
 #include "screen.h"
 #include "statistics.h"
 #include "textbox.h"
@@ -417,12 +418,15 @@ void frmFuseField::mnuHelpAbout_Click() {
 }
 
 void frmFuseField::MainPart1_GridEvent(int32_t, int32_t GridEvents) {
+    const bool newField = GridEvents == playfield::code::kNewField;
+    if (newField && m_lblNotice != nullptr) m_lblNotice->hide();
+    const fuse::ScopeExit fieldKind([this, newField] {
+        if (newField) m_fieldLaidOut = m_gameLogic = false;  // after the last game is counted
+    });
     if (m_replay) return;  // a replay counts nothing
-    if (GridEvents == playfield::code::kNewField && m_lblNotice != nullptr) m_lblNotice->hide();
     // The game is counted before the name is asked for: a window closed from the name box loses
     // no count.
     CountGame(m_tally.GridEvent(GridEvents, CurrentSize(), m_MainPart1->TimerValue()));
-    if (GridEvents == playfield::code::kNewField) m_fieldLaidOut = m_gameLogic = false;
     if (GridEvents == playfield::code::kSolved) RecordBestTime();
 }
 
