@@ -279,12 +279,14 @@ void Grid::Hint(int16_t DoHint) { m_rules->Hint(DoHint); }
 
 void Grid::imgCell_MouseDown(int Index, int16_t Button, int16_t Shift, float X, float Y) {
     if (!m_rules->HoldsTile(Index)) return;
+    emit TileReport(Index, Button, Shift, false);
     MoveCursor(Index, false);
     m_rules->MouseDown(static_cast<int16_t>(Index), Button, Shift, X, Y);
 }
 
 void Grid::imgCell_MouseUp(int Index, int16_t Button, int16_t Shift, float X, float Y) {
     if (!m_rules->HoldsTile(Index)) return;
+    emit TileReport(Index, Button, Shift, true);
     m_rules->MouseUp(static_cast<int16_t>(Index), Button, Shift, X, Y);
     CheckCursorName();
 }

@@ -150,6 +150,10 @@ signals:
     void Resize();
     void Click();
     void FieldLaidOut(int32_t TileID, bool Logic);
+    // A press (Released false) or release report of a tile the field holds, raised before the
+    // rules act on it, so that a listener (the game's recorder) sees the reports in the order
+    // they arrived, ahead of everything they cause.
+    void TileReport(int32_t TileID, int16_t Button, int16_t Shift, bool Released);
 
 protected:
     void changeEvent(QEvent* event) override;

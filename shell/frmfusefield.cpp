@@ -11,13 +11,18 @@
 #include "frmabout.h"
 #include "frmbesttimes.h"
 #include "frmcustom.h"
+#include "frmlastgame.h"
 #include "frmstatistics.h"
+#include "gamerecorder.h"
+#include "gamereplay.h"
+#include "grid.h"
 #include "inputbox.h"
 #include "lastfield.h"
 #include "listbox.h"
 #include "mainpart.h"
 #include "numbertext.h"
 #include "pictureids.h"
+#include "recordfolder.h"
 #include "screen.h"
 #include "statistics.h"
 #include "textbox.h"
@@ -36,6 +41,7 @@
 #include <QTimer>
 
 #include <exception>
+#include <iostream>
 
 namespace {
 
@@ -73,6 +79,12 @@ frmFuseField::frmFuseField(QWidget* parent) : QMainWindow(parent) {
     CreateMenus();
     // A menu bar that wraps onto more lines, or changes its font, changes the window's height.
     menuBar()->installEventFilter(this);
+
+    // The recorder hears the panel's events before this window does: a game is recorded before
+    // it is counted, and before a win asks for a name.
+    m_recorder = new records::GameRecorder(*m_MainPart1, this);
+    m_recorder->setLogicField([this] { return m_MainPart1->LogicField(); });
+    connect(m_recorder, &records::GameRecorder::Recorded, this, &frmFuseField::WriteRecord);
 
     connect(m_MainPart1, &MainPart::Resize, this, &frmFuseField::Fit);
     connect(m_MainPart1, &MainPart::GridEvent, this, &frmFuseField::MainPart1_GridEvent);
@@ -117,6 +129,7 @@ void frmFuseField::CreateMenus() {
     separator(m_mnuGame, "mnuGameSep3");
     m_mnuGameBestTimes = item(m_mnuGame, "mnuGameBestTimes", tr("Best &Times"));
     m_mnuGameStatistics = item(m_mnuGame, "mnuGameStatistics", tr("&Statistics..."));
+    m_mnuGameLastGame = item(m_mnuGame, "mnuGameLastGame", tr("L&ast Game..."));
     separator(m_mnuGame, "mnuGameSep4");
     m_mnuGameExit = item(m_mnuGame, "mnuGameExit", tr("E&xit"));
     m_mnuGameExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
@@ -136,6 +149,7 @@ void frmFuseField::CreateMenus() {
     connect(m_mnuGameLogicFields, &QAction::triggered, this, &frmFuseField::mnuGameLogicFields_Click);
     connect(m_mnuGameBestTimes, &QAction::triggered, this, &frmFuseField::ShowBestTimes);
     connect(m_mnuGameStatistics, &QAction::triggered, this, &frmFuseField::ShowStatistics);
+    connect(m_mnuGameLastGame, &QAction::triggered, this, &frmFuseField::ShowLastGame);
     connect(m_mnuGameExit, &QAction::triggered, this, &QWidget::close);
     connect(m_mnuHelpAbout, &QAction::triggered, this, &frmFuseField::mnuHelpAbout_Click);
 }
@@ -294,6 +308,17 @@ void frmFuseField::StoreLastGrid(const QString& type) {
 void frmFuseField::Unload() {
     if (m_unloaded) return;
     m_unloaded = true;
+    if (m_replay) {
+        m_replay->Stop();
+        m_replay->deleteLater();  // it may be inside one of its moves
+        m_replay = nullptr;
+        m_recorder->setRecording(true);
+        // The field stored is the one in play before the replay, not the record's.
+        m_MainPart1->setRows(m_beforeReplay.Rows);
+        m_MainPart1->setCols(m_beforeReplay.Cols);
+        m_MainPart1->setBombs(m_beforeReplay.Bombs);
+    }
+    m_recorder->Close();
     CountGame(m_tally.Close());
     if (m_settings) (void)Statistics::WriteUnwritten(*m_settings, m_unwrittenGames);  // a last chance
     StoreLastGrid(m_type);
@@ -308,6 +333,10 @@ void frmFuseField::closeEvent(QCloseEvent* event) {
 
 void frmFuseField::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
+        if (m_replay) {
+            EndReplay();
+            return;
+        }
         showMinimized();
         return;
     }
@@ -318,6 +347,7 @@ void frmFuseField::LevelStep(const Level& level, QAction* item) {
     if (!m_settings) return;
     surface::BusyPointer busy;
     CheckLevel(item);  // also undoes the toggle the menu made on its own
+    NewFieldAhead();
     m_MainPart1->BuildGrid(level.rows, level.cols, level.bombs);
     StoreLastGrid(Text(level.type));
     WritePendingTimes();
@@ -346,20 +376,30 @@ void frmFuseField::mnuGameCustom_Click() {
     }
     surface::BusyPointer busy;
     CheckLevel(m_mnuGameCustom);
+    NewFieldAhead();
     m_MainPart1->BuildGrid();
     StoreLastGrid(kCustomType);
     WritePendingTimes();
 }
 
 void frmFuseField::mnuGameNew_Click() {
+    if (m_replay) {
+        EndReplay();
+        return;
+    }
     surface::BusyPointer busy;
+    m_recorder->AnnounceNewField();
     m_MainPart1->setSmilyFace(artwork::face::kPressed);
     surface::ProcessPendingEvents();  // the pressed face is drawn before the rebuild
     m_MainPart1->BuildGrid();
     m_MainPart1->setSmilyFace(artwork::face::kSmile);
 }
 
-void frmFuseField::mnuGameHint_Click() { m_MainPart1->Hint(fuse::kFalse); }
+void frmFuseField::mnuGameHint_Click() {
+    if (m_replay) return;  // the replay's field takes no input
+    m_recorder->Hint(fuse::kFalse);
+    m_MainPart1->Hint(fuse::kFalse);
+}
 
 // The option applies to the next field, and to the field in play while none of its tiles has
 // been uncovered.
@@ -409,6 +449,7 @@ void frmFuseField::mnuHelpAbout_Click() {
 }
 
 void frmFuseField::MainPart1_GridEvent(int32_t, int32_t GridEvents) {
+    if (m_replay) return;  // a replay counts nothing
     if (GridEvents == playfield::code::kNewField && m_lblNotice != nullptr) m_lblNotice->hide();
     // The game is counted before the name is asked for: a window closed from the name box loses
     // no count.
@@ -416,7 +457,9 @@ void frmFuseField::MainPart1_GridEvent(int32_t, int32_t GridEvents) {
     if (GridEvents == playfield::code::kSolved) RecordBestTime();
 }
 
-void frmFuseField::MainPart1_MouseDown() { m_tally.MouseDown(CurrentSize()); }
+void frmFuseField::MainPart1_MouseDown() {
+    if (!m_replay) m_tally.MouseDown(CurrentSize());
+}
 
 FieldSize frmFuseField::CurrentSize() const {
     return {m_MainPart1->Rows(), m_MainPart1->Cols(), m_MainPart1->Bombs()};
@@ -483,7 +526,7 @@ void frmFuseField::ShowStatistics() {
     for (const FieldSize& size : sizes) {
         const Statistics::BestEntry best = Statistics::BestTime(*m_settings, size, m_pendingTimes);
         entries.push_back({size, SizeCaption(size), Statistics::Read(*m_settings, size, m_unwrittenGames),
-                           best.Time, best.Name});
+                           best.Time, BestTimes::ShownName(best.Name)});
     }
     frmStatistics window(this);
     window.SetEntries(entries, currentIndex);
@@ -492,4 +535,74 @@ void frmFuseField::ShowStatistics() {
         window.SetFigures(size, Statistics::Read(*m_settings, size, m_unwrittenGames));
     });
     window.exec();
+}
+
+// A level, Custom or New is about to build a field: a replay ends first, and the recorder knows
+// the new field is not the face's.
+void frmFuseField::NewFieldAhead() {
+    if (m_replay) {
+        m_replay->Stop();
+        m_replay->deleteLater();
+        m_replay = nullptr;
+        m_MainPart1->Grid1()->setFixedBombs(std::nullopt);
+        m_MainPart1->setLogicFields(m_logicBeforeReplay);
+        m_recorder->setRecording(true);
+    }
+    m_recorder->AnnounceNewField();
+}
+
+// The one line a record that cannot be written leaves; play goes on as if it had been.
+void frmFuseField::WriteRecord(const std::string& record) {
+    m_lastRecord = record;
+    const records::WriteOutcome written = records::WriteRecord(records::RecordFolder(), record);
+    if (!written.error.isEmpty())
+        std::cerr << "fusefield: the game record was not written to " << records::RecordFolder().toStdString()
+                  << ": " << written.error.toStdString() << std::endl;
+}
+
+std::string frmFuseField::LastRecord() const {
+    if (!m_lastRecord.empty()) return m_lastRecord;
+    return records::NewestRecord(records::RecordFolder()).value_or(std::string());
+}
+
+void frmFuseField::ShowLastGame() {
+    if (!m_settings) return;
+    frmLastGame window(this);
+    window.SetRecord(LastRecord());
+    window.exec();
+    if (const std::optional<records::GameRecord> chosen = window.ChosenRecord())
+        (void)StartReplay(*chosen, window.Speed());  // false only while closing, when nothing is to be done
+}
+
+bool frmFuseField::StartReplay(const records::GameRecord& record, int Speed) {
+    if (m_unloaded) return false;
+    if (m_replay) EndReplay();
+    surface::BusyPointer busy;
+    if (m_tally.GameOn()) {  // the game in progress is abandoned, as by New
+        m_recorder->AnnounceNewField();
+        m_MainPart1->BuildGrid();
+    }
+    m_beforeReplay = CurrentSize();
+    m_logicBeforeReplay = m_MainPart1->LogicFields();
+    m_MainPart1->setLogicFields(false);  // the record holds the layout to play
+    m_recorder->setRecording(false);
+    m_replay = new records::GameReplay(*m_MainPart1, record, Speed, this);
+    connect(m_replay, &records::GameReplay::Failed, this, [this](long, const QString&) {
+        QMetaObject::invokeMethod(this, &frmFuseField::EndReplay, Qt::QueuedConnection);
+    });
+    m_replay->Start();
+    return true;
+}
+
+void frmFuseField::EndReplay() {
+    if (!m_replay) return;
+    surface::BusyPointer busy;
+    m_replay->Stop();
+    m_replay->deleteLater();
+    m_replay = nullptr;
+    m_MainPart1->Grid1()->setFixedBombs(std::nullopt);
+    m_recorder->setRecording(true);
+    m_recorder->AnnounceNewField();
+    m_MainPart1->setLogicFields(m_logicBeforeReplay);
+    m_MainPart1->BuildGrid(m_beforeReplay.Rows, m_beforeReplay.Cols, m_beforeReplay.Bombs);
 }

@@ -11,6 +11,10 @@
         <source>Top 10 Score</source>
         <translation>Neue Bestzeit</translation>
     </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>Anonym</translation>
+    </message>
 </context>
 <context>
     <name>Grid</name>
@@ -87,6 +91,11 @@
         <source>Row %1, column %2, %3</source>
         <translation>Zeile %1, Spalte %2, %3</translation>
     </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>a tile&apos;s name, then the news said on it</comment>
+        <translation>%1. %2</translation>
+    </message>
 </context>
 <context>
     <name>TopPart</name>
@@ -137,6 +146,14 @@
     <message>
         <source>Time: %1 seconds</source>
         <translation>Zeit: %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>Bombs left</source>
+        <translation>Verbleibende Bomben</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
     </message>
 </context>
 <context>
@@ -191,6 +208,10 @@
         <source>Mines:</source>
         <translation>Bomben:</translation>
     </message>
+    <message>
+        <source>Logic fields: at most %1 bombs in every 100 tiles. A denser field is played as an ordinary one.</source>
+        <translation>Logikfelder: höchstens %1 Bomben auf je 100 Kacheln. Ein dichteres Spielfeld wird als gewöhnliches gespielt.</translation>
+    </message>
 </context>
 <context>
     <name>frmFuseField</name>
@@ -235,6 +256,10 @@
         <translation>&amp;Statistik...</translation>
     </message>
     <message>
+        <source>L&amp;ast Game...</source>
+        <translation>Letztes S&amp;piel...</translation>
+    </message>
+    <message>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
@@ -273,6 +298,14 @@
             <numerusform>%1 × %2, %n Bombe</numerusform>
             <numerusform>%1 × %2, %n Bomben</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Logic Fields</source>
+        <translation>&amp;Logikfelder</translation>
+    </message>
+    <message>
+        <source>No logic field of this size came in time: this is an ordinary field, and it may need a guess.</source>
+        <translation>Kein Logikfeld dieser Größe wurde rechtzeitig fertig: Dies ist ein gewöhnliches Spielfeld, das vielleicht Raten verlangt.</translation>
     </message>
 </context>
 <context>
@@ -412,6 +445,11 @@
             <numerusform>%Ln Sekunde</numerusform>
             <numerusform>%Ln Sekunden</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no win rate</comment>
+        <translation>keine</translation>
     </message>
 </context>
 </TS>

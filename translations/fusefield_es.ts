@@ -11,6 +11,10 @@
         <source>Top 10 Score</source>
         <translation>Nuevo mejor tiempo</translation>
     </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>Anónimo</translation>
+    </message>
 </context>
 <context>
     <name>Grid</name>
@@ -87,6 +91,11 @@
         <source>Row %1, column %2, %3</source>
         <translation>Fila %1, columna %2, %3</translation>
     </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>a tile&apos;s name, then the news said on it</comment>
+        <translation>%1. %2</translation>
+    </message>
 </context>
 <context>
     <name>TopPart</name>
@@ -137,6 +146,14 @@
     <message>
         <source>Time: %1 seconds</source>
         <translation>Tiempo: %1 segundos</translation>
+    </message>
+    <message>
+        <source>Bombs left</source>
+        <translation>Bombas restantes</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
     </message>
 </context>
 <context>
@@ -191,6 +208,10 @@
         <source>Mines:</source>
         <translation>Bombas:</translation>
     </message>
+    <message>
+        <source>Logic fields: at most %1 bombs in every 100 tiles. A denser field is played as an ordinary one.</source>
+        <translation>Campos lógicos: como máximo %1 bombas por cada 100 casillas. Un campo más denso se juega como uno normal.</translation>
+    </message>
 </context>
 <context>
     <name>frmFuseField</name>
@@ -235,6 +256,10 @@
         <translation>Esta&amp;dísticas...</translation>
     </message>
     <message>
+        <source>L&amp;ast Game...</source>
+        <translation>&amp;Ver última partida...</translation>
+    </message>
+    <message>
         <source>E&amp;xit</source>
         <translation>&amp;Salir</translation>
     </message>
@@ -273,6 +298,14 @@
             <numerusform>%1 × %2, %n bomba</numerusform>
             <numerusform>%1 × %2, %n bombas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Logic Fields</source>
+        <translation>Campos &amp;lógicos</translation>
+    </message>
+    <message>
+        <source>No logic field of this size came in time: this is an ordinary field, and it may need a guess.</source>
+        <translation>No se ha obtenido a tiempo ningún campo lógico de este tamaño: este es un campo normal y puede que haya que adivinar.</translation>
     </message>
 </context>
 <context>
@@ -412,6 +445,11 @@
             <numerusform>%Ln segundo</numerusform>
             <numerusform>%Ln segundos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no win rate</comment>
+        <translation>ninguno</translation>
     </message>
 </context>
 </TS>

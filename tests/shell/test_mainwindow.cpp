@@ -403,6 +403,7 @@ TEST_F(MainWindow, MenuTree) {
                 {"mnuGameSep3", "", {}},
                 {"mnuGameBestTimes", "Best &Times", {}},
                 {"mnuGameStatistics", "&Statistics...", {}},
+                {"mnuGameLastGame", "L&ast Game...", {}},
                 {"mnuGameSep4", "", {}},
                 {"mnuGameExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_X)}};
     const QList<QAction*> actions = w.mnuGame()->actions();

@@ -3,6 +3,7 @@
 
 // Which language file a locale gets, and that the languages the game speaks are complete
 // enough to be loaded with Qt's own translation beside them.
+#include "besttimes.h"
 #include "frmstatistics.h"
 #include "translations.h"
 
@@ -110,6 +111,19 @@ TEST(Translations, NumbersAreWrittenInTheLanguagesLocale) {
         EXPECT_EQ(window.Shown(frmStatistics::AverageTime), QString::fromUtf8(c.seconds)) << c.locale;
     }
     EXPECT_EQ(QLocale().toString(12345), "12345") << "the plain default is back";
+}
+
+}  // namespace
+
+namespace {
+
+// The default table's name is stored as it stands and shown in the player's language; a
+// player's own name is shown as typed.
+TEST(Translations, TheDefaultNameIsShownInTheLanguage) {
+    const Translations german{QLocale(QStringLiteral("de"))};
+    const QStringList lines = BestTimes::TableLines(QStringLiteral("990,Anonymous~ 45,Anonymousse~ 50,Ann"));
+    EXPECT_EQ(lines, QStringList({"1.\t 45\tAnonymousse", "2.\t 50\tAnn", "3.\t990\tAnonym"}));
+    EXPECT_EQ(BestTimes::SplitTable(QString::fromLatin1(BestTimes::kDefaultTable)).first(), "999,Anonymous");
 }
 
 }  // namespace
