@@ -5,6 +5,7 @@
 
 #include "bitmaps.h"
 #include "control.h"
+#include "mousemasks.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,21 +22,21 @@ namespace {
 int16_t ButtonMask(Qt::MouseButton button) {
     switch (button) {
         case Qt::LeftButton:
-            return 1;
+            return button::kLeft;
         case Qt::RightButton:
-            return 2;
+            return button::kRight;
         case Qt::MiddleButton:
-            return 4;
+            return button::kMiddle;
         default:
-            return 0;
+            return button::kNone;
     }
 }
 
 int16_t ShiftMask(Qt::KeyboardModifiers modifiers) {
-    int16_t mask = 0;
-    if (modifiers & Qt::ShiftModifier) mask |= 1;
-    if (modifiers & Qt::ControlModifier) mask |= 2;
-    if (modifiers & Qt::AltModifier) mask |= 4;
+    int16_t mask = shift::kNone;
+    if (modifiers & Qt::ShiftModifier) mask |= shift::kShift;
+    if (modifiers & Qt::ControlModifier) mask |= shift::kCtrl;
+    if (modifiers & Qt::AltModifier) mask |= shift::kAlt;
     return mask;
 }
 
@@ -281,13 +282,13 @@ bool PictureArray::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonDblClick: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             const int16_t button = ButtonMask(mouse->button());
-            if (button == 0) return true;
+            if (button == button::kNone) return true;
             const QPoint pos = mouse->position().toPoint();
             // A press with no other button held starts a new capture.
             if ((mouse->buttons() & ~mouse->button()) == Qt::NoButton || !Exists(m_capture))
                 m_capture = ElementAt(pos);
             if (m_capture < 0) return true;
-            if (button == 1) m_leftPress = m_capture;
+            if (button == button::kLeft) m_leftPress = m_capture;
             const QRect rect = Geometry(m_capture);
             emit MouseDown(m_capture, button, ShiftMask(mouse->modifiers()),
                            static_cast<float>(mouse->position().x() - rect.left()),
@@ -299,11 +300,11 @@ bool PictureArray::eventFilter(QObject* watched, QEvent* event) {
             const int16_t button = ButtonMask(mouse->button());
             const int target = m_capture;
             if (mouse->buttons() == Qt::NoButton) m_capture = -1;
-            if (button == 0 || !Exists(target)) return true;
+            if (button == button::kNone || !Exists(target)) return true;
             const QRect rect = Geometry(target);
             const bool inside = rect.contains(mouse->position().toPoint());
-            const bool click = button == 1 && m_leftPress == target && inside;
-            if (button == 1) m_leftPress = -1;
+            const bool click = button == button::kLeft && m_leftPress == target && inside;
+            if (button == button::kLeft) m_leftPress = -1;
             emit MouseUp(target, button, ShiftMask(mouse->modifiers()),
                          static_cast<float>(mouse->position().x() - rect.left()),
                          static_cast<float>(mouse->position().y() - rect.top()));

@@ -27,7 +27,7 @@ namespace surface {
 // There is no native widget per element, so a field of thousands of tiles is one widget.
 //
 // Mouse input reaching the owner is turned into reports carrying the element index, the button
-// that changed (1 left, 2 right, 4 middle), the shift mask (1 Shift, 2 Ctrl, 4 Alt) and the
+// that changed and the shift mask (both as mousemasks.h names them) and the
 // position inside the element. While any button is held, every press and release goes to the
 // element that took the first press. A click follows a press and a release of the left button
 // on the same element with the pointer still inside it.
