@@ -34,9 +34,9 @@ PanelRunner::~PanelRunner() {
     for (const QMetaObject::Connection& connection : m_connections) QObject::disconnect(connection);
 }
 
-std::span<const CommandSpec> PanelRunner::Commands() const {
-    static const std::vector<CommandSpec> shapes = [] {
-        std::vector<CommandSpec> all(GridCommands().begin(), GridCommands().end());
+std::span<const CommandShape> PanelRunner::Commands() const {
+    static const std::vector<CommandShape> shapes = [] {
+        std::vector<CommandShape> all(GridCommands().begin(), GridCommands().end());
         all.push_back({"face", {}, std::nullopt, 0});
         all.push_back({"facedown", {}, std::nullopt, 0});
         all.push_back({"faceup", {}, std::nullopt, 0});

@@ -31,7 +31,7 @@ struct ArgRange {
 // command with `text` takes one more argument after its fixed ones, a word kept as written (a
 // file name, a key name), and no list; with `modes` it may take one last word more, which must
 // be one of them.
-struct CommandSpec {
+struct CommandShape {
     std::string_view name;
     std::vector<ArgRange> fixed;
     std::optional<ArgRange> tail;
@@ -41,7 +41,7 @@ struct CommandSpec {
 };
 
 // The commands of a bare playfield: field, down, up, click, key, hint, focus, show.
-std::span<const CommandSpec> GridCommands();
+std::span<const CommandShape> GridCommands();
 
 struct ParsedLine {
     enum class Kind { Blank, Command, Error };
@@ -54,6 +54,6 @@ struct ParsedLine {
 // words is blank. A line is refused when its first word names no command of `shapes`, when an
 // argument is not a decimal whole number (an optional minus sign and digits) or lies outside
 // its range, or when the number of arguments does not fit the command.
-ParsedLine ParseLine(std::string_view line, std::span<const CommandSpec> shapes = GridCommands());
+ParsedLine ParseLine(std::string_view line, std::span<const CommandShape> shapes = GridCommands());
 
 }  // namespace scenario

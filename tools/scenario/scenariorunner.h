@@ -39,7 +39,7 @@ public:
     int Run(std::istream& in, std::ostream& err);
 
 protected:
-    virtual std::span<const CommandSpec> Commands() const;
+    virtual std::span<const CommandShape> Commands() const;
     // Carries out one parsed command; returns why it failed, or an empty text.
     virtual std::string Execute(const Command& command);
 
