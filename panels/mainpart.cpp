@@ -40,6 +40,7 @@ MainPart::MainPart(QWidget* parent)
     connect(m_Grid1, &Grid::MouseDown, this, &MainPart::Grid1_MouseDown);
     connect(m_Grid1, &Grid::MouseUp, this, &MainPart::Grid1_MouseUp);
     connect(m_Grid1, &Grid::Resize, this, &MainPart::Grid1_Resize);
+    connect(m_Grid1, &Grid::FieldLaidOut, this, &MainPart::FieldLaidOut);
     connect(m_TopPart1, &TopPart::Click, this, &MainPart::TopPart1_Click);
     connect(m_TopPart1, &TopPart::TimerEvent, this, &MainPart::TimerEvent);
 
@@ -93,6 +94,10 @@ void MainPart::BuildGrid(const QVariant& Rows, const QVariant& Cols, const QVari
     m_TopPart1->setSmilyFace(artwork::face::kSmile);
 }
 
+void MainPart::setLogicFields(bool New_LogicFields) { m_Grid1->setLogicFields(New_LogicFields); }
+bool MainPart::LogicFields() const { return m_Grid1->LogicFields(); }
+bool MainPart::LogicField() const { return m_Grid1->LogicField(); }
+
 void MainPart::StartTimer() { m_TopPart1->StartTimer(); }
 void MainPart::StopTimer() { m_TopPart1->PauseTimer(); }
 
@@ -108,6 +113,8 @@ void MainPart::Hint(int16_t DoHint) {
         NewGameOfSameSize();
     }
 }
+
+void MainPart::Announce(const QString& text) { m_Grid1->Announce(text); }
 
 // The bomb counter shows Bombs less the flags placed; it can go below zero. It holds at the
 // 16-bit limits, which no field the board can build reaches.

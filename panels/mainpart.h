@@ -7,6 +7,7 @@
 #include "control.h"
 #include "propertybag.h"
 
+#include <QString>
 #include <QVariant>
 
 #include <cstdint>
@@ -61,6 +62,15 @@ public:
     // the timer, whether or not it runs. A click on the face while the hint is under way starts
     // its new game when the hint has finished.
     void Hint(int16_t DoHint);
+    // Says TEXT to the screen reader once (a text through tr(), as the player hears it): the one
+    // way any part of the game speaks, forwarded to Grid1's Announce, which says it on the cursor
+    // tile's cell, now or, while a menu or dialog has the focus, as soon as the field has it again.
+    void Announce(const QString& text);
+
+    // Logic fields from the next new game on, and whether the current field is one (Grid).
+    void setLogicFields(bool New_LogicFields);
+    bool LogicFields() const;
+    bool LogicField() const;
 
     TopPart* TopPart1() const { return m_TopPart1; }
     Grid* Grid1() const { return m_Grid1; }
@@ -76,6 +86,8 @@ signals:
     // Every press on the field, passed on after the panel has acted on it (the first press on a
     // new field has started the timer): the owner tells from it when a game begins.
     void MouseDown(int32_t TileID, int16_t Button, int16_t Shift, float X, float Y);
+    // Grid1's report of a logic-field layout, passed on unchanged.
+    void FieldLaidOut(int32_t TileID, bool Logic);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

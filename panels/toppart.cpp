@@ -13,9 +13,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QToolTip>
 
 namespace {
 
@@ -219,6 +221,32 @@ void TopPart::LayOut() {
 void TopPart::resizeEvent(QResizeEvent* event) {
     CompositeControl::resizeEvent(event);
     LayOut();
+}
+
+// Tooltips say what the face and the counters are. The strip answers for all three (the counters
+// pass the question up), so their names for assistive tools stay as they are.
+bool TopPart::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return surface::CompositeControl::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    QString tip;
+    QRect place;
+    if (m_imgSmily->Geometry(kFaceElement).contains(help->pos())) {
+        tip = tr("New game");
+        place = m_imgSmily->Geometry(kFaceElement);
+    } else if (m_cntBombs->geometry().contains(help->pos())) {
+        tip = tr("Bombs left");
+        place = m_cntBombs->geometry();
+    } else if (m_cntTimer->geometry().contains(help->pos())) {
+        tip = tr("Time");
+        place = m_cntTimer->geometry();
+    }
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    QToolTip::showText(help->globalPos(), tip, this, place);
+    return true;
 }
 
 void TopPart::paintEvent(QPaintEvent* event) {

@@ -76,6 +76,7 @@ signals:
     void TimerEvent(int32_t TimerEvents);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

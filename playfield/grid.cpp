@@ -128,6 +128,7 @@ public:
     void RaiseMouseUp(int32_t TileID, int16_t Button, int16_t Shift, float X, float Y) override {
         emit m_grid.MouseUp(TileID, Button, Shift, X, Y);
     }
+    void FieldLaidOut(int16_t TileID, bool Logic) override { emit m_grid.FieldLaidOut(TileID, Logic); }
     void Flash(int16_t) override {
         // Only paints and timers run here: a click cannot uncover the flashed tile and a
         // command cannot rebuild the field under it; such input is handled after the hint.
@@ -247,9 +248,11 @@ void Grid::DrawGrid() {
     const cGrid& board = m_rules->Board();
     MoveCursor(playfield::CentreTile(board.Rows(), board.Cols()), m_cursorShown);
     m_cursorLook = playfield::TileLook(*this, m_cursor);
+    m_news.clear();
     setFocus(Qt::OtherFocusReason);
     playfield::AnnounceNewField(*this);
-    playfield::AnnounceCursor(*this, m_cursor);
+    m_cursorToSay = true;
+    QueueSpeech();
     emit Resize();
     emit GridEvent(0, playfield::code::kNewField);
 }
@@ -279,12 +282,14 @@ void Grid::Hint(int16_t DoHint) { m_rules->Hint(DoHint); }
 
 void Grid::imgCell_MouseDown(int Index, int16_t Button, int16_t Shift, float X, float Y) {
     if (!m_rules->HoldsTile(Index)) return;
+    emit TileReport(Index, Button, Shift, false);
     MoveCursor(Index, false);
     m_rules->MouseDown(static_cast<int16_t>(Index), Button, Shift, X, Y);
 }
 
 void Grid::imgCell_MouseUp(int Index, int16_t Button, int16_t Shift, float X, float Y) {
     if (!m_rules->HoldsTile(Index)) return;
+    emit TileReport(Index, Button, Shift, true);
     m_rules->MouseUp(static_cast<int16_t>(Index), Button, Shift, X, Y);
     CheckCursorName();
 }
@@ -298,6 +303,10 @@ int Grid::ShownPicture(int TileID) const { return m_rules->ShownPicture(TileID);
 
 const cGrid& Grid::Board() const { return m_rules->Board(); }
 void Grid::setFixedBombs(std::optional<std::vector<int16_t>> ids) { m_rules->setFixedBombs(std::move(ids)); }
+void Grid::setLogicFields(bool New_LogicFields) { m_rules->setLogicFields(New_LogicFields); }
+bool Grid::LogicFields() const { return m_rules->LogicFields(); }
+bool Grid::LogicField() const { return m_rules->LogicField(); }
+void Grid::setLogicSeed(std::optional<uint64_t> seed) { m_rules->setLogicSeed(seed); }
 const surface::PictureArray& Grid::Elements() const { return *m_imgCell; }
 
 void Grid::InitProperties() {
@@ -389,7 +398,9 @@ void Grid::MoveCursor(int32_t TileID, bool shown) {
     update(CursorRect());
     if (moved) {
         m_cursorLook = playfield::TileLook(*this, m_cursor);
-        playfield::AnnounceCursor(*this, m_cursor);
+        m_news.clear();
+        m_cursorToSay = true;
+        QueueSpeech();
     }
 }
 
@@ -464,13 +475,47 @@ void Grid::ReleaseKey(const HeldKey& held, int16_t Shift) {
 
 void Grid::focusInEvent(QFocusEvent* event) {
     surface::CompositeControl::focusInEvent(event);
-    playfield::AnnounceCursor(*this, m_cursor);
+    m_cursorToSay = true;
+    QueueSpeech();
+}
+
+void Grid::Announce(const QString& text) {
+    if (text.isEmpty()) return;
+    m_waitingNews.append(text);
+    m_lastNews = m_waitingNews.join(QLatin1Char(' '));
+    QueueSpeech();
+}
+
+void Grid::QueueSpeech() {
+    if (m_speechQueued) return;
+    m_speechQueued = true;
+    QMetaObject::invokeMethod(this, &Grid::SayNews, Qt::QueuedConnection);
+}
+
+// A focused cell is told with its news as part of its text (Orca reads both at once); news
+// for a cell that already has the focus is told as text added to it. Without the focus nothing
+// is told: the waiting texts are said at the next focus.
+void Grid::SayNews() {
+    m_speechQueued = false;
+    if (!hasFocus() || !m_rules->HoldsTile(m_cursor)) return;
+    const bool news = !m_waitingNews.isEmpty();
+    if (news) {
+        m_news = m_waitingNews.join(QLatin1Char(' '));
+        m_waitingNews.clear();
+    }
+    if (m_cursorToSay) {
+        m_cursorToSay = false;
+        playfield::AnnounceCursor(*this, m_cursor);
+    } else if (news) {
+        playfield::AnnounceNews(*this, m_cursor);
+    }
 }
 
 // A key's release never reaches a field that has lost the focus; the held keys are let go now,
 // as a button released away from its tile still ends its press.
 void Grid::focusOutEvent(QFocusEvent* event) {
     surface::CompositeControl::focusOutEvent(event);
+    m_news.clear();  // said already: the next focus reads the tile alone
     std::vector<HeldKey> held;
     held.swap(m_heldKeys);
     const uint64_t field = m_fields;

@@ -13,6 +13,7 @@
 #include <QAccessibleWidget>
 #include <QPointer>
 
+#include <algorithm>
 #include <vector>
 
 namespace playfield {
@@ -84,7 +85,9 @@ bool HoldsTile(const Grid& grid, int TileID) { return TileID >= 1 && TileID <= g
 // One tile's cell. It holds no state of its own: everything is read from the field when asked, so
 // a cell stays right through every change of the tile and is invalid while the field is smaller
 // than its id.
-class TileAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class TileAccessible : public QAccessibleInterface,
+                       public QAccessibleTableCellInterface,
+                       public QAccessibleTextInterface {
 public:
     TileAccessible(Grid* grid, int TileID) : m_grid(grid), m_id(TileID) {}
 
@@ -127,7 +130,56 @@ public:
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TableCellInterface) return static_cast<QAccessibleTableCellInterface*>(this);
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
         return nullptr;
+    }
+
+    // The cell's text: its name, and on the cursor tile the news said last (CellText). The news
+    // is the one selection: Orca speaks an insertion that is also selected.
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex == 0 && HasNews()) {
+            *startOffset = NewsOffset(*m_grid, m_id);
+            *endOffset = characterCount();
+        }
+    }
+    int selectionCount() const override { return HasNews() ? 1 : 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override {
+        const QString all = Text();
+        const int end = endOffset < 0 ? int(all.size()) : std::min(endOffset, int(all.size()));
+        const int start = std::clamp(startOffset, 0, end);
+        return all.mid(start, end - start);
+    }
+    // Boundaries are the whole text: a cell is read at once, never by word or line.
+    QString textBeforeOffset(int, QAccessible::TextBoundaryType, int* startOffset,
+                             int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        return QString();
+    }
+    QString textAfterOffset(int, QAccessible::TextBoundaryType, int* startOffset,
+                            int* endOffset) const override {
+        *startOffset = *endOffset = characterCount();
+        return QString();
+    }
+    QString textAtOffset(int, QAccessible::TextBoundaryType, int* startOffset,
+                         int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return Text();
+    }
+    int characterCount() const override { return int(Text().size()); }
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint&) const override { return 0; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return QString();
     }
 
     bool isSelected() const override { return false; }
@@ -143,6 +195,9 @@ public:
     const Grid* Owner() const { return m_grid.data(); }
 
 private:
+    QString Text() const { return isValid() ? CellText(*m_grid, m_id) : QString(); }
+    bool HasNews() const { return isValid() && m_grid->CursorTile() == m_id && !m_grid->News().isEmpty(); }
+
     int Cols() const { return m_grid->Board().Cols() > 0 ? m_grid->Board().Cols() : 1; }
 
     QPointer<Grid> m_grid;
@@ -227,6 +282,9 @@ QAccessibleInterface* GridFactory(const QString& className, QObject* object) {
 // look up (and make) the field's accessible interface for every event only to drop it.
 void Announce(Grid& grid, int TileID, QAccessible::Event type) {
     if (!QAccessible::isActive() || !HoldsTile(grid, TileID)) return;
+    // A cell is focused only while the field is: a focus event for it at any other time would
+    // pull the screen reader away from where the keyboard focus is.
+    if (type == QAccessible::Focus && !grid.hasFocus()) return;
     QAccessibleEvent event(&grid, type);
     event.setChild(TileID - 1);
     QAccessible::updateAccessibility(&event);
@@ -240,6 +298,16 @@ QString TileName(const Grid& grid, int TileID) {
     const int row = (TileID - 1) / cols + 1;
     const int col = (TileID - 1) % cols + 1;
     return Grid::tr("Row %1, column %2, %3").arg(row).arg(col).arg(LookWords(LookOf(grid, TileID)));
+}
+
+QString CellText(const Grid& grid, int TileID) {
+    const QString name = TileName(grid, TileID);
+    if (name.isEmpty() || grid.CursorTile() != TileID || grid.News().isEmpty()) return name;
+    return Grid::tr("%1. %2", "a tile's name, then the news said on it").arg(name, grid.News());
+}
+
+int NewsOffset(const Grid& grid, int TileID) {
+    return int(CellText(grid, TileID).size() - grid.News().size());
 }
 
 int TileLook(const Grid& grid, int TileID) {
@@ -256,6 +324,18 @@ void InstallGridAccessibility() {
 
 void AnnounceCursor(Grid& grid, int TileID) { Announce(grid, TileID, QAccessible::Focus); }
 void AnnounceTileName(Grid& grid, int TileID) { Announce(grid, TileID, QAccessible::NameChanged); }
+
+// Orca 43 speaks an insertion into the focused cell's text that is also its selection: the news
+// as CellText appends it. (It drops name and description changes of cells: Qt 6.4 sends them
+// without the new text.)
+void AnnounceNews(Grid& grid, int TileID) {
+    if (!QAccessible::isActive() || !HoldsTile(grid, TileID) || !grid.hasFocus()) return;
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(&grid);
+    QAccessibleInterface* cell = field ? field->child(TileID - 1) : nullptr;
+    if (!cell) return;
+    QAccessibleTextInsertEvent event(cell, NewsOffset(grid, TileID), grid.News());
+    QAccessible::updateAccessibility(&event);
+}
 
 void AnnounceNewField(Grid& grid) {
     if (!QAccessible::isActive()) return;

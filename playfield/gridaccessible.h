@@ -19,15 +19,22 @@ QString TileName(const Grid& grid, int TileID);
 // What TileName says of the tile's look, as a number: two looks of one tile read alike exactly
 // when their numbers are equal (0 for a tile the field does not hold). Cheap: no text is built.
 int TileLook(const Grid& grid, int TileID);
+// The cell's text as a screen reader reads it: TileName, and on the cursor tile the news said
+// last (Grid::Announce), "Row 2, column 5, flagged. hint: row 3, column 5". NewsOffset is where
+// the news starts in it.
+QString CellText(const Grid& grid, int TileID);
+int NewsOffset(const Grid& grid, int TileID);
 
 // Lets assistive tools see every Grid as a table of its tiles (safe to call more than once).
 void InstallGridAccessibility();
 
 // News for assistive tools, each about the cell of one tile: the keyboard cursor is on it now
-// (a focus event), or its name has changed; and a new field has replaced every cell. Nothing
-// is sent while no assistive tool listens.
+// (a focus event, sent only while the field has the focus), or its name has changed; and a new field has
+// replaced every cell. Nothing is sent while no assistive tool listens.
 void AnnounceCursor(Grid& grid, int TileID);
 void AnnounceTileName(Grid& grid, int TileID);
 void AnnounceNewField(Grid& grid);
+// The news the cursor tile's cell holds now (Grid::News), told as text added to the cell.
+void AnnounceNews(Grid& grid, int TileID);
 
 }  // namespace playfield

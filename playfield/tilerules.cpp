@@ -4,9 +4,14 @@
 #include "tilerules.h"
 
 #include "checked.h"
+#include "clogicfield.h"
 #include "mousemasks.h"
 #include "pointershape.h"
 #include "scopeexit.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <random>
 
 namespace playfield {
 
@@ -52,6 +57,49 @@ void TileRules::NewField(int32_t Rows, int32_t Cols, int32_t Bombs) {
     m_shown.assign(static_cast<size_t>(m_board.Count()) + 1, artwork::tile::kCovered);
     m_shown[0] = 0;
     m_safeLeft = m_board.Count() - m_board.Bombs();
+    m_layoutPending = m_logicOption;
+    m_logicField = false;
+    m_uncovered = false;
+}
+
+void TileRules::setLogicFields(bool New_LogicFields) {
+    m_logicOption = New_LogicFields;
+    if (!m_uncovered) m_layoutPending = New_LogicFields;
+}
+
+void TileRules::LayOut(int16_t TileID) {
+    m_layoutPending = false;
+    m_uncovered = true;
+    const auto busy = BusyPointer(m_owner);
+    std::mt19937_64 random(m_logicSeed ? *m_logicSeed
+                                       : (uint64_t{std::random_device{}()} << 32) ^ std::random_device{}());
+    const int32_t rows = m_board.Rows();
+    const int32_t cols = m_board.Cols();
+    const int32_t bombs = m_board.Bombs();
+    const auto deadline = std::chrono::steady_clock::now() + logicfield::kTimeLimit;
+    std::optional<std::vector<int16_t>> ids = logicfield::Make(rows, cols, bombs, TileID, random, deadline);
+    m_logicField = ids.has_value();
+    if (!ids) ids = logicfield::Ordinary(rows, cols, bombs, TileID, random);
+    for (cCell& cell : m_board) cell.setBomb(fuse::kFalse);
+    for (int16_t id : *ids) m_board.Item(id).setBomb(fuse::kTrue);
+    m_safeLeft = 0;
+    for (const cCell& cell : m_board) m_safeLeft += IsDone(cell) ? 0 : 1;
+    m_owner.FieldLaidOut(TileID, m_logicField);
+}
+
+int16_t TileRules::LayoutHintTile() const {
+    int16_t best = 0;
+    int32_t bestDistance = 0;
+    const int32_t rows = m_board.Rows();
+    const int32_t cols = m_board.Cols();
+    for (const cCell& cell : m_board) {
+        if (IsUncovered(cell) || IsFlagged(cell) || IsQuestioned(cell)) continue;
+        // Twice the distance from the centre in each axis, so that the centre of an even side
+        // (between two tiles) stays whole.
+        const int32_t distance = std::abs(2 * cell.Row() - rows - 1) + std::abs(2 * cell.Col() - cols - 1);
+        if (best == 0 || distance < bestDistance) best = cell.ID(), bestDistance = distance;
+    }
+    return best;
 }
 
 int16_t TileRules::ShownPicture(int32_t TileID) const {
@@ -233,6 +281,8 @@ void TileRules::Uncover(size_t index) {
     const int16_t id = m_work[index].TileID;
     cCell& cell = m_board.Item(id);
     if (IsFlagged(cell)) return;
+    if (m_layoutPending) LayOut(id);
+    m_uncovered = true;
     Expose(cell);
     if (IsQuestioned(cell)) {
         cell.setQuestioned(fuse::kFalse);
@@ -330,7 +380,13 @@ int16_t TileRules::HintTile() const {
 
 void TileRules::Hint(int16_t DoHint) {
     const auto busy = BusyPointer(m_owner);
-    const int16_t id = HintTile();
+    int16_t id = 0;
+    if (m_layoutPending) {
+        id = LayoutHintTile();
+        if (id != 0) LayOut(id);
+    } else {
+        id = HintTile();
+    }
     if (id != 0) {
         if (fuse::IsSet(DoHint)) {
             Release(id, 1, 0, 0.0f, 0.0f);

@@ -46,6 +46,12 @@ public:
     // The hint's flash: let the open look be drawn (pending paints and timers only, no user
     // input), then hold it for 200 milliseconds.
     virtual void Flash(int16_t TileID) = 0;
+    // With logic fields on, the field was laid out around TileID at its first uncovering press:
+    // Logic false when no logic field came in time and an ordinary one is played instead.
+    virtual void FieldLaidOut(int16_t TileID, bool Logic) {
+        (void)TileID;
+        (void)Logic;
+    }
 };
 
 // Press and release on a tile (the button and shift masks of surface/mousemasks.h, compared for
@@ -67,6 +73,21 @@ public:
     // Reproducible fields: every later NewField places its bombs on exactly these ids (until
     // cleared with std::nullopt), as cGrid::setFixedBombs describes.
     void setFixedBombs(std::optional<std::vector<int16_t>> ids) { m_board.setFixedBombs(std::move(ids)); }
+
+    // Logic fields, from the next NewField on: the bombs are laid out at the first release that
+    // uncovers a tile (or the hint before it), around that tile, as a field that can be won from
+    // it without a guess (logicfield::Make); flags and question marks set before stay where
+    // they are. When none comes in time, an ordinary field is laid out around the tile instead.
+    // Off, a field is played as the board drew it. A change applies to the field in play too
+    // while none of its tiles has been uncovered.
+    void setLogicFields(bool New_LogicFields);
+    bool LogicFields() const { return m_logicOption; }
+    // Whether the current field was laid out as a logic field; false until its layout.
+    bool LogicField() const { return m_logicField; }
+    // Whether the current field still waits for its layout.
+    bool LayoutPending() const { return m_layoutPending; }
+    // A fixed seed for the layouts (tests, bug reports); by default each is seeded afresh.
+    void setLogicSeed(std::optional<uint64_t> seed) { m_logicSeed = seed; }
 
     // Builds a new board with Initialize(Rows, Cols, Bombs), resets the counters and shows every
     // tile covered (without PictureChanged calls: the owner lays out new elements). The mouse
@@ -140,6 +161,11 @@ private:
     void SetFlagged(cCell& cell, int16_t fFlagged);
     void ShowBombs();
     void CheckSolved();
+    // Lays the bombs out around TileID (logic fields), keeping every mark of the tiles.
+    void LayOut(int16_t TileID);
+    // The tile the hint lays a pending field out from: the covered, unmarked tile nearest the
+    // centre (the lowest id among equals), or 0.
+    int16_t LayoutHintTile() const;
 
     TileRulesOwner& m_owner;
     cGrid m_board;
@@ -154,6 +180,11 @@ private:
     int16_t m_chordTile = 0;         // the tile of the last chord press
     uint64_t m_chordGeneration = 0;  // the field that chord was pressed on
     int16_t m_fLeftDown = 0;
+    bool m_logicOption = false;
+    bool m_layoutPending = false;
+    bool m_logicField = false;
+    bool m_uncovered = false;  // some tile of this field has been uncovered (or laid out from)
+    std::optional<uint64_t> m_logicSeed;
 };
 
 }  // namespace playfield

@@ -76,6 +76,11 @@ QStringView NameField(const QString& entry, qsizetype comma) {
 
 }  // namespace
 
+QString ShownName(QStringView name) {
+    if (name != QLatin1String(kDefaultName)) return name.toString();
+    return QCoreApplication::translate("BestTimes", kDefaultName);
+}
+
 QString EntryName(const QString& entry) {
     const qsizetype comma = entry.indexOf(kFieldSeparator);
     return comma < 0 ? QString() : NameField(entry, comma).toString();
@@ -131,7 +136,7 @@ QStringList TableLines(const QString& stored) {
         } else {
             line += QStringView(entry).left(comma);
             line += QLatin1Char('\t');
-            line += NameField(entry, comma);
+            line += ShownName(NameField(entry, comma));
         }
         lines.append(std::move(line));
     }
@@ -183,7 +188,7 @@ bool RecordBestTime(CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bom
     // The store is not locked while the player types: another window may record meanwhile.
     const QString name =
         askName(QCoreApplication::translate("BestTimes", kNamePrompt),
-                QCoreApplication::translate("BestTimes", kNameTitle), placement->suggestedName);
+                QCoreApplication::translate("BestTimes", kNameTitle), ShownName(placement->suggestedName));
 
     // Without the lock (another window holding it past the wait) the time is entered all the same.
     const auto lock = store.LockStore();

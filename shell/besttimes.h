@@ -26,6 +26,10 @@ inline constexpr char kDefaultTable[] =
     "995,Anonymous~993,Anonymous~991,Anonymous~990,Anonymous";
 // Stands in for a stored entry that cannot be read.
 inline constexpr char kRepairEntry[] = "999,Anonymous";
+// The name the default table gives its entries. It is stored as it stands, and shown in the
+// player's language wherever a table's names are shown or suggested.
+inline constexpr char kDefaultName[] = QT_TRANSLATE_NOOP("BestTimes", "Anonymous");
+QString ShownName(QStringView name);
 // The name box's texts, translated where they are shown.
 inline constexpr char kNamePrompt[] = QT_TRANSLATE_NOOP("BestTimes", "Enter your name");
 inline constexpr char kNameTitle[] = QT_TRANSLATE_NOOP("BestTimes", "Top 10 Score");

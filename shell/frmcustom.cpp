@@ -103,6 +103,22 @@ frmCustom::frmCustom(QWidget* parent) : QDialog(parent) {
     connect(m_cmdCancel, &QPushButton::clicked, this, &frmCustom::reject);
 }
 
+void frmCustom::ShowLogicLimit(int Percent) {
+    if (m_lblLogicLimit == nullptr) {
+        m_lblLogicLimit = new QLabel(this);
+        m_lblLogicLimit->setObjectName(QStringLiteral("lblLogicLimit"));
+        m_lblLogicLimit->setWordWrap(true);
+    }
+    m_lblLogicLimit->setText(
+        tr("Logic fields: at most %1 bombs in every 100 tiles. A denser field is played as an ordinary one.")
+            .arg(Percent));
+    const QRect client = surface::PixelRectFromTwips(0, 0, 3675, 1215);
+    const QRect left = surface::PixelRectFromTwips(120, 1215, 3435, 0);
+    const int height = m_lblLogicLimit->heightForWidth(left.width());
+    m_lblLogicLimit->setGeometry(left.left(), client.height(), left.width(), height);
+    setFixedSize(client.width(), client.height() + height + left.left());
+}
+
 // Destroying a shown dialog hides it, and the box with the focus then loses it; by then this
 // object is only a QDialog, so the corrections must no longer run.
 frmCustom::~frmCustom() {

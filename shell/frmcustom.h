@@ -40,6 +40,11 @@ public:
     QPushButton* cmdOK() const { return m_cmdOK; }
     QPushButton* cmdCancel() const { return m_cmdCancel; }
     QLabel* Label1(int index) const { return m_label1.at(static_cast<size_t>(index)); }
+    // With logic fields on, a line below the boxes says how dense a logic field may be (at most
+    // Percent bombs in every hundred tiles); the dialog grows by that line. Without a call the
+    // dialog is as it always was. The line is lblLogicLimit.
+    void ShowLogicLimit(int Percent);
+    QLabel* lblLogicLimit() const { return m_lblLogicLimit; }
 
     // The corrections on texts alone, as the boxes apply them.
     struct Texts {
@@ -71,4 +76,5 @@ private:
     surface::TextBox* m_txtColumns;
     surface::TextBox* m_txtBombs;
     std::array<QLabel*, 3> m_label1{};
+    QLabel* m_lblLogicLimit = nullptr;
 };

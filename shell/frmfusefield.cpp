@@ -6,17 +6,23 @@
 #include "besttimes.h"
 #include "bitmaps.h"
 #include "checked.h"
+#include "clogicfield.h"
 #include "cregsettings.h"
 #include "frmabout.h"
 #include "frmbesttimes.h"
 #include "frmcustom.h"
+#include "frmlastgame.h"
 #include "frmstatistics.h"
+#include "gamerecorder.h"
+#include "gamereplay.h"
+#include "grid.h"
 #include "inputbox.h"
 #include "lastfield.h"
 #include "listbox.h"
 #include "mainpart.h"
 #include "numbertext.h"
 #include "pictureids.h"
+#include "recordfolder.h"
 #include "screen.h"
 #include "statistics.h"
 #include "textbox.h"
@@ -25,12 +31,15 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QTimer>
 
 #include <exception>
+#include <iostream>
 
 namespace {
 
@@ -40,6 +49,9 @@ const QString kDefaultBombs = QStringLiteral("10");
 const QString kCustomType = QString::fromLatin1(LastField::kCustomType);
 
 QString Text(const char* latin1) { return QString::fromLatin1(latin1); }
+
+// How long the notice over the field stays.
+constexpr int kNoticeMilliseconds = 8000;
 
 }  // namespace
 
@@ -66,9 +78,16 @@ frmFuseField::frmFuseField(QWidget* parent) : QMainWindow(parent) {
     // A menu bar that wraps onto more lines, or changes its font, changes the window's height.
     menuBar()->installEventFilter(this);
 
+    // The recorder hears the panel's events before this window does: a game is recorded before
+    // it is counted, and before a win asks for a name.
+    m_recorder = new records::GameRecorder(*m_MainPart1, this);
+    m_recorder->setLogicField([this] { return m_MainPart1->LogicField(); });
+    connect(m_recorder, &records::GameRecorder::Recorded, this, &frmFuseField::WriteRecord);
+
     connect(m_MainPart1, &MainPart::Resize, this, &frmFuseField::Fit);
     connect(m_MainPart1, &MainPart::GridEvent, this, &frmFuseField::MainPart1_GridEvent);
     connect(m_MainPart1, &MainPart::MouseDown, this, &frmFuseField::MainPart1_MouseDown);
+    connect(m_MainPart1, &MainPart::FieldLaidOut, this, &frmFuseField::MainPart1_FieldLaidOut);
     Load();
 }
 
@@ -103,9 +122,12 @@ void frmFuseField::CreateMenus() {
     // Marks carries a flag that is off: shown, but disabled, and without a command.
     m_mnuGameMarks = item(m_mnuGame, "mnuGameMarks", tr("&Marks (?)"));
     m_mnuGameMarks->setEnabled(false);
+    m_mnuGameLogicFields = item(m_mnuGame, "mnuGameLogicFields", tr("&Logic Fields"));
+    m_mnuGameLogicFields->setCheckable(true);
     separator(m_mnuGame, "mnuGameSep3");
     m_mnuGameBestTimes = item(m_mnuGame, "mnuGameBestTimes", tr("Best &Times"));
     m_mnuGameStatistics = item(m_mnuGame, "mnuGameStatistics", tr("&Statistics..."));
+    m_mnuGameLastGame = item(m_mnuGame, "mnuGameLastGame", tr("L&ast Game..."));
     separator(m_mnuGame, "mnuGameSep4");
     m_mnuGameExit = item(m_mnuGame, "mnuGameExit", tr("E&xit"));
     m_mnuGameExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
@@ -122,8 +144,10 @@ void frmFuseField::CreateMenus() {
     connect(m_mnuGameExpert, &QAction::triggered, this, [this] { LevelStep(kExpert, m_mnuGameExpert); });
     connect(m_mnuGameCustom, &QAction::triggered, this, &frmFuseField::mnuGameCustom_Click);
     connect(m_mnuGameHint, &QAction::triggered, this, &frmFuseField::mnuGameHint_Click);
+    connect(m_mnuGameLogicFields, &QAction::triggered, this, &frmFuseField::mnuGameLogicFields_Click);
     connect(m_mnuGameBestTimes, &QAction::triggered, this, &frmFuseField::ShowBestTimes);
     connect(m_mnuGameStatistics, &QAction::triggered, this, &frmFuseField::ShowStatistics);
+    connect(m_mnuGameLastGame, &QAction::triggered, this, &frmFuseField::ShowLastGame);
     connect(m_mnuGameExit, &QAction::triggered, this, &QWidget::close);
     connect(m_mnuHelpAbout, &QAction::triggered, this, &frmFuseField::mnuHelpAbout_Click);
 }
@@ -179,6 +203,10 @@ void frmFuseField::Load() {
     surface::BusyPointer busy;
     Fit();
     m_settings = std::make_unique<CRegSettings>();
+    const bool logic =
+        m_settings->GetSetting(Text(kOptions), Text(kLogicFieldsKey), QString()) == QLatin1String("1");
+    m_mnuGameLogicFields->setChecked(logic);
+    m_MainPart1->setLogicFields(logic);
     BuildStoredField();
 }
 
@@ -246,6 +274,17 @@ void frmFuseField::StoreLastGrid(const QString& type) {
 void frmFuseField::Unload() {
     if (m_unloaded) return;
     m_unloaded = true;
+    if (m_replay) {
+        m_replay->Stop();
+        m_replay->deleteLater();  // it may be inside one of its moves
+        m_replay = nullptr;
+        m_recorder->setRecording(true);
+        // The field stored is the one in play before the replay, not the record's.
+        m_MainPart1->setRows(m_beforeReplay.Rows);
+        m_MainPart1->setCols(m_beforeReplay.Cols);
+        m_MainPart1->setBombs(m_beforeReplay.Bombs);
+    }
+    m_recorder->Close();
     CountGame(m_tally.Close());
     if (m_settings) (void)Statistics::WriteUnwritten(*m_settings, m_unwrittenGames);  // a last chance
     StoreLastGrid(m_type);
@@ -260,6 +299,10 @@ void frmFuseField::closeEvent(QCloseEvent* event) {
 
 void frmFuseField::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
+        if (m_replay) {
+            EndReplay();
+            return;
+        }
         showMinimized();
         return;
     }
@@ -270,6 +313,7 @@ void frmFuseField::LevelStep(const Level& level, QAction* item) {
     if (!m_settings) return;
     surface::BusyPointer busy;
     CheckLevel(item);  // also undoes the toggle the menu made on its own
+    NewFieldAhead();
     m_MainPart1->BuildGrid(level.rows, level.cols, level.bombs);
     StoreLastGrid(Text(level.type));
     WritePendingTimes();
@@ -284,6 +328,7 @@ void frmFuseField::mnuGameCustom_Click() {
     dialog.txtRows()->setText(QString::number(m_MainPart1->Rows()));
     dialog.txtColumns()->setText(QString::number(m_MainPart1->Cols()));
     dialog.txtBombs()->setText(QString::number(m_MainPart1->Bombs()));
+    if (m_MainPart1->LogicFields()) dialog.ShowLogicLimit(logicfield::kMaxPercent);
     dialog.exec();
     if (dialog.IsCancelled()) return;
 
@@ -297,20 +342,72 @@ void frmFuseField::mnuGameCustom_Click() {
     }
     surface::BusyPointer busy;
     CheckLevel(m_mnuGameCustom);
+    NewFieldAhead();
     m_MainPart1->BuildGrid();
     StoreLastGrid(kCustomType);
     WritePendingTimes();
 }
 
 void frmFuseField::mnuGameNew_Click() {
+    if (m_replay) {
+        EndReplay();
+        return;
+    }
     surface::BusyPointer busy;
+    m_recorder->AnnounceNewField();
     m_MainPart1->setSmilyFace(artwork::face::kPressed);
     surface::ProcessPendingEvents();  // the pressed face is drawn before the rebuild
     m_MainPart1->BuildGrid();
     m_MainPart1->setSmilyFace(artwork::face::kSmile);
 }
 
-void frmFuseField::mnuGameHint_Click() { m_MainPart1->Hint(fuse::kFalse); }
+void frmFuseField::mnuGameHint_Click() {
+    if (m_replay) return;  // the replay's field takes no input
+    m_recorder->Hint(fuse::kFalse);
+    m_MainPart1->Hint(fuse::kFalse);
+}
+
+// The option applies to the next field, and to the field in play while none of its tiles has
+// been uncovered.
+void frmFuseField::mnuGameLogicFields_Click(bool checked) {
+    m_MainPart1->setLogicFields(checked);
+    // A choice the store cannot take still holds for this run; the next start reads it as off.
+    (void)m_settings->SaveSetting(Text(kOptions), Text(kLogicFieldsKey),
+                                  checked ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void frmFuseField::MainPart1_FieldLaidOut(int32_t, bool Logic) {
+    if (!Logic)
+        ShowNotice(tr(
+            "No logic field of this size came in time: this is an ordinary field, and it may need a guess."));
+}
+
+// A line of text over the bottom of the field, for a few seconds: it takes no input and leaves
+// the window's size as it is.
+void frmFuseField::ShowNotice(const QString& text) {
+    if (m_lblNotice == nullptr) {
+        m_lblNotice = new QLabel(this);
+        m_lblNotice->setObjectName(QStringLiteral("lblNotice"));
+        m_lblNotice->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_lblNotice->setWordWrap(true);
+        m_lblNotice->setAutoFillBackground(true);
+        m_lblNotice->setBackgroundRole(QPalette::ToolTipBase);
+        m_lblNotice->setForegroundRole(QPalette::ToolTipText);
+        m_lblNotice->setFrameShape(QFrame::Box);
+        m_lblNotice->setMargin(3);
+        m_noticeTimer = new QTimer(this);
+        m_noticeTimer->setSingleShot(true);
+        connect(m_noticeTimer, &QTimer::timeout, m_lblNotice, &QWidget::hide);
+    }
+    m_lblNotice->setText(text);
+    m_lblNotice->setAccessibleName(text);
+    const QRect panel = m_MainPart1->geometry();
+    const int height = m_lblNotice->heightForWidth(panel.width());
+    m_lblNotice->setGeometry(panel.left(), panel.bottom() + 1 - height, panel.width(), height);
+    m_lblNotice->show();
+    m_lblNotice->raise();
+    m_noticeTimer->start(kNoticeMilliseconds);
+}
 
 void frmFuseField::mnuHelpAbout_Click() {
     frmAbout about(this);
@@ -318,13 +415,17 @@ void frmFuseField::mnuHelpAbout_Click() {
 }
 
 void frmFuseField::MainPart1_GridEvent(int32_t, int32_t GridEvents) {
+    if (m_replay) return;  // a replay counts nothing
+    if (GridEvents == playfield::code::kNewField && m_lblNotice != nullptr) m_lblNotice->hide();
     // The game is counted before the name is asked for: a window closed from the name box loses
     // no count.
     CountGame(m_tally.GridEvent(GridEvents, CurrentSize(), m_MainPart1->TimerValue()));
     if (GridEvents == playfield::code::kSolved) RecordBestTime();
 }
 
-void frmFuseField::MainPart1_MouseDown() { m_tally.MouseDown(CurrentSize()); }
+void frmFuseField::MainPart1_MouseDown() {
+    if (!m_replay) m_tally.MouseDown(CurrentSize());
+}
 
 FieldSize frmFuseField::CurrentSize() const {
     return {m_MainPart1->Rows(), m_MainPart1->Cols(), m_MainPart1->Bombs()};
@@ -391,7 +492,7 @@ void frmFuseField::ShowStatistics() {
     for (const FieldSize& size : sizes) {
         const Statistics::BestEntry best = Statistics::BestTime(*m_settings, size, m_pendingTimes);
         entries.push_back({size, SizeCaption(size), Statistics::Read(*m_settings, size, m_unwrittenGames),
-                           best.Time, best.Name});
+                           best.Time, BestTimes::ShownName(best.Name)});
     }
     frmStatistics window(this);
     window.SetEntries(entries, currentIndex);
@@ -400,4 +501,74 @@ void frmFuseField::ShowStatistics() {
         window.SetFigures(size, Statistics::Read(*m_settings, size, m_unwrittenGames));
     });
     window.exec();
+}
+
+// A level, Custom or New is about to build a field: a replay ends first, and the recorder knows
+// the new field is not the face's.
+void frmFuseField::NewFieldAhead() {
+    if (m_replay) {
+        m_replay->Stop();
+        m_replay->deleteLater();
+        m_replay = nullptr;
+        m_MainPart1->Grid1()->setFixedBombs(std::nullopt);
+        m_MainPart1->setLogicFields(m_logicBeforeReplay);
+        m_recorder->setRecording(true);
+    }
+    m_recorder->AnnounceNewField();
+}
+
+// The one line a record that cannot be written leaves; play goes on as if it had been.
+void frmFuseField::WriteRecord(const std::string& record) {
+    m_lastRecord = record;
+    const records::WriteOutcome written = records::WriteRecord(records::RecordFolder(), record);
+    if (!written.error.isEmpty())
+        std::cerr << "fusefield: the game record was not written to " << records::RecordFolder().toStdString()
+                  << ": " << written.error.toStdString() << std::endl;
+}
+
+std::string frmFuseField::LastRecord() const {
+    if (!m_lastRecord.empty()) return m_lastRecord;
+    return records::NewestRecord(records::RecordFolder()).value_or(std::string());
+}
+
+void frmFuseField::ShowLastGame() {
+    if (!m_settings) return;
+    frmLastGame window(this);
+    window.SetRecord(LastRecord());
+    window.exec();
+    if (const std::optional<records::GameRecord> chosen = window.ChosenRecord())
+        (void)StartReplay(*chosen, window.Speed());  // false only while closing, when nothing is to be done
+}
+
+bool frmFuseField::StartReplay(const records::GameRecord& record, int Speed) {
+    if (m_unloaded) return false;
+    if (m_replay) EndReplay();
+    surface::BusyPointer busy;
+    if (m_tally.GameOn()) {  // the game in progress is abandoned, as by New
+        m_recorder->AnnounceNewField();
+        m_MainPart1->BuildGrid();
+    }
+    m_beforeReplay = CurrentSize();
+    m_logicBeforeReplay = m_MainPart1->LogicFields();
+    m_MainPart1->setLogicFields(false);  // the record holds the layout to play
+    m_recorder->setRecording(false);
+    m_replay = new records::GameReplay(*m_MainPart1, record, Speed, this);
+    connect(m_replay, &records::GameReplay::Failed, this, [this](long, const QString&) {
+        QMetaObject::invokeMethod(this, &frmFuseField::EndReplay, Qt::QueuedConnection);
+    });
+    m_replay->Start();
+    return true;
+}
+
+void frmFuseField::EndReplay() {
+    if (!m_replay) return;
+    surface::BusyPointer busy;
+    m_replay->Stop();
+    m_replay->deleteLater();
+    m_replay = nullptr;
+    m_MainPart1->Grid1()->setFixedBombs(std::nullopt);
+    m_recorder->setRecording(true);
+    m_recorder->AnnounceNewField();
+    m_MainPart1->setLogicFields(m_logicBeforeReplay);
+    m_MainPart1->BuildGrid(m_beforeReplay.Rows, m_beforeReplay.Cols, m_beforeReplay.Bombs);
 }

@@ -16,11 +16,20 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 class CRegSettings;
 class MainPart;
 class QAction;
+class QLabel;
 class QMenu;
+class QTimer;
+
+namespace records {
+class GameRecorder;
+class GameReplay;
+struct GameRecord;
+}  // namespace records
 
 // Owns the settings store and the game panel MainPart1. It turns menu commands into operations on
 // the panel, keeps its own size at the panel's size plus the menu bar (the player cannot resize
@@ -53,8 +62,12 @@ public:
     QAction* mnuGameCustom() const { return m_mnuGameCustom; }
     QAction* mnuGameHint() const { return m_mnuGameHint; }
     QAction* mnuGameMarks() const { return m_mnuGameMarks; }
+    QAction* mnuGameLogicFields() const { return m_mnuGameLogicFields; }
+    // The notice shown over the field when no logic field came in time (hidden otherwise).
+    QLabel* lblNotice() const { return m_lblNotice; }
     QAction* mnuGameBestTimes() const { return m_mnuGameBestTimes; }
     QAction* mnuGameStatistics() const { return m_mnuGameStatistics; }
+    QAction* mnuGameLastGame() const { return m_mnuGameLastGame; }
     QAction* mnuGameExit() const { return m_mnuGameExit; }
     QAction* mnuHelpAbout() const { return m_mnuHelpAbout; }
 
@@ -68,6 +81,22 @@ public:
     // Shows the statistics of the current field size, and of every other size that has some, in a
     // fresh statistics window.
     void ShowStatistics();
+    // Shows the last finished game (the newest record in the records folder) in a fresh Last
+    // Game window, and starts the replay it asks for.
+    void ShowLastGame();
+
+    // Every game is recorded (records/gamerecorder.h) and written to the records folder when it
+    // ends; a record that cannot be written is dropped with one line on standard error.
+    records::GameRecorder* Recorder() const { return m_recorder; }
+    // The text of the last game recorded in this run, or of the newest record on disk.
+    std::string LastRecord() const;
+    // Plays a record back on the panel at Speed times its speed: the field takes no input,
+    // nothing is counted, and Esc, F2 or any new field ends it (a game in progress is abandoned
+    // first). Returns false, changing nothing, while the window is closing.
+    bool StartReplay(const records::GameRecord& record, int Speed);
+    // Ends a replay and builds a new field of the size in play before it.
+    void EndReplay();
+    bool Replaying() const { return m_replay != nullptr; }
 
     // Section and keys of the last field, and the texts stored under "Type".
     static constexpr char kLastGrid[] = "LastGrid";
@@ -75,6 +104,9 @@ public:
     static constexpr char kColsKey[] = "Cols";
     static constexpr char kBombsKey[] = "Bombs";
     static constexpr char kTypeKey[] = "Type";
+    // The logic-fields option: "1" on, anything else (or nothing) off.
+    static constexpr char kOptions[] = "Options";
+    static constexpr char kLogicFieldsKey[] = "LogicFields";
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -100,11 +132,16 @@ private:
     void mnuGameCustom_Click();
     void mnuGameHint_Click();
     void mnuHelpAbout_Click();
+    void mnuGameLogicFields_Click(bool checked);
+    void MainPart1_FieldLaidOut(int32_t TileID, bool Logic);
+    void ShowNotice(const QString& text);
     void MainPart1_GridEvent(int32_t TileID, int32_t GridEvents);
     void MainPart1_MouseDown();
     FieldSize CurrentSize() const;
     void CountGame(const std::optional<FinishedGame>& game);
     QString SizeCaption(const FieldSize& size) const;
+    void WriteRecord(const std::string& record);
+    void NewFieldAhead();
 
     std::unique_ptr<CRegSettings> m_settings;
     MainPart* m_MainPart1 = nullptr;
@@ -117,6 +154,11 @@ private:
     BestTimes::PendingTimes m_pendingTimes;
     // A size the window system imposed and that was answered with a request for the fitted size.
     QSize m_imposedSize;
+    records::GameRecorder* m_recorder = nullptr;
+    std::string m_lastRecord;  // of this run
+    records::GameReplay* m_replay = nullptr;
+    FieldSize m_beforeReplay;
+    bool m_logicBeforeReplay = false;
 
     QMenu* m_mnuGame = nullptr;
     QMenu* m_mnuHelp = nullptr;
@@ -127,8 +169,12 @@ private:
     QAction* m_mnuGameCustom = nullptr;
     QAction* m_mnuGameHint = nullptr;
     QAction* m_mnuGameMarks = nullptr;
+    QAction* m_mnuGameLogicFields = nullptr;
+    QLabel* m_lblNotice = nullptr;
+    QTimer* m_noticeTimer = nullptr;
     QAction* m_mnuGameBestTimes = nullptr;
     QAction* m_mnuGameStatistics = nullptr;
+    QAction* m_mnuGameLastGame = nullptr;
     QAction* m_mnuGameExit = nullptr;
     QAction* m_mnuHelpAbout = nullptr;
 };

@@ -40,6 +40,10 @@ const Caption kCaptions[frmStatistics::kRowCount] = {
     {QT_TRANSLATE_NOOP("frmStatistics", "Best time:"), QT_TRANSLATE_NOOP("frmStatistics", "Best time")},
 };
 
+// Room beside a caption in the list of sizes: the frame, the item's margins and a scroll bar's
+// worth of slack.
+constexpr int kListMargin = 24;
+
 // Counts as the player's locale writes them; the store keeps its own plain digits.
 QString Count(int32_t value) { return QLocale().toString(value); }
 
@@ -87,7 +91,7 @@ frmStatistics::frmStatistics(QWidget* parent) : QDialog(parent) {
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     m_lstSizes->setMinimumWidth(
-        fontMetrics().horizontalAdvance(QStringLiteral("Intermediate, 16 × 16, 40 bombs")) + 24);
+        fontMetrics().horizontalAdvance(QStringLiteral("Intermediate, 16 × 16, 40 bombs")) + kListMargin);
 
     setTabOrder(m_lstSizes, m_cmdReset);
     setTabOrder(m_cmdReset, m_cmdOK);
@@ -102,7 +106,14 @@ frmStatistics::frmStatistics(QWidget* parent) : QDialog(parent) {
 void frmStatistics::SetEntries(const std::vector<Entry>& entries, int current) {
     m_entries = entries;
     m_lstSizes->clear();
-    for (const Entry& entry : m_entries) m_lstSizes->addItem(entry.Caption);
+    // Wide enough for every caption, in whatever language the captions came.
+    int widest = m_lstSizes->minimumWidth() - kListMargin;
+    for (const Entry& entry : m_entries) {
+        m_lstSizes->addItem(entry.Caption);
+        widest = std::max(widest, m_lstSizes->fontMetrics().horizontalAdvance(entry.Caption));
+    }
+    m_lstSizes->setMinimumWidth(widest + kListMargin);
+    FitValueColumn();
     m_lstSizes->setCurrentRow(current);
     ShowEntry(m_lstSizes->currentRow());
 }
@@ -110,6 +121,7 @@ void frmStatistics::SetEntries(const std::vector<Entry>& entries, int current) {
 void frmStatistics::SetFigures(const FieldSize& size, const FieldStatistics& figures) {
     for (Entry& entry : m_entries)
         if (entry.Size == size) entry.Figures = figures;
+    FitValueColumn();
     ShowEntry(m_lstSizes->currentRow());
 }
 
@@ -119,45 +131,76 @@ QString frmStatistics::Caption(Row row) const { return m_captions[row]->text(); 
 QString frmStatistics::Shown(Row row) const { return m_values[row]->text(); }
 
 QString frmStatistics::StreakText(int32_t CurrentStreak) {
-    if (CurrentStreak > 0) return tr("%n win(s)", "current streak", CurrentStreak);
+    if (CurrentStreak > 0) return tr("%Ln win(s)", "current streak", CurrentStreak);
     if (CurrentStreak < 0)
-        return tr("%n loss(es)", "current streak", PluralCount(-static_cast<long long>(CurrentStreak)));
-    return tr("none");
+        return tr("%Ln loss(es)", "current streak", PluralCount(-static_cast<long long>(CurrentStreak)));
+    return tr("none", "no streak");
 }
 
-QString frmStatistics::SecondsText(int32_t seconds) { return tr("%n second(s)", nullptr, seconds); }
+QString frmStatistics::SecondsText(int32_t seconds) { return tr("%Ln second(s)", nullptr, seconds); }
 
 QString frmStatistics::BestTimeText(const QString& time, const QString& name) {
     bool number = false;
     const int seconds = time.toInt(&number);
     QString text = number ? SecondsText(seconds) : time;
-    if (text.isEmpty()) return name.isEmpty() ? tr("none") : name;
+    if (text.isEmpty()) return name.isEmpty() ? tr("none", "no time") : name;
     if (name.isEmpty()) return text;
     return tr("%1, %2", "best time, player's name").arg(text, name);
+}
+
+// A name longer than this many average characters is shown cut short with an ellipsis, so that no
+// name widens the window.
+constexpr int kShownNameChars = 20;
+
+QString frmStatistics::ShownName(const QString& name) const {
+    return fontMetrics().elidedText(name, Qt::ElideRight, fontMetrics().averageCharWidth() * kShownNameChars);
+}
+
+std::array<QString, frmStatistics::kRowCount> frmStatistics::Texts(const Entry& entry, bool elideName) const {
+    const FieldStatistics& f = entry.Figures;
+    const std::optional<int32_t> average = GameStatistics::AverageWinningSeconds(f);
+    std::array<QString, kRowCount> texts;
+    texts[Played] = Count(f.Played);
+    texts[Won] = Count(f.Won);
+    // No games, no rate: "none", as the other figures a size without games lacks.
+    texts[WinRate] = f.Played > 0
+                         ? tr("%1%", "win rate in percent").arg(Count(GameStatistics::WinRatePercent(f)))
+                         : tr("none", "no win rate");
+    texts[CurrentStreak] = StreakText(f.CurrentStreak);
+    texts[LongestWinningStreak] = Count(f.LongestWinningStreak);
+    texts[LongestLosingStreak] = Count(f.LongestLosingStreak);
+    texts[AverageTime] = average ? SecondsText(*average) : tr("none", "no time");
+    texts[BestTime] = BestTimeText(entry.BestTime, elideName ? ShownName(entry.BestName) : entry.BestName);
+    return texts;
+}
+
+// The figures' column is as wide as the widest figure of any listed size, so the window keeps its
+// width (and its buttons their place) as the selection moves. It never narrows while shown.
+void frmStatistics::FitValueColumn() {
+    int width = fontMetrics().horizontalAdvance(tr("none", "no time"));
+    for (const Entry& entry : m_entries)
+        for (const QString& text : Texts(entry, true))
+            width = std::max(width, fontMetrics().horizontalAdvance(text));
+    // A character to spare: a label lays its text out a pixel wider than its advance at times.
+    width = std::max(width + fontMetrics().averageCharWidth(), m_values[0]->minimumWidth());
+    for (QLabel* value : m_values) value->setMinimumWidth(width);
 }
 
 void frmStatistics::ShowEntry(int index) {
     const bool valid = index >= 0 && index < static_cast<int>(m_entries.size());
     m_cmdReset->setEnabled(valid);
-    QString texts[kRowCount];
+    std::array<QString, kRowCount> shown, whole;
     if (valid) {
         const Entry& entry = m_entries[static_cast<std::size_t>(index)];
-        const FieldStatistics& f = entry.Figures;
-        const std::optional<int32_t> average = GameStatistics::AverageWinningSeconds(f);
-        texts[Played] = Count(f.Played);
-        texts[Won] = Count(f.Won);
-        texts[WinRate] = tr("%1%", "win rate in percent").arg(Count(GameStatistics::WinRatePercent(f)));
-        texts[CurrentStreak] = StreakText(f.CurrentStreak);
-        texts[LongestWinningStreak] = Count(f.LongestWinningStreak);
-        texts[LongestLosingStreak] = Count(f.LongestLosingStreak);
-        texts[AverageTime] = average ? SecondsText(*average) : tr("none");
-        texts[BestTime] = BestTimeText(entry.BestTime, entry.BestName);
+        shown = Texts(entry, true);
+        whole = Texts(entry, false);
     }
     for (int row = 0; row < kRowCount; ++row) {
-        m_values[row]->setText(texts[row]);
-        // A screen reader reads each figure with what it is.
+        m_values[row]->setText(shown[row]);
+        // A figure cut short is whole in its tooltip; a screen reader reads it whole with its name.
+        m_values[row]->setToolTip(shown[row] == whole[row] ? QString() : whole[row]);
         m_values[row]->setAccessibleName(
-            tr("%1: %2", "a figure's name and its value").arg(tr(kCaptions[row].name), texts[row]));
+            tr("%1: %2", "a figure's name and its value").arg(tr(kCaptions[row].name), whole[row]));
     }
 }
 

@@ -73,6 +73,10 @@ signals:
     void ResetRequested(const FieldSize& size);
 
 private:
+    // The texts of an entry's figures, its best time's name cut short or whole.
+    std::array<QString, kRowCount> Texts(const Entry& entry, bool elideName) const;
+    QString ShownName(const QString& name) const;
+    void FitValueColumn();
     void ShowEntry(int index);
     void cmdReset_Click();
 

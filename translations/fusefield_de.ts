@@ -5,87 +5,96 @@
     <name>BestTimes</name>
     <message>
         <source>Enter your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte Namen eingeben</translation>
     </message>
     <message>
         <source>Top 10 Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Bestzeit</translation>
+    </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>Anonym</translation>
     </message>
 </context>
 <context>
     <name>Grid</name>
     <message>
         <source>Playing field</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielfeld</translation>
     </message>
     <message numerus="yes">
         <source>%1 by %2 tiles, %n bomb(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 mal %2 Kacheln, %n Bombe</numerusform>
+            <numerusform>%1 mal %2 Kacheln, %n Bomben</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 by %2 tiles, %n bomb(s), game over</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 mal %2 Kacheln, %n Bombe, Spiel vorbei</numerusform>
+            <numerusform>%1 mal %2 Kacheln, %n Bomben, Spiel vorbei</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n bomb(s) around</source>
         <comment>a tile</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n benachbarte Bombe</numerusform>
+            <numerusform>%n benachbarte Bomben</numerusform>
         </translation>
     </message>
     <message>
         <source>empty</source>
         <comment>a tile</comment>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <source>flagged</source>
         <comment>a tile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Flagge</translation>
     </message>
     <message>
         <source>question mark</source>
         <comment>a tile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fragezeichen</translation>
     </message>
     <message>
         <source>bomb</source>
         <comment>a tile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bombe</translation>
     </message>
     <message>
         <source>exploded bomb</source>
         <comment>a tile</comment>
-        <translation type="unfinished"></translation>
+        <translation>explodierte Bombe</translation>
     </message>
     <message>
         <source>wrong flag</source>
         <comment>a tile</comment>
-        <translation type="unfinished"></translation>
+        <translation>falsche Flagge</translation>
     </message>
     <message>
         <source>covered</source>
         <comment>a tile</comment>
-        <translation type="unfinished"></translation>
+        <translation>verdeckt</translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1</translation>
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1</translation>
     </message>
     <message>
         <source>Row %1, column %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1, Spalte %2, %3</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>a tile&apos;s name, then the news said on it</comment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -93,185 +102,189 @@
     <message>
         <source>Playing</source>
         <comment>the face</comment>
-        <translation type="unfinished"></translation>
+        <translation>Im Spiel</translation>
     </message>
     <message>
         <source>Pressed</source>
         <comment>the face</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gedrückt</translation>
     </message>
     <message>
         <source>Uncovering</source>
         <comment>the face</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aufdecken</translation>
     </message>
     <message>
         <source>Won</source>
         <comment>the face</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gewonnen</translation>
     </message>
     <message>
         <source>Lost</source>
         <comment>the face</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verloren</translation>
     </message>
     <message numerus="yes">
         <source>You won in %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Gewonnen in %n Sekunde</numerusform>
+            <numerusform>Gewonnen in %n Sekunden</numerusform>
         </translation>
     </message>
     <message>
         <source>You lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Verloren</translation>
     </message>
     <message>
         <source>New game</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Spiel</translation>
     </message>
     <message>
         <source>Bombs left: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbleibende Bomben: %1</translation>
     </message>
     <message>
         <source>Time: %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit: %1 Sekunden</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>About Fusefield</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Fusefield</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>frmBestTimes</name>
     <message>
         <source>Best Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestzeiten</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>frmCustom</name>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen:</translation>
     </message>
     <message>
         <source>Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten:</translation>
     </message>
     <message>
         <source>Mines:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bomben:</translation>
     </message>
 </context>
 <context>
     <name>frmFuseField</name>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spiel</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>&amp;Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anfänger</translation>
     </message>
     <message>
         <source>&amp;Intermediate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fortgeschrittene</translation>
     </message>
     <message>
         <source>&amp;Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Experten</translation>
     </message>
     <message>
         <source>&amp;Custom...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ben&amp;utzerdefiniert...</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipp</translation>
     </message>
     <message>
         <source>&amp;Marks (?)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Markierungen (?)</translation>
     </message>
     <message>
         <source>Best &amp;Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Best&amp;zeiten</translation>
     </message>
     <message>
         <source>&amp;Statistics...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Statistik...</translation>
+    </message>
+    <message>
+        <source>L&amp;ast Game...</source>
+        <translation>Letztes S&amp;piel...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;About Fusefield...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über Fusefield...</translation>
     </message>
     <message>
         <source>Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfänger</translation>
     </message>
     <message>
         <source>Intermediate</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortgeschrittene</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Experten</translation>
     </message>
     <message numerus="yes">
         <source>%1, %2 × %3, %n bomb(s)</source>
         <comment>level, rows, columns</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %2 × %3, %n Bombe</numerusform>
+            <numerusform>%1, %2 × %3, %n Bomben</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 × %2, %n bomb(s)</source>
         <comment>rows, columns</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 × %2, %n Bombe</numerusform>
+            <numerusform>%1 × %2, %n Bomben</numerusform>
         </translation>
     </message>
 </context>
@@ -279,133 +292,139 @@
     <name>frmStatistics</name>
     <message>
         <source>Games played:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespielte Spiele:</translation>
     </message>
     <message>
         <source>Games played</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespielte Spiele</translation>
     </message>
     <message>
         <source>Games won:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewonnene Spiele:</translation>
     </message>
     <message>
         <source>Games won</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewonnene Spiele</translation>
     </message>
     <message>
         <source>Win rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnquote:</translation>
     </message>
     <message>
         <source>Win rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnquote</translation>
     </message>
     <message>
         <source>Current streak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Serie:</translation>
     </message>
     <message>
         <source>Current streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Serie</translation>
     </message>
     <message>
         <source>Longest winning streak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Längste Siegesserie:</translation>
     </message>
     <message>
         <source>Longest winning streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Längste Siegesserie</translation>
     </message>
     <message>
         <source>Longest losing streak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Längste Niederlagenserie:</translation>
     </message>
     <message>
         <source>Longest losing streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Längste Niederlagenserie</translation>
     </message>
     <message>
         <source>Average winning time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Siegeszeit:</translation>
     </message>
     <message>
         <source>Average winning time</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Siegeszeit</translation>
     </message>
     <message>
         <source>Best time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestzeit:</translation>
     </message>
     <message>
         <source>Best time</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestzeit</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>Field &amp;sizes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld&amp;größen:</translation>
     </message>
     <message>
         <source>Field sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Feldgrößen</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurücksetzen</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n win(s)</source>
-        <comment>current streak</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n loss(es)</source>
-        <comment>current streak</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>best time, player&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1%</source>
         <comment>win rate in percent</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a figure&apos;s name and its value</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Reset the statistics of %1? Its best times stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Statistik von %1 zurücksetzen? Die Bestzeiten bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no streak</comment>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no time</comment>
+        <translation>keine</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln win(s)</source>
+        <comment>current streak</comment>
+        <translation>
+            <numerusform>%Ln Sieg</numerusform>
+            <numerusform>%Ln Siege</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln loss(es)</source>
+        <comment>current streak</comment>
+        <translation>
+            <numerusform>%Ln Niederlage</numerusform>
+            <numerusform>%Ln Niederlagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln second(s)</source>
+        <translation>
+            <numerusform>%Ln Sekunde</numerusform>
+            <numerusform>%Ln Sekunden</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

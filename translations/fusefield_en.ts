@@ -58,26 +58,26 @@
 <context>
     <name>frmStatistics</name>
     <message numerus="yes">
-        <source>%n win(s)</source>
+        <source>%Ln win(s)</source>
         <comment>current streak</comment>
         <translation>
-            <numerusform>%n win</numerusform>
-            <numerusform>%n wins</numerusform>
+            <numerusform>%Ln win</numerusform>
+            <numerusform>%Ln wins</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n loss(es)</source>
+        <source>%Ln loss(es)</source>
         <comment>current streak</comment>
         <translation>
-            <numerusform>%n loss</numerusform>
-            <numerusform>%n losses</numerusform>
+            <numerusform>%Ln loss</numerusform>
+            <numerusform>%Ln losses</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n second(s)</source>
+        <source>%Ln second(s)</source>
         <translation>
-            <numerusform>%n second</numerusform>
-            <numerusform>%n seconds</numerusform>
+            <numerusform>%Ln second</numerusform>
+            <numerusform>%Ln seconds</numerusform>
         </translation>
     </message>
 </context>

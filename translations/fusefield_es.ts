@@ -5,87 +5,96 @@
     <name>BestTimes</name>
     <message>
         <source>Enter your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe tu nombre</translation>
     </message>
     <message>
         <source>Top 10 Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo mejor tiempo</translation>
+    </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>Anónimo</translation>
     </message>
 </context>
 <context>
     <name>Grid</name>
     <message>
         <source>Playing field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de juego</translation>
     </message>
     <message numerus="yes">
         <source>%1 by %2 tiles, %n bomb(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 por %2 casillas, %n bomba</numerusform>
+            <numerusform>%1 por %2 casillas, %n bombas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 by %2 tiles, %n bomb(s), game over</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 por %2 casillas, %n bomba, partida terminada</numerusform>
+            <numerusform>%1 por %2 casillas, %n bombas, partida terminada</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n bomb(s) around</source>
         <comment>a tile</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bomba alrededor</numerusform>
+            <numerusform>%n bombas alrededor</numerusform>
         </translation>
     </message>
     <message>
         <source>empty</source>
         <comment>a tile</comment>
-        <translation type="unfinished"></translation>
+        <translation>vacía</translation>
     </message>
     <message>
         <source>flagged</source>
         <comment>a tile</comment>
-        <translation type="unfinished"></translation>
+        <translation>con bandera</translation>
     </message>
     <message>
         <source>question mark</source>
         <comment>a tile</comment>
-        <translation type="unfinished"></translation>
+        <translation>signo de interrogación</translation>
     </message>
     <message>
         <source>bomb</source>
         <comment>a tile</comment>
-        <translation type="unfinished"></translation>
+        <translation>bomba</translation>
     </message>
     <message>
         <source>exploded bomb</source>
         <comment>a tile</comment>
-        <translation type="unfinished"></translation>
+        <translation>bomba explotada</translation>
     </message>
     <message>
         <source>wrong flag</source>
         <comment>a tile</comment>
-        <translation type="unfinished"></translation>
+        <translation>bandera equivocada</translation>
     </message>
     <message>
         <source>covered</source>
         <comment>a tile</comment>
-        <translation type="unfinished"></translation>
+        <translation>cubierta</translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna %1</translation>
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1</translation>
     </message>
     <message>
         <source>Row %1, column %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1, columna %2, %3</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>a tile&apos;s name, then the news said on it</comment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -93,185 +102,189 @@
     <message>
         <source>Playing</source>
         <comment>the face</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jugando</translation>
     </message>
     <message>
         <source>Pressed</source>
         <comment>the face</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pulsado</translation>
     </message>
     <message>
         <source>Uncovering</source>
         <comment>the face</comment>
-        <translation type="unfinished"></translation>
+        <translation>Descubriendo</translation>
     </message>
     <message>
         <source>Won</source>
         <comment>the face</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ganada</translation>
     </message>
     <message>
         <source>Lost</source>
         <comment>the face</comment>
-        <translation type="unfinished"></translation>
+        <translation>Perdida</translation>
     </message>
     <message numerus="yes">
         <source>You won in %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Has ganado en %n segundo</numerusform>
+            <numerusform>Has ganado en %n segundos</numerusform>
         </translation>
     </message>
     <message>
         <source>You lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Has perdido</translation>
     </message>
     <message>
         <source>New game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva partida</translation>
     </message>
     <message>
         <source>Bombs left: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bombas restantes: %1</translation>
     </message>
     <message>
         <source>Time: %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo: %1 segundos</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>About Fusefield</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Fusefield</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
 </context>
 <context>
     <name>frmBestTimes</name>
     <message>
         <source>Best Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejores tiempos</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
 </context>
 <context>
     <name>frmCustom</name>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filas:</translation>
     </message>
     <message>
         <source>Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Columnas:</translation>
     </message>
     <message>
         <source>Mines:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bombas:</translation>
     </message>
 </context>
 <context>
     <name>frmFuseField</name>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Juego</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva partida</translation>
     </message>
     <message>
         <source>&amp;Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Principiante</translation>
     </message>
     <message>
         <source>&amp;Intermediate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Intermedio</translation>
     </message>
     <message>
         <source>&amp;Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Experto</translation>
     </message>
     <message>
         <source>&amp;Custom...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pe&amp;rsonalizado...</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Pist&amp;a</translation>
     </message>
     <message>
         <source>&amp;Marks (?)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Marcas (?)</translation>
     </message>
     <message>
         <source>Best &amp;Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejores &amp;tiempos</translation>
     </message>
     <message>
         <source>&amp;Statistics...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta&amp;dísticas...</translation>
+    </message>
+    <message>
+        <source>L&amp;ast Game...</source>
+        <translation>&amp;Ver última partida...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ayuda</translation>
     </message>
     <message>
         <source>&amp;About Fusefield...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Fusefield...</translation>
     </message>
     <message>
         <source>Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>Principiante</translation>
     </message>
     <message>
         <source>Intermediate</source>
-        <translation type="unfinished"></translation>
+        <translation>Intermedio</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Experto</translation>
     </message>
     <message numerus="yes">
         <source>%1, %2 × %3, %n bomb(s)</source>
         <comment>level, rows, columns</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %2 × %3, %n bomba</numerusform>
+            <numerusform>%1, %2 × %3, %n bombas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 × %2, %n bomb(s)</source>
         <comment>rows, columns</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 × %2, %n bomba</numerusform>
+            <numerusform>%1 × %2, %n bombas</numerusform>
         </translation>
     </message>
 </context>
@@ -279,133 +292,139 @@
     <name>frmStatistics</name>
     <message>
         <source>Games played:</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas jugadas:</translation>
     </message>
     <message>
         <source>Games played</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas jugadas</translation>
     </message>
     <message>
         <source>Games won:</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas ganadas:</translation>
     </message>
     <message>
         <source>Games won</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas ganadas</translation>
     </message>
     <message>
         <source>Win rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje de victorias:</translation>
     </message>
     <message>
         <source>Win rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje de victorias</translation>
     </message>
     <message>
         <source>Current streak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Racha actual:</translation>
     </message>
     <message>
         <source>Current streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Racha actual</translation>
     </message>
     <message>
         <source>Longest winning streak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor racha de victorias:</translation>
     </message>
     <message>
         <source>Longest winning streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor racha de victorias</translation>
     </message>
     <message>
         <source>Longest losing streak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Peor racha de derrotas:</translation>
     </message>
     <message>
         <source>Longest losing streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Peor racha de derrotas</translation>
     </message>
     <message>
         <source>Average winning time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo medio de victoria:</translation>
     </message>
     <message>
         <source>Average winning time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo medio de victoria</translation>
     </message>
     <message>
         <source>Best time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor tiempo:</translation>
     </message>
     <message>
         <source>Best time</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor tiempo</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <source>Field &amp;sizes:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tamaños de campo:</translation>
     </message>
     <message>
         <source>Field sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaños de campo</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restablecer</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n win(s)</source>
-        <comment>current streak</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n loss(es)</source>
-        <comment>current streak</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>best time, player&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1%</source>
         <comment>win rate in percent</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a figure&apos;s name and its value</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Reset the statistics of %1? Its best times stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Restablecer las estadísticas de %1? Sus mejores tiempos se conservan.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no streak</comment>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no time</comment>
+        <translation>ninguno</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln win(s)</source>
+        <comment>current streak</comment>
+        <translation>
+            <numerusform>%Ln victoria</numerusform>
+            <numerusform>%Ln victorias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln loss(es)</source>
+        <comment>current streak</comment>
+        <translation>
+            <numerusform>%Ln derrota</numerusform>
+            <numerusform>%Ln derrotas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln second(s)</source>
+        <translation>
+            <numerusform>%Ln segundo</numerusform>
+            <numerusform>%Ln segundos</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

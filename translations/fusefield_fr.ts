@@ -5,87 +5,96 @@
     <name>BestTimes</name>
     <message>
         <source>Enter your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrez votre nom</translation>
     </message>
     <message>
         <source>Top 10 Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau meilleur temps</translation>
+    </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>Anonyme</translation>
     </message>
 </context>
 <context>
     <name>Grid</name>
     <message>
         <source>Playing field</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ de jeu</translation>
     </message>
     <message numerus="yes">
         <source>%1 by %2 tiles, %n bomb(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 sur %2 cases, %n bombe</numerusform>
+            <numerusform>%1 sur %2 cases, %n bombes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 by %2 tiles, %n bomb(s), game over</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 sur %2 cases, %n bombe, partie terminée</numerusform>
+            <numerusform>%1 sur %2 cases, %n bombes, partie terminée</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n bomb(s) around</source>
         <comment>a tile</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bombe autour</numerusform>
+            <numerusform>%n bombes autour</numerusform>
         </translation>
     </message>
     <message>
         <source>empty</source>
         <comment>a tile</comment>
-        <translation type="unfinished"></translation>
+        <translation>vide</translation>
     </message>
     <message>
         <source>flagged</source>
         <comment>a tile</comment>
-        <translation type="unfinished"></translation>
+        <translation>drapeau</translation>
     </message>
     <message>
         <source>question mark</source>
         <comment>a tile</comment>
-        <translation type="unfinished"></translation>
+        <translation>point d&apos;interrogation</translation>
     </message>
     <message>
         <source>bomb</source>
         <comment>a tile</comment>
-        <translation type="unfinished"></translation>
+        <translation>bombe</translation>
     </message>
     <message>
         <source>exploded bomb</source>
         <comment>a tile</comment>
-        <translation type="unfinished"></translation>
+        <translation>bombe explosée</translation>
     </message>
     <message>
         <source>wrong flag</source>
         <comment>a tile</comment>
-        <translation type="unfinished"></translation>
+        <translation>drapeau erroné</translation>
     </message>
     <message>
         <source>covered</source>
         <comment>a tile</comment>
-        <translation type="unfinished"></translation>
+        <translation>couverte</translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne %1</translation>
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1</translation>
     </message>
     <message>
         <source>Row %1, column %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1, colonne %2, %3</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>a tile&apos;s name, then the news said on it</comment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -93,185 +102,189 @@
     <message>
         <source>Playing</source>
         <comment>the face</comment>
-        <translation type="unfinished"></translation>
+        <translation>En jeu</translation>
     </message>
     <message>
         <source>Pressed</source>
         <comment>the face</comment>
-        <translation type="unfinished"></translation>
+        <translation>Enfoncé</translation>
     </message>
     <message>
         <source>Uncovering</source>
         <comment>the face</comment>
-        <translation type="unfinished"></translation>
+        <translation>Découverte en cours</translation>
     </message>
     <message>
         <source>Won</source>
         <comment>the face</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gagné</translation>
     </message>
     <message>
         <source>Lost</source>
         <comment>the face</comment>
-        <translation type="unfinished"></translation>
+        <translation>Perdu</translation>
     </message>
     <message numerus="yes">
         <source>You won in %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Gagné en %n seconde</numerusform>
+            <numerusform>Gagné en %n secondes</numerusform>
         </translation>
     </message>
     <message>
         <source>You lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdu</translation>
     </message>
     <message>
         <source>New game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle partie</translation>
     </message>
     <message>
         <source>Bombs left: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bombes restantes&#xa0;: %1</translation>
     </message>
     <message>
         <source>Time: %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps&#xa0;: %1 secondes</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>About Fusefield</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Fusefield</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>frmBestTimes</name>
     <message>
         <source>Best Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleurs temps</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>frmCustom</name>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes&#xa0;:</translation>
     </message>
     <message>
         <source>Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes&#xa0;:</translation>
     </message>
     <message>
         <source>Mines:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bombes&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>frmFuseField</name>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Partie</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle partie</translation>
     </message>
     <message>
         <source>&amp;Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Débutant</translation>
     </message>
     <message>
         <source>&amp;Intermediate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Intermédiaire</translation>
     </message>
     <message>
         <source>&amp;Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Expert</translation>
     </message>
     <message>
         <source>&amp;Custom...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Personnalisé...</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Indi&amp;ce</translation>
     </message>
     <message>
         <source>&amp;Marks (?)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Marques (?)</translation>
     </message>
     <message>
         <source>Best &amp;Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleurs &amp;temps</translation>
     </message>
     <message>
         <source>&amp;Statistics...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Statistiques...</translation>
+    </message>
+    <message>
+        <source>L&amp;ast Game...</source>
+        <translation>Dernière p&amp;artie...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;About Fusefield...</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Fusefield...</translation>
     </message>
     <message>
         <source>Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>Débutant</translation>
     </message>
     <message>
         <source>Intermediate</source>
-        <translation type="unfinished"></translation>
+        <translation>Intermédiaire</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Expert</translation>
     </message>
     <message numerus="yes">
         <source>%1, %2 × %3, %n bomb(s)</source>
         <comment>level, rows, columns</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %2 × %3, %n bombe</numerusform>
+            <numerusform>%1, %2 × %3, %n bombes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 × %2, %n bomb(s)</source>
         <comment>rows, columns</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 × %2, %n bombe</numerusform>
+            <numerusform>%1 × %2, %n bombes</numerusform>
         </translation>
     </message>
 </context>
@@ -279,133 +292,139 @@
     <name>frmStatistics</name>
     <message>
         <source>Games played:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties jouées&#xa0;:</translation>
     </message>
     <message>
         <source>Games played</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties jouées</translation>
     </message>
     <message>
         <source>Games won:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties gagnées&#xa0;:</translation>
     </message>
     <message>
         <source>Games won</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties gagnées</translation>
     </message>
     <message>
         <source>Win rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux de victoire&#xa0;:</translation>
     </message>
     <message>
         <source>Win rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux de victoire</translation>
     </message>
     <message>
         <source>Current streak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Série en cours&#xa0;:</translation>
     </message>
     <message>
         <source>Current streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Série en cours</translation>
     </message>
     <message>
         <source>Longest winning streak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus longue série de victoires&#xa0;:</translation>
     </message>
     <message>
         <source>Longest winning streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus longue série de victoires</translation>
     </message>
     <message>
         <source>Longest losing streak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus longue série de défaites&#xa0;:</translation>
     </message>
     <message>
         <source>Longest losing streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus longue série de défaites</translation>
     </message>
     <message>
         <source>Average winning time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps moyen des victoires&#xa0;:</translation>
     </message>
     <message>
         <source>Average winning time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps moyen des victoires</translation>
     </message>
     <message>
         <source>Best time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur temps&#xa0;:</translation>
     </message>
     <message>
         <source>Best time</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur temps</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>Field &amp;sizes:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tailles du champ&#xa0;:</translation>
     </message>
     <message>
         <source>Field sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tailles du champ</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réinitialiser</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n win(s)</source>
-        <comment>current streak</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n loss(es)</source>
-        <comment>current streak</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>best time, player&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1%</source>
         <comment>win rate in percent</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a figure&apos;s name and its value</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Reset the statistics of %1? Its best times stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les statistiques de %1&#xa0;? Ses meilleurs temps sont conservés.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no streak</comment>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no time</comment>
+        <translation>aucun</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln win(s)</source>
+        <comment>current streak</comment>
+        <translation>
+            <numerusform>%Ln victoire</numerusform>
+            <numerusform>%Ln victoires</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln loss(es)</source>
+        <comment>current streak</comment>
+        <translation>
+            <numerusform>%Ln défaite</numerusform>
+            <numerusform>%Ln défaites</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln second(s)</source>
+        <translation>
+            <numerusform>%Ln seconde</numerusform>
+            <numerusform>%Ln secondes</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

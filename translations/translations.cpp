@@ -44,6 +44,9 @@ Translations::Translations(const QLocale& locale) {
         return;
     }
     Install(std::move(game));
+    const QLocale spoken(m_language);
+    m_numbers = locale.language() == spoken.language() ? locale : spoken;
+    QLocale::setDefault(m_numbers);
 
     auto qt = std::make_unique<QTranslator>();
     if (qt->load(QLocale(m_language), kQtFile, QStringLiteral("_"),
@@ -54,6 +57,7 @@ Translations::Translations(const QLocale& locale) {
 }
 
 Translations::~Translations() {
+    QLocale::setDefault(m_previousDefault);
     for (const std::unique_ptr<QTranslator>& translator : m_installed)
         QCoreApplication::removeTranslator(translator.get());
 }

@@ -28,6 +28,10 @@ public:
 
     // The language file the game found for the locale ("de", "fr", ...), empty for English.
     QString Language() const { return m_language; }
+    // The locale numbers are written in while this object lives (QLocale's default): the
+    // player's own when it speaks the language found, that language's usual one otherwise (a
+    // player who only sets LANGUAGE=de), the plain C locale for English.
+    QLocale NumberLocale() const { return m_numbers; }
     // Whether Qt's own translation of its standard buttons was found for that language.
     bool HasQtTranslation() const { return m_qtLoaded; }
 
@@ -44,5 +48,7 @@ private:
 
     std::vector<std::unique_ptr<QTranslator>> m_installed;
     QString m_language;
+    QLocale m_numbers = QLocale::c();
+    QLocale m_previousDefault;
     bool m_qtLoaded = false;
 };

@@ -7,6 +7,7 @@
 #include "cgrid.h"
 #include "counter.h"
 #include "grid.h"
+#include "gridaccessible.h"
 #include "mainpart.h"
 #include "ticktimer.h"
 #include "toppart.h"
@@ -183,14 +184,26 @@ namespace {
 // name for an event about a tile cell, the object's accessible name otherwise.
 std::vector<std::string> g_events;
 
+// A focus event shows the cell's whole text (its name and the news it holds), a text insertion
+// ("Said") the inserted text, checked to be the cell's selection, as Orca requires to speak it.
 void RecordEvent(QAccessibleEvent* event) {
-    const char* type = event->type() == QAccessible::Focus         ? "Focus"
-                       : event->type() == QAccessible::NameChanged ? "NameChanged"
-                                                                   : nullptr;
-    if (!type) return;
     QAccessibleInterface* target = event->accessibleInterface();
     const std::string name = target ? target->text(QAccessible::Name).toStdString() : std::string("?");
-    g_events.push_back(std::string(type) + " " + name);
+    QAccessibleTextInterface* text = target ? target->textInterface() : nullptr;
+    if (event->type() == QAccessible::Focus) {
+        g_events.push_back("Focus " + (text ? text->text(0, -1).toStdString() : name));
+    } else if (event->type() == QAccessible::NameChanged) {
+        g_events.push_back("NameChanged " + name);
+    } else if (event->type() == QAccessible::TextInserted && text) {
+        const auto* inserted = static_cast<QAccessibleTextInsertEvent*>(event);
+        int start = -1;
+        int end = -1;
+        text->selection(0, &start, &end);
+        const bool selected =
+            start == inserted->changePosition() && text->text(start, end) == inserted->textInserted();
+        g_events.push_back((selected ? "Said " : "Unselected ") + inserted->textInserted().toStdString() +
+                           " | " + name);
+    }
 }
 
 // Records the events while it lives. Qt passes events on only while its platform accessibility
@@ -213,7 +226,11 @@ struct EventLog {
     }
     // Whether events can be seen here at all.
     static bool Works() { return QAccessible::isActive(); }
-    std::vector<std::string> Take() { return std::exchange(g_events, {}); }
+    // The events so far, once the field's queued news has gone out.
+    std::vector<std::string> Take() {
+        QCoreApplication::processEvents();
+        return std::exchange(g_events, {});
+    }
     // The events about tile cells only.
     std::vector<std::string> TakeTiles() {
         std::vector<std::string> tiles;
@@ -223,11 +240,20 @@ struct EventLog {
     }
 };
 
+// The panel in an active window with the keyboard focus on its field, as a player has it.
+void Focus(MainPart& panel) {
+    panel.show();
+    QApplication::setActiveWindow(&panel);
+    panel.Grid1()->setFocus();
+    QCoreApplication::processEvents();
+}
+
 void Key(MainPart& panel, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QKeyEvent press(QEvent::KeyPress, key, modifiers);
     QApplication::sendEvent(panel.Grid1(), &press);
     QKeyEvent release(QEvent::KeyRelease, key, modifiers);
     QApplication::sendEvent(panel.Grid1(), &release);
+    QCoreApplication::processEvents();  // each key is a turn of the event loop of its own
 }
 
 QAccessibleInterface* Field(MainPart& panel) { return QAccessible::queryAccessibleInterface(panel.Grid1()); }
@@ -313,6 +339,7 @@ TEST(FieldAccessibility, CellNamesSayWhatATileShows) {
 TEST(FieldAccessibility, CursorGivesFocusAndItsTileAnnouncesItsChanges) {
     MainPart panel;
     NewField(panel);  // the cursor starts on row 4, column 5
+    Focus(panel);
     EventLog events;
     if (!EventLog::Works()) GTEST_SKIP() << "Qt's platform accessibility cannot be switched on here";
     Key(panel, Qt::Key_Home);
@@ -335,17 +362,18 @@ TEST(FieldAccessibility, CursorGivesFocusAndItsTileAnnouncesItsChanges) {
     QApplication::sendEvent(panel.Grid1(), &release);  // floods the right part of the field
     EXPECT_EQ(events.TakeTiles(), std::vector<std::string>{"NameChanged Row 4, column 10, empty"});
 
-    // A mouse press moves the cursor too.
+    // A mouse press moves the cursor too; its focus goes out after the turn of the click.
     Click(panel, 1, 2);
-    EXPECT_EQ(events.TakeTiles(), (std::vector<std::string>{"Focus Row 1, column 1, covered",
-                                                            "NameChanged Row 1, column 1, flagged"}));
+    EXPECT_EQ(events.TakeTiles(), (std::vector<std::string>{"NameChanged Row 1, column 1, flagged",
+                                                            "Focus Row 1, column 1, flagged"}));
 }
 
 // A tool that starts listening in the middle of a game hears changes of the cursor tile against
 // what the tile showed before it listened, and a new field focuses its centre.
 TEST(FieldAccessibility, AToolListeningLateHearsChangesFromWhatTheTileShows) {
     MainPart panel;
-    NewField(panel);          // the cursor on row 4, column 5
+    NewField(panel);  // the cursor on row 4, column 5
+    Focus(panel);
     Key(panel, Qt::Key_End);  // on to row 4, column 10
     Key(panel, Qt::Key_F);    // flagged while no tool listens
     EventLog events;
@@ -388,4 +416,39 @@ TEST(FieldAccessibility, TheFaceNamesTheWinAndTheLoss) {
     ClickFace(panel);
     EXPECT_TRUE(Tree(&panel).count("New game"));
     EXPECT_FALSE(Tree(&panel).count("You lost"));
+}
+
+// Announced texts are said once, together per turn, as an insertion into the cursor cell's text;
+// while the field lacks the focus they wait, and are read with the cell, after the field's own
+// focus news, when it has the focus again. Said news leaves the cell when the cursor moves or
+// the focus goes.
+TEST(FieldAccessibility, AnnouncedTextsAreSaidOnceOnTheCursorCell) {
+    MainPart panel;
+    NewField(panel);  // the cursor on row 4, column 5
+    Focus(panel);
+    EventLog events;
+    if (!EventLog::Works()) GTEST_SKIP() << "Qt's platform accessibility cannot be switched on here";
+    panel.Announce(QStringLiteral("one"));
+    panel.Announce(QString());  // nothing to say
+    panel.Announce(QStringLiteral("two"));
+    EXPECT_EQ(events.Take(), std::vector<std::string>{"Said one two | Row 4, column 5, covered"});
+    EXPECT_EQ(playfield::CellText(*panel.Grid1(), 35).toStdString(), "Row 4, column 5, covered. one two");
+    Key(panel, Qt::Key_Right);
+    EXPECT_EQ(events.TakeTiles(), std::vector<std::string>{"Focus Row 4, column 6, covered"});
+    EXPECT_EQ(playfield::CellText(*panel.Grid1(), 35).toStdString(), "Row 4, column 5, covered");
+
+    QWidget other;  // another window takes the focus, as a dialog does
+    other.show();
+    QApplication::setActiveWindow(&other);
+    panel.Announce(QStringLiteral("later"));
+    EXPECT_EQ(events.TakeTiles(), std::vector<std::string>{});
+    QApplication::setActiveWindow(&panel);
+    const std::vector<std::string> back = events.Take();
+    ASSERT_GE(back.size(), 2u);
+    EXPECT_EQ(back[back.size() - 2], "Focus Playing field");
+    EXPECT_EQ(back.back(), "Focus Row 4, column 6, covered. later");
+
+    QApplication::setActiveWindow(&other);
+    QApplication::setActiveWindow(&panel);
+    EXPECT_EQ(events.TakeTiles(), std::vector<std::string>{"Focus Row 4, column 6, covered"});
 }

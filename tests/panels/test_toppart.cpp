@@ -9,8 +9,11 @@
 #include "ticktimer.h"
 #include "toppart.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -219,6 +222,28 @@ TEST_F(TopPartTest, FaceAndCountersAreNamedForAssistiveTools) {
     EXPECT_EQ(top.cntBombs()->accessibleName(), "Bombs left: 7");
     top.setTimerValue(42);
     EXPECT_EQ(top.cntTimer()->accessibleName(), "Time: 42 seconds");
+}
+
+// Hovering over the face or a counter shows what it is, as Qt asks the widget under the pointer.
+TEST_F(TopPartTest, FaceAndCountersHaveTooltips) {
+    struct Case {
+        QPoint at;
+        const char* tip;
+    };
+    for (const Case& c :
+         {Case{FaceCentre(), "New game"}, Case{top.cntBombs()->geometry().center(), "Bombs left"},
+          Case{top.cntTimer()->geometry().center(), "Time"}, Case{QPoint(60, 3), ""}}) {
+        QToolTip::hideText();
+        QWidget* under = top.childAt(c.at);
+        QWidget* target = under ? under : &top;
+        QHelpEvent help(QEvent::ToolTip, target->mapFrom(&top, c.at), top.mapToGlobal(c.at));
+        QApplication::sendEvent(target, &help);
+        if (*c.tip)
+            EXPECT_EQ(QToolTip::text().toStdString(), c.tip) << c.at.x() << "," << c.at.y();
+        else
+            EXPECT_FALSE(help.isAccepted()) << "the strip between them has no tooltip";
+    }
+    QToolTip::hideText();
 }
 
 }  // namespace

@@ -382,9 +382,11 @@ TEST_F(MainWindow, MenuTree) {
                 {"mnuGameSep2", "", {}},
                 {"mnuGameHint", "&Hint", QKeySequence(Qt::CTRL | Qt::Key_H)},
                 {"mnuGameMarks", "&Marks (?)", {}},
+                {"mnuGameLogicFields", "&Logic Fields", {}},
                 {"mnuGameSep3", "", {}},
                 {"mnuGameBestTimes", "Best &Times", {}},
                 {"mnuGameStatistics", "&Statistics...", {}},
+                {"mnuGameLastGame", "L&ast Game...", {}},
                 {"mnuGameSep4", "", {}},
                 {"mnuGameExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_X)}};
     const QList<QAction*> actions = w.mnuGame()->actions();

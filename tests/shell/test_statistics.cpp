@@ -196,6 +196,43 @@ TEST(StatisticsWindow, ShowsTheChosenSizesFigures) {
     EXPECT_EQ(frmStatistics::BestTimeText("x9", "Bo"), "x9, Bo");  // a damaged table as it stands
 }
 
+// The window keeps one width whatever size is chosen, and a long name does not widen it: the name
+// is shown elided, whole in the figure's tooltip and accessible name. A size without games shows
+// "none" for its win rate, as for its other empty figures.
+TEST(StatisticsWindow, KeepsOneWidthAndElidesALongName) {
+    const QString longName = QString("Bartholomew ").repeated(8).trimmed();  // 95 characters
+    std::vector<frmStatistics::Entry> entries = TwoEntries();
+    entries.push_back({{20, 25, 60}, "20 × 25, 60 bombs", {}, "", ""});
+    entries.push_back({{24, 30, 200}, "24 × 30, 200 bombs", {9, 4, 2, 3, 5, 4000, 4}, "999", longName});
+    frmStatistics window;
+    window.SetEntries(entries, 0);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const int width = window.width();
+    for (int row : {1, 2, 3, 0, 3}) {
+        window.lstSizes()->setCurrentRow(row);
+        QApplication::processEvents();
+        EXPECT_EQ(window.width(), width) << "row " << row;
+    }
+    EXPECT_LT(width, 700);
+
+    window.lstSizes()->setCurrentRow(2);
+    EXPECT_EQ(window.Shown(frmStatistics::WinRate), "none");
+    EXPECT_EQ(window.Shown(frmStatistics::Played), "0");
+
+    window.lstSizes()->setCurrentRow(3);
+    const QString whole = "999 seconds, " + longName;
+    QLabel* best = window.lblValue(frmStatistics::BestTime);
+    EXPECT_TRUE(best->text().startsWith("999 seconds, Bartholomew")) << best->text().toStdString();
+    EXPECT_LT(best->text().size(), whole.size());
+    EXPECT_EQ(best->toolTip(), whole);
+    EXPECT_EQ(AccessibleName(best), "Best time: " + whole);
+
+    window.lstSizes()->setCurrentRow(0);  // a name that fits is shown whole, with no tooltip
+    EXPECT_EQ(best->text(), "30 seconds, Ann");
+    EXPECT_EQ(best->toolTip(), "");
+}
+
 TEST(StatisticsWindow, ResetAsksFirstAndOnlyYesRequestsIt) {
     frmStatistics window;
     window.SetEntries(TwoEntries(), 0);
@@ -214,7 +251,7 @@ TEST(StatisticsWindow, ResetAsksFirstAndOnlyYesRequestsIt) {
     window.cmdReset()->click();
     EXPECT_EQ(requested, std::vector<FieldSize>{kBeginner});
     EXPECT_EQ(window.Shown(frmStatistics::Played), "0");
-    EXPECT_EQ(window.Shown(frmStatistics::WinRate), "0%");
+    EXPECT_EQ(window.Shown(frmStatistics::WinRate), "none");
     EXPECT_EQ(window.Shown(frmStatistics::AverageTime), "none");
     EXPECT_EQ(window.Shown(frmStatistics::BestTime), "30 seconds, Ann");  // best times stay
 }

@@ -50,8 +50,16 @@ inline std::vector<char> BruteForceFacts(const View& v) {
     if (covered.size() > 24) throw std::invalid_argument("too many covered tiles to enumerate");
     std::vector<int> canBomb(v.Shown.size(), 0), canSafe(v.Shown.size(), 0);
     std::vector<bool> bomb(v.Shown.size(), false);
-    for (uint32_t mask = 0; mask < (1u << covered.size()); ++mask) {
-        if (__builtin_popcount(mask) != v.Bombs) continue;
+    const auto n = static_cast<uint32_t>(covered.size());
+    if (v.Bombs < 0 || static_cast<uint32_t>(v.Bombs) > n) return std::vector<char>(v.Shown.size(), 'x');
+    // Every set of exactly Bombs covered tiles, in increasing order of its bit mask.
+    const auto next = [](uint32_t m) {
+        const uint32_t low = m & (~m + 1u);
+        const uint32_t ripple = m + low;
+        return ripple | (((m ^ ripple) >> 2) / low);
+    };
+    const uint32_t first = v.Bombs == 0 ? 0u : (1u << v.Bombs) - 1u;
+    for (uint32_t mask = first; mask < (1u << n); mask = v.Bombs == 0 ? (1u << n) : next(mask)) {
         for (size_t k = 0; k < covered.size(); ++k)
             bomb[static_cast<size_t>(covered[k])] = ((mask >> k) & 1u) != 0;
         bool fits = true;
@@ -71,6 +79,35 @@ inline std::vector<char> BruteForceFacts(const View& v) {
         out[i] = canBomb[i] && canSafe[i] ? '?' : canBomb[i] ? 'B' : canSafe[i] ? 'S' : 'x';
     }
     return out;
+}
+
+// Plays the field from `start` (0-based) with BruteForceFacts as the judge: every covered tile
+// that no placement puts a bomb on is uncovered, until won or stuck. At most 24 covered tiles.
+inline bool BruteForceWins(int32_t rows, int32_t cols, const std::vector<bool>& bomb, int32_t start) {
+    View v{rows, cols, static_cast<int32_t>(std::count(bomb.begin(), bomb.end(), true)),
+           std::vector<int>(bomb.size(), -1)};
+    if (bomb[static_cast<size_t>(start)]) return false;
+    std::vector<int32_t> open{start};
+    int32_t left = static_cast<int32_t>(bomb.size()) - v.Bombs;
+    while (true) {
+        while (!open.empty()) {
+            const int32_t t = open.back();
+            open.pop_back();
+            if (v.Shown[static_cast<size_t>(t)] >= 0) continue;
+            int n = 0;
+            for (int32_t x : Around(rows, cols, t)) n += bomb[static_cast<size_t>(x)] ? 1 : 0;
+            v.Shown[static_cast<size_t>(t)] = n, --left;
+            if (n == 0) {
+                for (int32_t x : Around(rows, cols, t)) open.push_back(x);
+            }
+        }
+        if (left == 0) return true;
+        const std::vector<char> facts = BruteForceFacts(v);
+        for (size_t t = 0; t < facts.size(); ++t) {
+            if (v.Shown[t] < 0 && facts[t] == 'S') open.push_back(static_cast<int32_t>(t));
+        }
+        if (open.empty()) return false;
+    }
 }
 
 // Searches for one placement of the bombs on the covered tiles of `v` that fits every number

@@ -24,6 +24,8 @@
 //   tick N                N ticks of the timer's one-second tick source, one at a time, each
 //                         delivered only while that source is switched on
 //   snap FILE             writes the panel, rendered at scale 1 with everything it paints, as PNG
+//   wait MS               a pause of MS milliseconds (0 .. 86400000) between the moves of a
+//                         recorded game; headless it does nothing
 //   show                  "state enabled=E flagged=F questioned=Q exposed=X size=WxH bombs=B
 //                         timer=T timer_on=O face=F panel=WxH" (size the playfield's, B and T the
 //                         two counters' values, O 1 while the timer runs, F the face picture id,

@@ -34,18 +34,7 @@ PanelRunner::~PanelRunner() {
     for (const QMetaObject::Connection& connection : m_connections) QObject::disconnect(connection);
 }
 
-std::span<const CommandShape> PanelRunner::Commands() const {
-    static const std::vector<CommandShape> shapes = [] {
-        std::vector<CommandShape> all(GridCommands().begin(), GridCommands().end());
-        all.push_back({"face", {}, std::nullopt, 0});
-        all.push_back({"facedown", {}, std::nullopt, 0});
-        all.push_back({"faceup", {}, std::nullopt, 0});
-        all.push_back({"tick", {{0, 1000000}}, std::nullopt, 0});
-        all.push_back({"snap", {}, std::nullopt, 0, true});
-        return all;
-    }();
-    return shapes;
-}
+std::span<const CommandShape> PanelRunner::Commands() const { return PanelCommands(); }
 
 std::string PanelRunner::Execute(const Command& command) {
     const std::vector<int64_t>& a = command.args;
@@ -72,6 +61,8 @@ std::string PanelRunner::Execute(const Command& command) {
         return {};
     }
     if (command.name == "snap") return Snap(command.text);
+    // A recorded game's pauses: headless, the next move follows at once.
+    if (command.name == "wait") return {};
     return ScenarioRunner::Execute(command);
 }
 

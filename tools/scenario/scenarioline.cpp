@@ -71,6 +71,20 @@ std::span<const CommandShape> GridCommands() {
     return shapes;
 }
 
+std::span<const CommandShape> PanelCommands() {
+    static const std::vector<CommandShape> shapes = [] {
+        std::vector<CommandShape> all(GridCommands().begin(), GridCommands().end());
+        all.push_back({"face", {}, std::nullopt, 0});
+        all.push_back({"facedown", {}, std::nullopt, 0});
+        all.push_back({"faceup", {}, std::nullopt, 0});
+        all.push_back({"tick", {{0, 1000000}}, std::nullopt, 0});
+        all.push_back({"snap", {}, std::nullopt, 0, true});
+        all.push_back({"wait", {{0, 86400000}}, std::nullopt, 0});
+        return all;
+    }();
+    return shapes;
+}
+
 ParsedLine ParseLine(std::string_view line, std::span<const CommandShape> shapes) {
     ParsedLine result;
     if (const size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);

@@ -43,6 +43,11 @@ struct CommandShape {
 // The commands of a bare playfield: field, down, up, click, key, hint, focus, show.
 std::span<const CommandShape> GridCommands();
 
+// The playfield's commands and those of the game panel around it: face, facedown, faceup,
+// tick N, snap FILE, and wait MS (a pause of MS milliseconds between two moves of a recorded
+// game, 0 to 86 400 000: a replay at its real speed waits, a run headless goes straight on).
+std::span<const CommandShape> PanelCommands();
+
 struct ParsedLine {
     enum class Kind { Blank, Command, Error };
     Kind kind = Kind::Blank;

@@ -48,13 +48,7 @@ int ScenarioRunner::Run(std::istream& in, std::ostream& err) {
         const ParsedLine parsed = ParseLine(line, Commands());
         std::string error = parsed.error;
         if (parsed.kind == ParsedLine::Kind::Blank) continue;
-        if (parsed.kind == ParsedLine::Kind::Command) {
-            try {
-                error = Execute(parsed.command);
-            } catch (const std::exception& e) {
-                error = e.what();
-            }
-        }
+        if (parsed.kind == ParsedLine::Kind::Command) error = RunCommand(parsed.command);
         if (!error.empty()) {
             m_out.flush();
             err << "line " << number << ": " << error << ": " << line << '\n';
@@ -63,6 +57,14 @@ int ScenarioRunner::Run(std::istream& in, std::ostream& err) {
     }
     m_out.flush();
     return 0;
+}
+
+std::string ScenarioRunner::RunCommand(const Command& command) {
+    try {
+        return Execute(command);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
 }
 
 std::string ScenarioRunner::Execute(const Command& command) {

@@ -37,6 +37,10 @@ public:
     // Runs every line of `in`. Returns 0, or 2 after writing to `err` which line stopped it and
     // why (an unknown or malformed line, or a command the control refused).
     int Run(std::istream& in, std::ostream& err);
+    // Carries out one parsed command, as Run does for each line; returns why it failed (an
+    // exception of the control included), or an empty text. For callers that pace the commands
+    // themselves (a replay at its real speed).
+    std::string RunCommand(const Command& command);
 
 protected:
     virtual std::span<const CommandShape> Commands() const;
