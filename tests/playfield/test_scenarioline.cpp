@@ -94,7 +94,7 @@ TEST(ScenarioLine, ReadsAgainstTheCommandsItIsGiven) {
 // other argument.
 TEST(ScenarioLine, KeepsAWordArgumentAsWritten) {
     const std::vector<scenario::CommandShape> own = {{"snap", {}, std::nullopt, 0, true},
-                                                    {"save", {{0, 9}}, std::nullopt, 0, true}};
+                                                     {"save", {{0, 9}}, std::nullopt, 0, true}};
     const ParsedLine snap = ParseLine("snap  out/panel-1.png # after the win", own);
     ASSERT_EQ(snap.kind, ParsedLine::Kind::Command) << snap.error;
     EXPECT_EQ(snap.command.text, "out/panel-1.png");
