@@ -30,12 +30,14 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QTimer>
 
 #include <exception>
@@ -169,8 +171,40 @@ void frmFuseField::Fit() {
         // setFixedSize does nothing when the limits already equal the target, so a size forced
         // on the window from outside needs a request of its own.
         if (size() != target) resize(target);
+        KeepInsideScreen();
     }
     layout()->activate();  // the panel sits below the menu bar at once, shown or not
+}
+
+// On X11 the program places its own window: a field that grows past the screen's edge would leave
+// part of it (the timer) outside. The window moves back inside the screen's available area, its
+// top-left corner kept visible when it is larger than the area. On Wayland only the compositor
+// places windows, and other platforms place them as they see fit.
+void frmFuseField::KeepInsideScreen() {
+    if (!isVisible() || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    const QScreen* shownOn = screen();
+    if (!shownOn) return;
+    const QRect frame = frameGeometry();
+    const QPoint inside = surface::PlaceInside(frame, shownOn->availableGeometry());
+    if (inside != frame.topLeft()) move(inside);
+}
+
+// The frame has no maximise button, but some offer one anyway (Qt's own title bar on Wayland, a
+// window manager's menu or keys): a maximised or full-screen state is dropped again at once, so
+// the window keeps the panel's size.
+void frmFuseField::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    constexpr Qt::WindowStates kSized = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (!(windowState() & kSized)) return;
+    // Changing the state from inside its own change event would nest the window system's handling.
+    QMetaObject::invokeMethod(
+        this,
+        [this, kSized] {
+            if (windowState() & kSized) setWindowState(windowState() & ~kSized);
+            Fit();
+        },
+        Qt::QueuedConnection);
 }
 
 // A size forced on the window from outside (a window manager, a tool) is answered with one

@@ -113,6 +113,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     using Level = LastField::Level;
@@ -122,6 +123,7 @@ private:
     void Load();
     void Unload();
     void Fit();
+    void KeepInsideScreen();
     QSize FittedSize() const;
     void BuildStoredField();
     void CheckLevel(QAction* chosen);

@@ -147,6 +147,14 @@
         <source>Time: %1 seconds</source>
         <translation>Zeit: %1 Sekunden</translation>
     </message>
+    <message>
+        <source>Bombs left</source>
+        <translation>Verbleibende Bomben</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -199,6 +207,10 @@
     <message>
         <source>Mines:</source>
         <translation>Bomben:</translation>
+    </message>
+    <message>
+        <source>Logic fields: at most %1 bombs in every 100 tiles. A denser field is played as an ordinary one.</source>
+        <translation>Logikfelder: höchstens %1 Bomben auf je 100 Kacheln. Ein dichteres Spielfeld wird als gewöhnliches gespielt.</translation>
     </message>
 </context>
 <context>
@@ -286,6 +298,14 @@
             <numerusform>%1 × %2, %n Bombe</numerusform>
             <numerusform>%1 × %2, %n Bomben</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Logic Fields</source>
+        <translation>&amp;Logikfelder</translation>
+    </message>
+    <message>
+        <source>No logic field of this size came in time: this is an ordinary field, and it may need a guess.</source>
+        <translation>Kein Logikfeld dieser Größe wurde rechtzeitig fertig: Dies ist ein gewöhnliches Spielfeld, das vielleicht Raten verlangt.</translation>
     </message>
 </context>
 <context>
@@ -425,6 +445,11 @@
             <numerusform>%Ln Sekunde</numerusform>
             <numerusform>%Ln Sekunden</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no win rate</comment>
+        <translation>keine</translation>
     </message>
 </context>
 </TS>

@@ -147,6 +147,14 @@
         <source>Time: %1 seconds</source>
         <translation>Tiempo: %1 segundos</translation>
     </message>
+    <message>
+        <source>Bombs left</source>
+        <translation>Bombas restantes</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -199,6 +207,10 @@
     <message>
         <source>Mines:</source>
         <translation>Bombas:</translation>
+    </message>
+    <message>
+        <source>Logic fields: at most %1 bombs in every 100 tiles. A denser field is played as an ordinary one.</source>
+        <translation>Campos lógicos: como máximo %1 bombas por cada 100 casillas. Un campo más denso se juega como uno normal.</translation>
     </message>
 </context>
 <context>
@@ -286,6 +298,14 @@
             <numerusform>%1 × %2, %n bomba</numerusform>
             <numerusform>%1 × %2, %n bombas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Logic Fields</source>
+        <translation>Campos &amp;lógicos</translation>
+    </message>
+    <message>
+        <source>No logic field of this size came in time: this is an ordinary field, and it may need a guess.</source>
+        <translation>No se ha obtenido a tiempo ningún campo lógico de este tamaño: este es un campo normal y puede que haya que adivinar.</translation>
     </message>
 </context>
 <context>
@@ -425,6 +445,11 @@
             <numerusform>%Ln segundo</numerusform>
             <numerusform>%Ln segundos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no win rate</comment>
+        <translation>ninguno</translation>
     </message>
 </context>
 </TS>

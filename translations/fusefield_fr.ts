@@ -147,6 +147,14 @@
         <source>Time: %1 seconds</source>
         <translation>Temps&#xa0;: %1 secondes</translation>
     </message>
+    <message>
+        <source>Bombs left</source>
+        <translation>Bombes restantes</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -199,6 +207,10 @@
     <message>
         <source>Mines:</source>
         <translation>Bombes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Logic fields: at most %1 bombs in every 100 tiles. A denser field is played as an ordinary one.</source>
+        <translation>Champs logiques&#xa0;: au plus %1 bombes pour 100 cases. Un champ plus dense se joue comme un champ ordinaire.</translation>
     </message>
 </context>
 <context>
@@ -286,6 +298,14 @@
             <numerusform>%1 × %2, %n bombe</numerusform>
             <numerusform>%1 × %2, %n bombes</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Logic Fields</source>
+        <translation>Champs &amp;logiques</translation>
+    </message>
+    <message>
+        <source>No logic field of this size came in time: this is an ordinary field, and it may need a guess.</source>
+        <translation>Aucun champ logique de cette taille n&apos;a été prêt à temps&#xa0;: ce champ est ordinaire et peut demander de deviner.</translation>
     </message>
 </context>
 <context>
@@ -425,6 +445,11 @@
             <numerusform>%Ln seconde</numerusform>
             <numerusform>%Ln secondes</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no win rate</comment>
+        <translation>aucun</translation>
     </message>
 </context>
 </TS>

@@ -271,6 +271,8 @@ TEST_P(Layouts, EveryDialogFitsItsTexts) {
     CheckDialog(window.mnuGameStatistics(), "statistics");
     CheckDialog(window.mnuGameBestTimes(), "besttimes");
     CheckDialog(window.mnuHelpAbout(), "about");
+    window.mnuGameLogicFields()->trigger();  // the Custom dialog then tells the logic fields' limit
+    CheckDialog(window.mnuGameCustom(), "custom-logic");
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLanguage, Layouts, ::testing::Values("C", "de", "fr", "es"),
