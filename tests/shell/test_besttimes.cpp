@@ -80,14 +80,19 @@ TEST(SortStrings, AnyLengthGivesTheInsertionSortsOrder) {
         for (int i = 0; i < length; ++i) input << randomText();
         for (const bool ascending : {true, false}) {
             for (const bool caseSensitive : {true, false}) {
-                // A stable sort that moves an entry before another only when it compares as
-                // strictly before it gives the insertion sort's order.
+                // A plain insertion sort: an entry moves before another only while that one
+                // compares as exactly Order against it.
                 QStringList expected = input;
                 const int order = ascending ? 1 : -1;
                 const int mode = caseSensitive ? 0 : 1;
-                std::stable_sort(expected.begin(), expected.end(), [&](const QString& a, const QString& b) {
-                    return MStringSortRoutines::CompareStrings(a, b, mode) == -order;
-                });
+                for (qsizetype i = 1; i < expected.size(); ++i) {
+                    qsizetype j = i;
+                    while (j > 0 &&
+                           MStringSortRoutines::CompareStrings(expected[j - 1], expected[j], mode) == order) {
+                        expected.swapItemsAt(j - 1, j);
+                        --j;
+                    }
+                }
                 QStringList items = input;
                 SortStrings(items, ascending, caseSensitive);
                 EXPECT_EQ(items, expected)
