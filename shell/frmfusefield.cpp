@@ -32,6 +32,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -347,7 +348,8 @@ QStringList frmFuseField::UnsavedItems() const {
 }
 
 QString frmFuseField::UnsavedReason() const {
-    if (m_settings && !m_settings->LockStore(0))
+    const QFileInfo folder(m_settings ? QFileInfo(m_settings->Location()).absolutePath() : QString());
+    if (m_settings && folder.isDir() && folder.isWritable() && !m_settings->LockStore(0))
         return tr("another FuseField window holds the settings file's lock");
     return tr("the settings file or its folder cannot be written (read-only, or the disk is full)");
 }
@@ -561,8 +563,9 @@ bool frmFuseField::RecordBestTime() {
             return surface::InputBox(this, prompt, title, defaultText);
         },
         m_pendingTimes, m_MainPart1->LogicField());
-    // The tables of other sizes, when earlier writes failed; what is left is tried again later.
-    (void)SavePending(CRegSettings::kLockWaitMs);
+    // The tables of other sizes, when earlier writes failed; what is left is tried again later
+    // (at once only when the lock is free: the window has waited for it long enough).
+    (void)SavePending(0);
     return written;
 }
 

@@ -75,6 +75,20 @@
             <numerusform>%1 × %2, %n bombs</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>the statistics of %n game(s)</source>
+        <translation>
+            <numerusform>the statistics of %n game</numerusform>
+            <numerusform>the statistics of %n games</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n best time(s)</source>
+        <translation>
+            <numerusform>%n best time</numerusform>
+            <numerusform>%n best times</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>frmStatistics</name>
