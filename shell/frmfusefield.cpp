@@ -608,16 +608,20 @@ void frmFuseField::ShowStatistics() {
     if (!m_settings) return;
     std::optional<CRegSettings::Session> session(std::in_place, *m_settings);  // one look at the store
     const FieldSize current = CurrentSize();
-    std::vector<FieldSize> sizes = Statistics::StoredSizes(*m_settings, m_unwrittenGames);
-    auto found = std::lower_bound(sizes.begin(), sizes.end(), current);  // the current size is always listed
-    if (found == sizes.end() || *found != current) found = sizes.insert(found, current);
+    auto sizes = Statistics::StoredFigures(*m_settings, m_unwrittenGames);
+    auto found =
+        std::lower_bound(sizes.begin(), sizes.end(), current,
+                         [](const auto& stored, const FieldSize& size) { return stored.first < size; });
+    // The current size is always listed.
+    if (found == sizes.end() || found->first != current)
+        found = sizes.insert(found, {current, FieldStatistics{}});
     const int currentIndex = static_cast<int>(found - sizes.begin());
 
     std::vector<frmStatistics::Entry> entries;
-    for (const FieldSize& size : sizes) {
+    entries.reserve(sizes.size());
+    for (const auto& [size, figures] : sizes) {
         const Statistics::BestEntry best = Statistics::BestTime(*m_settings, size, m_pendingTimes);
-        entries.push_back({size, SizeCaption(size), Statistics::Read(*m_settings, size, m_unwrittenGames),
-                           best.Time, BestTimes::ShownName(best.Name)});
+        entries.push_back({size, SizeCaption(size), figures, best.Time, BestTimes::ShownName(best.Name)});
     }
     session.reset();  // a reset in the window reads the store again
     frmStatistics window(this);
