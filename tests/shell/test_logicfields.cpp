@@ -93,6 +93,10 @@ TEST_F(LogicFields, TheFirstPressLaysOutTheFieldOrSaysWhyNot) {
     ASSERT_NE(w.lblNotice(), nullptr);
     EXPECT_TRUE(w.lblNotice()->isVisible());
     EXPECT_TRUE(w.lblNotice()->text().contains("ordinary field"));
+    QApplication::setActiveWindow(&w);
+    grid.setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(grid.News().contains("ordinary field"));  // said to the screen reader too
     w.mnuGameNew()->trigger();
     EXPECT_FALSE(w.lblNotice()->isVisible());
 }
