@@ -252,6 +252,26 @@ TEST_F(Tables, TimeRecordedByAnotherWindowWhileAskingIsKept) {
     EXPECT_EQ(Stored(), " 10,Old~ 30,First~ 40,Second");
 }
 
+TEST_F(Tables, TheTimeIsStoredWithTheSuggestedNameBeforeTheBoxOpens) {
+    store.SaveSetting("BestTimes8810", "Top 10", " 10,Old~ 50,Mid~ 90,Slow");
+    struct Case {
+        const char* answer;
+        const char* stored;  // once the box has closed
+    } cases[] = {
+        {"Al", " 10,Old~ 30,Al~ 50,Mid"}, {"Mid", " 10,Old~ 30,Mid~ 50,Mid"}, {"", " 10,Old~ 30,~ 50,Mid"}};
+    for (const Case& c : cases) {
+        store.SaveSetting("BestTimes8810", "Top 10", " 10,Old~ 50,Mid~ 90,Slow");
+        QString whileAsked;
+        const BestTimes::NameAsker ask = [&](const QString&, const QString&, const QString&) {
+            whileAsked = CRegSettings().GetSetting("BestTimes8810", "Top 10", "<none>");
+            return QString(c.answer);
+        };
+        EXPECT_TRUE(BestTimes::RecordBestTime(store, 8, 8, 10, 30, ask)) << c.answer;
+        EXPECT_EQ(whileAsked, " 10,Old~ 30,Mid~ 50,Mid") << c.answer;  // a kill now loses nothing
+        EXPECT_EQ(Stored(), c.stored) << c.answer;
+    }
+}
+
 TEST_F(Tables, TimeNoLongerGoodEnoughAfterAnotherWindowIsDropped) {
     store.SaveSetting("BestTimes8810", "Top 10", " 10,Old~ 90,Slow");
     CRegSettings otherStore;
@@ -334,7 +354,7 @@ TEST_F(Tables, TimeThatCannotBeWrittenIsKeptShownAndMergedLater) {
     BestTimes::PendingTimes pending;
     Asker asker{{"First"}, {}, {}, {}};
     EXPECT_FALSE(BestTimes::RecordBestTime(store, 8, 8, 10, 30, asker.Fn(), pending));
-    EXPECT_EQ(pending.value("BestTimes8810"), QStringList{" 30,First"});
+    EXPECT_EQ(pending.entries.value("BestTimes8810"), QStringList{" 30,First"});
     EXPECT_EQ(BestTimes::DisplayLines(store, 8, 8, 10, pending).value(0), "1.\t 30\tFirst");
     EXPECT_FALSE(BestTimes::WritePending(store, pending));
 
