@@ -75,7 +75,11 @@ void Counter::setReverseTimer(bool New_ReverseTimer) {
 int Counter::DigitPicture(int position) const { return m_imgCounter->Picture(ElementOf(position)); }
 
 void Counter::setAccessibleFormat(const QString& format) {
-    m_accessibleFormat = format;
+    setAccessibleNamer([format](int value) { return format.arg(value); });
+}
+
+void Counter::setAccessibleNamer(std::function<QString(int)> namer) {
+    m_accessibleNamer = std::move(namer);
     UpdateAccessibleName();
 }
 
@@ -125,8 +129,7 @@ void Counter::Tick() {
 }
 
 void Counter::UpdateAccessibleName() {
-    if (m_accessibleFormat.isEmpty()) return;
-    setAccessibleName(m_accessibleFormat.arg(m_shownValue));
+    if (m_accessibleNamer) setAccessibleName(m_accessibleNamer(m_shownValue));
 }
 
 void Counter::InitProperties() {

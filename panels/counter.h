@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class QPaintEvent;
 
@@ -63,6 +64,8 @@ public:
     // The accessible name follows the value: `format` holds %1 where the value goes, e.g.
     // "Bombs left: %1".
     void setAccessibleFormat(const QString& format);
+    // The same, from a function of the value: for a name that counts (a plural form).
+    void setAccessibleNamer(std::function<QString(int)> namer);
 
     void InitProperties() override;
     void ReadProperties(const surface::PropertyBag& bag) override;
@@ -88,5 +91,5 @@ private:
     bool m_ReverseTimer = false;
     surface::PictureArray* m_imgCounter = nullptr;
     surface::TickTimer* m_Timer1 = nullptr;
-    QString m_accessibleFormat;
+    std::function<QString(int)> m_accessibleNamer;
 };

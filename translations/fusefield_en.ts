@@ -35,6 +35,13 @@
             <numerusform>You won in %n seconds</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Time: %n second(s)</source>
+        <translation>
+            <numerusform>Time: %n seconds</numerusform>
+            <numerusform>Time: %n seconds</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>frmFuseField</name>
@@ -52,6 +59,30 @@
         <translation>
             <numerusform>%1 × %2, %n bomb</numerusform>
             <numerusform>%1 × %2, %n bombs</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>frmLastGame</name>
+    <message numerus="yes">
+        <source>%1 × %2, %n bomb(s), logic field</source>
+        <translation>
+            <numerusform>%1 × %2, %n bomb, logic field</numerusform>
+            <numerusform>%1 × %2, %n bombs, logic field</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 × %2, %n bomb(s)</source>
+        <translation>
+            <numerusform>%1 × %2, %n bomb</numerusform>
+            <numerusform>%1 × %2, %n bombs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s) on the timer, %1 s of play</source>
+        <translation>
+            <numerusform>%n second on the timer, %1 s of play</numerusform>
+            <numerusform>%n seconds on the timer, %1 s of play</numerusform>
         </translation>
     </message>
 </context>
