@@ -14,6 +14,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -74,14 +75,12 @@ void Counter::setReverseTimer(bool New_ReverseTimer) {
 
 int Counter::DigitPicture(int position) const { return m_imgCounter->Picture(ElementOf(position)); }
 
-void Counter::setAccessibleFormat(const QString& format) {
-    setAccessibleNamer([format](int value) { return format.arg(value); });
-}
-
-void Counter::setAccessibleNamer(std::function<QString(int)> namer) {
-    m_accessibleNamer = std::move(namer);
+void Counter::setAccessibleNamer(std::function<QString(int)> name) {
+    m_accessibleName = std::move(name);
     UpdateAccessibleName();
 }
+
+int Counter::ShownNumber() const { return std::clamp(int{m_shownValue}, kLowestShown, kHighestShown); }
 
 // The places follow the number pattern "0\,0\,0": the last two digits of the magnitude in the
 // two right places, everything above them in the left place, with leading zeros, and a minus
@@ -129,7 +128,9 @@ void Counter::Tick() {
 }
 
 void Counter::UpdateAccessibleName() {
-    if (m_accessibleNamer) setAccessibleName(m_accessibleNamer(m_shownValue));
+    if (!m_accessibleName) return;
+    const QString name = m_accessibleName(ShownNumber());
+    if (name != accessibleName()) setAccessibleName(name);
 }
 
 void Counter::InitProperties() {

@@ -61,11 +61,12 @@ public:
     // The picture id shown at a place, 0 (leftmost) to 2; 0 before anything is shown.
     int DigitPicture(int position) const;
 
-    // The accessible name follows the value: `format` holds %1 where the value goes, e.g.
-    // "Bombs left: %1".
-    void setAccessibleFormat(const QString& format);
-    // The same, from a function of the value: for a name that counts (a plural form).
-    void setAccessibleNamer(std::function<QString(int)> namer);
+    // The accessible name follows the number the display shows (Value held to what the three
+    // places can show: a timer past 999 reads 999): `name` makes it from that number, e.g.
+    // "Bombs left: 9" or, through a plural, "Time: 1 second".
+    void setAccessibleNamer(std::function<QString(int)> name);
+    // The number the display shows.
+    int ShownNumber() const;
 
     void InitProperties() override;
     void ReadProperties(const surface::PropertyBag& bag) override;
@@ -91,5 +92,5 @@ private:
     bool m_ReverseTimer = false;
     surface::PictureArray* m_imgCounter = nullptr;
     surface::TickTimer* m_Timer1 = nullptr;
-    std::function<QString(int)> m_accessibleNamer;
+    std::function<QString(int)> m_accessibleName;
 };

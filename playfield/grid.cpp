@@ -275,7 +275,15 @@ void Grid::UpdateDescription() {
     setAccessibleDescription(text.arg(board.Rows()).arg(board.Cols()));
 }
 
-void Grid::Hint(int16_t DoHint) { m_rules->Hint(DoHint); }
+// The hint names its tile before the flash, so that the news goes out while the tile shows.
+void Grid::Hint(int16_t DoHint) {
+    const int tile = m_rules->HintTile();
+    if (Enabled() && m_rules->HoldsTile(tile)) {
+        const int cols = std::max<int>(m_rules->Board().Cols(), 1);
+        Announce(tr("hint: row %1, column %2").arg((tile - 1) / cols + 1).arg((tile - 1) % cols + 1));
+    }
+    m_rules->Hint(DoHint);
+}
 
 void Grid::imgCell_MouseDown(int Index, int16_t Button, int16_t Shift, float X, float Y) {
     if (!m_rules->HoldsTile(Index)) return;
@@ -287,8 +295,23 @@ void Grid::imgCell_MouseDown(int Index, int16_t Button, int16_t Shift, float X, 
 void Grid::imgCell_MouseUp(int Index, int16_t Button, int16_t Shift, float X, float Y) {
     if (!m_rules->HoldsTile(Index)) return;
     emit TileReport(Index, Button, Shift, true);
+    const ReleaseStart start = BeforeRelease(Index);
     m_rules->MouseUp(static_cast<int16_t>(Index), Button, Shift, X, Y);
     CheckCursorName();
+    SayRelease(start, Index, Button);
+}
+
+Grid::ReleaseStart Grid::BeforeRelease(int TileID) const {
+    return {m_rules->lChordMode() == 2, m_rules->SafeTilesLeft(), playfield::TileLook(*this, TileID),
+            m_fields};
+}
+
+// What a release did, said once: the game's end is left to the owners, who know the time and
+// whether a name box follows; a release that built a new field says nothing of the old one.
+void Grid::SayRelease(const ReleaseStart& start, int TileID, int16_t Button) {
+    if (start.field != m_fields || !Enabled()) return;
+    const int32_t opened = start.safeLeft - m_rules->SafeTilesLeft();
+    Announce(playfield::ReleaseNews(*this, TileID, Button, start.chord, opened, start.look));
 }
 
 void Grid::imgCell_Click(int Index) {
@@ -465,9 +488,11 @@ bool Grid::ReleaseButtonKey(QKeyEvent& event) {
 void Grid::ReleaseKey(const HeldKey& held, int16_t Shift) {
     if (!isEnabled() || !m_rules->HoldsTile(held.TileID)) return;
     const QRect tile = m_imgCell->Geometry(held.TileID);
+    const ReleaseStart start = BeforeRelease(held.TileID);
     m_rules->MouseUp(static_cast<int16_t>(held.TileID), held.Button, Shift,
                      static_cast<float>(tile.width()) / 2, static_cast<float>(tile.height()) / 2);
     CheckCursorName();
+    SayRelease(start, held.TileID, held.Button);
 }
 
 void Grid::focusInEvent(QFocusEvent* event) {

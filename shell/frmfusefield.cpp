@@ -23,6 +23,7 @@
 #include "numbertext.h"
 #include "pictureids.h"
 #include "recordfolder.h"
+#include "scopeexit.h"
 #include "screen.h"
 #include "statistics.h"
 #include "textbox.h"
@@ -30,12 +31,14 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QTimer>
 
 #include <exception>
@@ -169,8 +172,40 @@ void frmFuseField::Fit() {
         // setFixedSize does nothing when the limits already equal the target, so a size forced
         // on the window from outside needs a request of its own.
         if (size() != target) resize(target);
+        KeepInsideScreen();
     }
     layout()->activate();  // the panel sits below the menu bar at once, shown or not
+}
+
+// On X11 the program places its own window: a field that grows past the screen's edge would leave
+// part of it (the timer) outside. The window moves back inside the screen's available area, its
+// top-left corner kept visible when it is larger than the area. On Wayland only the compositor
+// places windows, and other platforms place them as they see fit.
+void frmFuseField::KeepInsideScreen() {
+    if (!isVisible() || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    const QScreen* shownOn = screen();
+    if (!shownOn) return;
+    const QRect frame = frameGeometry();
+    const QPoint inside = surface::PlaceInside(frame, shownOn->availableGeometry());
+    if (inside != frame.topLeft()) move(inside);
+}
+
+// The frame has no maximise button, but some offer one anyway (Qt's own title bar on Wayland, a
+// window manager's menu or keys): a maximised or full-screen state is dropped again at once, so
+// the window keeps the panel's size.
+void frmFuseField::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    constexpr Qt::WindowStates kSized = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (!(windowState() & kSized)) return;
+    // Changing the state from inside its own change event would nest the window system's handling.
+    QMetaObject::invokeMethod(
+        this,
+        [this, kSized] {
+            if (windowState() & kSized) setWindowState(windowState() & ~kSized);
+            Fit();
+        },
+        Qt::QueuedConnection);
 }
 
 // A size forced on the window from outside (a window manager, a tool) is answered with one
@@ -377,6 +412,8 @@ void frmFuseField::mnuGameLogicFields_Click(bool checked) {
 }
 
 void frmFuseField::MainPart1_FieldLaidOut(int32_t, bool Logic) {
+    m_fieldLaidOut = true;
+    m_gameLogic = Logic;
     if (!Logic)
         ShowNotice(tr(
             "No logic field of this size came in time: this is an ordinary field, and it may need a guess."));
@@ -415,8 +452,12 @@ void frmFuseField::mnuHelpAbout_Click() {
 }
 
 void frmFuseField::MainPart1_GridEvent(int32_t, int32_t GridEvents) {
+    const bool newField = GridEvents == playfield::code::kNewField;
+    if (newField && m_lblNotice != nullptr) m_lblNotice->hide();
+    const fuse::ScopeExit fieldKind([this, newField] {
+        if (newField) m_fieldLaidOut = m_gameLogic = false;  // after the last game is counted
+    });
     if (m_replay) return;  // a replay counts nothing
-    if (GridEvents == playfield::code::kNewField && m_lblNotice != nullptr) m_lblNotice->hide();
     // The game is counted before the name is asked for: a window closed from the name box loses
     // no count.
     CountGame(m_tally.GridEvent(GridEvents, CurrentSize(), m_MainPart1->TimerValue()));
@@ -424,14 +465,20 @@ void frmFuseField::MainPart1_GridEvent(int32_t, int32_t GridEvents) {
 }
 
 void frmFuseField::MainPart1_MouseDown() {
-    if (!m_replay) m_tally.MouseDown(CurrentSize());
+    if (m_replay) return;
+    if (!m_fieldLaidOut) m_gameLogic = CurrentSize().Logic;
+    m_tally.MouseDown(CurrentSize());
 }
 
+// The kind is the field's once it is laid out; before, the kind the option will lay out.
 FieldSize frmFuseField::CurrentSize() const {
-    return {m_MainPart1->Rows(), m_MainPart1->Cols(), m_MainPart1->Bombs()};
+    const bool logic = m_fieldLaidOut ? m_MainPart1->LogicField() : m_MainPart1->LogicFields();
+    return {m_MainPart1->Rows(), m_MainPart1->Cols(), m_MainPart1->Bombs(), logic};
 }
 
-void frmFuseField::CountGame(const std::optional<FinishedGame>& game) {
+void frmFuseField::CountGame(std::optional<FinishedGame> game) {
+    // A game counts under the kind of field it was played on, known only from its layout on.
+    if (game) game->Size.Logic = m_gameLogic;
     // Games the store cannot take are kept, shown and written at the next game end.
     if (game && m_settings) (void)Statistics::RecordGame(*m_settings, *game, m_unwrittenGames);
 }
@@ -444,7 +491,7 @@ bool frmFuseField::RecordBestTime() {
         [this](const QString& prompt, const QString& title, const QString& defaultText) {
             return surface::InputBox(this, prompt, title, defaultText);
         },
-        m_pendingTimes);
+        m_pendingTimes, m_MainPart1->LogicField());
     WritePendingTimes();  // the tables of other sizes, when earlier writes failed
     return written;
 }
@@ -457,9 +504,11 @@ void frmFuseField::WritePendingTimes() {
 
 void frmFuseField::ShowBestTimes() {
     if (!m_settings) return;
-    const QStringList lines = BestTimes::DisplayLines(*m_settings, m_MainPart1->Rows(), m_MainPart1->Cols(),
-                                                      m_MainPart1->Bombs(), m_pendingTimes);
+    const QStringList lines =
+        BestTimes::DisplayLines(*m_settings, m_MainPart1->Rows(), m_MainPart1->Cols(), m_MainPart1->Bombs(),
+                                m_pendingTimes, CurrentSize().Logic);
     frmBestTimes window(this);
+    if (CurrentSize().Logic) window.setWindowTitle(tr("Best Times: Logic Fields"));
     for (const QString& line : lines) window.List1()->AddItem(line);
     window.exec();
 }
@@ -472,11 +521,19 @@ QString frmFuseField::SizeCaption(const FieldSize& size) const {
     const QString levels[] = {tr("Beginner"), tr("Intermediate"), tr("Expert")};
     int index = 0;
     for (const Level* level : {&kBeginner, &kIntermediate, &kExpert}) {
-        if (FieldSize{level->rows, level->cols, level->bombs} == size)
+        if (FieldSize{level->rows, level->cols, level->bombs} !=
+            FieldSize{size.Rows, size.Cols, size.Bombs}) {
+            ++index;
+        } else if (size.Logic) {
+            return tr("%1, %2 × %3, %n bomb(s), logic fields", "level, rows, columns", size.Bombs)
+                .arg(levels[index], rows, cols);
+        } else {
             return tr("%1, %2 × %3, %n bomb(s)", "level, rows, columns", size.Bombs)
                 .arg(levels[index], rows, cols);
-        ++index;
+        }
     }
+    if (size.Logic)
+        return tr("%1 × %2, %n bomb(s), logic fields", "rows, columns", size.Bombs).arg(rows, cols);
     return tr("%1 × %2, %n bomb(s)", "rows, columns", size.Bombs).arg(rows, cols);
 }
 

@@ -113,6 +113,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     using Level = LastField::Level;
@@ -122,6 +123,7 @@ private:
     void Load();
     void Unload();
     void Fit();
+    void KeepInsideScreen();
     QSize FittedSize() const;
     void BuildStoredField();
     void CheckLevel(QAction* chosen);
@@ -138,7 +140,7 @@ private:
     void MainPart1_GridEvent(int32_t TileID, int32_t GridEvents);
     void MainPart1_MouseDown();
     FieldSize CurrentSize() const;
-    void CountGame(const std::optional<FinishedGame>& game);
+    void CountGame(std::optional<FinishedGame> game);
     QString SizeCaption(const FieldSize& size) const;
     void WriteRecord(const std::string& record);
     void NewFieldAhead();
@@ -171,6 +173,10 @@ private:
     QAction* m_mnuGameMarks = nullptr;
     QAction* m_mnuGameLogicFields = nullptr;
     QLabel* m_lblNotice = nullptr;
+    // Whether the field in play has been laid out (logic fields), and the kind of field the
+    // game in play counts under.
+    bool m_fieldLaidOut = false;
+    bool m_gameLogic = false;
     QTimer* m_noticeTimer = nullptr;
     QAction* m_mnuGameBestTimes = nullptr;
     QAction* m_mnuGameStatistics = nullptr;

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QThread>
 
+#include <algorithm>
 #include <cmath>
 
 namespace surface {
@@ -63,6 +64,14 @@ void Pause(int milliseconds) {
 
 void ProcessPendingEvents(bool userInput) {
     QCoreApplication::processEvents(userInput ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+}
+
+QPoint PlaceInside(const QRect& frame, const QRect& area) {
+    const auto axis = [](int start, int length, int areaStart, int areaLength) {
+        return std::max(std::min(start, areaStart + areaLength - length), areaStart);
+    };
+    return {axis(frame.x(), frame.width(), area.x(), area.width()),
+            axis(frame.y(), frame.height(), area.y(), area.height())};
 }
 
 }  // namespace surface

@@ -37,6 +37,10 @@ public:
     BusyPointer& operator=(const BusyPointer&) = delete;
 };
 
+// Where a window's frame goes to lie inside an area of the screen: its top-left corner moved as
+// little as needed, and kept inside the area when the frame is larger than the area.
+QPoint PlaceInside(const QRect& frame, const QRect& area);
+
 // A rectangle given in twips, in whole pixels of the screen (each axis with its own factor).
 QRect PixelRectFromTwips(int left, int top, int width, int height);
 

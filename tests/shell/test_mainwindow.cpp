@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -115,6 +116,22 @@ TEST_F(MainWindow, FrameHasNoMaximiseButton) {
     EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(w.windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+// A frame that offers to maximise the window all the same (Qt's own title bar on Wayland, a
+// window manager's menu) has the request undone: the window leaves the maximised or full-screen
+// state again and keeps the panel's size.
+TEST_F(MainWindow, AMaximiseRequestIsDroppedAgain) {
+    frmFuseField w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    for (const Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
+        w.windowHandle()->setWindowState(state);  // as the title bar's button asks it
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        EXPECT_FALSE(w.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) << state;
+        EXPECT_EQ(w.windowHandle()->windowState(), Qt::WindowNoState) << state;
+        ExpectFitted(w);
+    }
 }
 
 TEST_F(MainWindow, LevelSurvivesCloseAndExit) {

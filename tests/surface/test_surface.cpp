@@ -454,3 +454,25 @@ TEST(PictureArray, ComposedGridOverABackgroundMatchesDirectPaint) {
         }
     }
 }
+
+// A window's frame moved inside an area: as little as needed, its top-left corner kept inside
+// when the frame is the larger.
+TEST(Screen, PlaceInsideMovesAFrameBackIntoTheArea) {
+    const QRect area(0, 0, 1024, 740);
+    struct Case {
+        QRect frame;
+        QPoint expected;
+    } cases[] = {
+        {{100, 100, 500, 400}, {100, 100}},   // inside: unchanged
+        {{900, 600, 500, 400}, {524, 340}},   // past the right and bottom edges
+        {{-50, -20, 500, 400}, {0, 0}},       // past the left and top edges
+        {{300, 10, 1200, 900}, {0, 0}},       // larger than the area: the top-left shows
+        {{524, 340, 500, 400}, {524, 340}},   // touching the far edges
+        {{2000, 100, 500, 400}, {524, 100}},  // on no screen at all
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(surface::PlaceInside(c.frame, area), c.expected)
+            << c.frame.x() << "," << c.frame.y() << " " << c.frame.width() << "x" << c.frame.height();
+    EXPECT_EQ(surface::PlaceInside({10, 10, 100, 100}, {50, 30, 400, 300}),
+              QPoint(50, 30));  // an offset area
+}
