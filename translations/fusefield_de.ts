@@ -96,6 +96,50 @@
         <comment>a tile&apos;s name, then the news said on it</comment>
         <translation>%1. %2</translation>
     </message>
+    <message>
+        <source>hint: row %1, column %2</source>
+        <translation>Tipp: Zeile %1, Spalte %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>chord: %n tile(s) opened</source>
+        <translation>
+            <numerusform>beide Tasten: %n Kachel aufgedeckt</numerusform>
+            <numerusform>beide Tasten: %n Kacheln aufgedeckt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>chord: nothing to open</source>
+        <translation>beide Tasten: nichts aufzudecken</translation>
+    </message>
+    <message>
+        <source>%L1</source>
+        <comment>the number a tile shows as it is uncovered</comment>
+        <translation>%L1</translation>
+    </message>
+    <message numerus="yes">
+        <source>empty, %n tile(s) opened</source>
+        <translation>
+            <numerusform>leer, %n Kachel aufgedeckt</numerusform>
+            <numerusform>leer, %n Kacheln aufgedeckt</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MainPart</name>
+    <message numerus="yes">
+        <source>Bombs left: %1, time: %n second(s)</source>
+        <translation>
+            <numerusform>Verbleibende Bomben: %1, Zeit: %n Sekunde</numerusform>
+            <numerusform>Verbleibende Bomben: %1, Zeit: %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bomb! You lost after %n second(s)</source>
+        <translation>
+            <numerusform>Bombe! Verloren nach %n Sekunde</numerusform>
+            <numerusform>Bombe! Verloren nach %n Sekunden</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TopPart</name>
@@ -309,6 +353,26 @@
     <message>
         <source>No logic field of this size came in time: this is an ordinary field, and it may need a guess.</source>
         <translation>Kein Logikfeld dieser Größe wurde rechtzeitig fertig: Dies ist ein gewöhnliches Spielfeld, das vielleicht Raten verlangt.</translation>
+    </message>
+    <message>
+        <source>Best Times: Logic Fields</source>
+        <translation>Bestzeiten: Logikfelder</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 × %3, %n bomb(s), logic fields</source>
+        <comment>level, rows, columns</comment>
+        <translation>
+            <numerusform>%1, %2 × %3, %n Bombe, Logikfelder</numerusform>
+            <numerusform>%1, %2 × %3, %n Bomben, Logikfelder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 × %2, %n bomb(s), logic fields</source>
+        <comment>rows, columns</comment>
+        <translation>
+            <numerusform>%1 × %2, %n Bombe, Logikfelder</numerusform>
+            <numerusform>%1 × %2, %n Bomben, Logikfelder</numerusform>
+        </translation>
     </message>
 </context>
 <context>

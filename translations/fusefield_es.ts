@@ -96,6 +96,50 @@
         <comment>a tile&apos;s name, then the news said on it</comment>
         <translation>%1. %2</translation>
     </message>
+    <message>
+        <source>hint: row %1, column %2</source>
+        <translation>pista: fila %1, columna %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>chord: %n tile(s) opened</source>
+        <translation>
+            <numerusform>ambos botones: %n casilla descubierta</numerusform>
+            <numerusform>ambos botones: %n casillas descubiertas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>chord: nothing to open</source>
+        <translation>ambos botones: nada que descubrir</translation>
+    </message>
+    <message>
+        <source>%L1</source>
+        <comment>the number a tile shows as it is uncovered</comment>
+        <translation>%L1</translation>
+    </message>
+    <message numerus="yes">
+        <source>empty, %n tile(s) opened</source>
+        <translation>
+            <numerusform>vacía, %n casilla descubierta</numerusform>
+            <numerusform>vacía, %n casillas descubiertas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MainPart</name>
+    <message numerus="yes">
+        <source>Bombs left: %1, time: %n second(s)</source>
+        <translation>
+            <numerusform>Bombas restantes: %1, tiempo: %n segundo</numerusform>
+            <numerusform>Bombas restantes: %1, tiempo: %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bomb! You lost after %n second(s)</source>
+        <translation>
+            <numerusform>¡Bomba! Has perdido tras %n segundo</numerusform>
+            <numerusform>¡Bomba! Has perdido tras %n segundos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TopPart</name>
@@ -309,6 +353,26 @@
     <message>
         <source>No logic field of this size came in time: this is an ordinary field, and it may need a guess.</source>
         <translation>No se ha obtenido a tiempo ningún campo lógico de este tamaño: este es un campo normal y puede que haya que adivinar.</translation>
+    </message>
+    <message>
+        <source>Best Times: Logic Fields</source>
+        <translation>Mejores tiempos: campos lógicos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 × %3, %n bomb(s), logic fields</source>
+        <comment>level, rows, columns</comment>
+        <translation>
+            <numerusform>%1, %2 × %3, %n bomba, campos lógicos</numerusform>
+            <numerusform>%1, %2 × %3, %n bombas, campos lógicos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 × %2, %n bomb(s), logic fields</source>
+        <comment>rows, columns</comment>
+        <translation>
+            <numerusform>%1 × %2, %n bomba, campos lógicos</numerusform>
+            <numerusform>%1 × %2, %n bombas, campos lógicos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

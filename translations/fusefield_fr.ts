@@ -96,6 +96,50 @@
         <comment>a tile&apos;s name, then the news said on it</comment>
         <translation>%1. %2</translation>
     </message>
+    <message>
+        <source>hint: row %1, column %2</source>
+        <translation>indice&#xa0;: ligne %1, colonne %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>chord: %n tile(s) opened</source>
+        <translation>
+            <numerusform>deux boutons&#xa0;: %n case découverte</numerusform>
+            <numerusform>deux boutons&#xa0;: %n cases découvertes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>chord: nothing to open</source>
+        <translation>deux boutons&#xa0;: rien à découvrir</translation>
+    </message>
+    <message>
+        <source>%L1</source>
+        <comment>the number a tile shows as it is uncovered</comment>
+        <translation>%L1</translation>
+    </message>
+    <message numerus="yes">
+        <source>empty, %n tile(s) opened</source>
+        <translation>
+            <numerusform>vide, %n case découverte</numerusform>
+            <numerusform>vide, %n cases découvertes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MainPart</name>
+    <message numerus="yes">
+        <source>Bombs left: %1, time: %n second(s)</source>
+        <translation>
+            <numerusform>Bombes restantes&#xa0;: %1, temps&#xa0;: %n seconde</numerusform>
+            <numerusform>Bombes restantes&#xa0;: %1, temps&#xa0;: %n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bomb! You lost after %n second(s)</source>
+        <translation>
+            <numerusform>Bombe&#xa0;! Perdu après %n seconde</numerusform>
+            <numerusform>Bombe&#xa0;! Perdu après %n secondes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TopPart</name>
@@ -309,6 +353,26 @@
     <message>
         <source>No logic field of this size came in time: this is an ordinary field, and it may need a guess.</source>
         <translation>Aucun champ logique de cette taille n&apos;a été prêt à temps&#xa0;: ce champ est ordinaire et peut demander de deviner.</translation>
+    </message>
+    <message>
+        <source>Best Times: Logic Fields</source>
+        <translation>Meilleurs temps&#xa0;: champs logiques</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 × %3, %n bomb(s), logic fields</source>
+        <comment>level, rows, columns</comment>
+        <translation>
+            <numerusform>%1, %2 × %3, %n bombe, champs logiques</numerusform>
+            <numerusform>%1, %2 × %3, %n bombes, champs logiques</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 × %2, %n bomb(s), logic fields</source>
+        <comment>rows, columns</comment>
+        <translation>
+            <numerusform>%1 × %2, %n bombe, champs logiques</numerusform>
+            <numerusform>%1 × %2, %n bombes, champs logiques</numerusform>
+        </translation>
     </message>
 </context>
 <context>
