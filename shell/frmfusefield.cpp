@@ -490,8 +490,8 @@ void frmFuseField::MainPart1_FieldLaidOut(int32_t, bool Logic) {
             "No logic field of this size came in time: this is an ordinary field, and it may need a guess."));
 }
 
-// A line of text over the bottom of the field, for a few seconds: it takes no input and leaves
-// the window's size as it is.
+// A line of text over the bottom of the field, for a few seconds, also said to the screen
+// reader: it takes no input and leaves the window's size as it is.
 void frmFuseField::ShowNotice(const QString& text) {
     if (m_lblNotice == nullptr) {
         m_lblNotice = new QLabel(this);
@@ -514,6 +514,7 @@ void frmFuseField::ShowNotice(const QString& text) {
     m_lblNotice->setGeometry(panel.left(), panel.bottom() + 1 - height, panel.width(), height);
     m_lblNotice->show();
     m_lblNotice->raise();
+    m_MainPart1->Announce(text);  // and said to the screen reader
     m_noticeTimer->start(kNoticeMilliseconds);
 }
 
