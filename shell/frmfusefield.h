@@ -114,6 +114,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     using Level = LastField::Level;
@@ -156,6 +157,8 @@ private:
     BestTimes::PendingTimes m_pendingTimes;
     // A size the window system imposed and that was answered with a request for the fitted size.
     QSize m_imposedSize;
+    // Whether the native window's own state changes are watched (from the first show on).
+    bool m_watchingWindowState = false;
     records::GameRecorder* m_recorder = nullptr;
     std::string m_lastRecord;  // of this run
     records::GameReplay* m_replay = nullptr;
