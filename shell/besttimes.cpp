@@ -30,7 +30,13 @@ QString SizeSection(const QString& prefix, int32_t Rows, int32_t Cols, int32_t B
     return prefix + QStringLiteral("%1%2%3").arg(Rows).arg(Cols).arg(Bombs);
 }
 
-QString Section(int32_t Rows, int32_t Cols, int32_t Bombs) {
+QString LogicSizeSection(const QString& prefix, int32_t Rows, int32_t Cols, int32_t Bombs) {
+    return prefix + QString::number(Rows) + QLatin1Char('x') + QString::number(Cols) + QLatin1Char('x') +
+           QString::number(Bombs);
+}
+
+QString Section(int32_t Rows, int32_t Cols, int32_t Bombs, bool Logic) {
+    if (Logic) return LogicSizeSection(QStringLiteral("LogicBestTimes"), Rows, Cols, Bombs);
     return SizeSection(QStringLiteral("BestTimes"), Rows, Cols, Bombs);
 }
 
@@ -171,8 +177,8 @@ bool WriteTable(CRegSettings& store, const QString& section, const QStringList& 
 }  // namespace
 
 bool RecordBestTime(CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bombs, int32_t TimerValue,
-                    const NameAsker& askName, PendingTimes& pending) {
-    const QString section = Section(Rows, Cols, Bombs);
+                    const NameAsker& askName, PendingTimes& pending, bool Logic) {
+    const QString section = Section(Rows, Cols, Bombs, Logic);
     std::optional<Placement> placement;
     {
         const auto lock = store.LockStore();
@@ -216,8 +222,8 @@ bool WritePending(CRegSettings& store, PendingTimes& pending) {
 }
 
 QStringList DisplayLines(const CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bombs,
-                         const PendingTimes& pending) {
-    const QString section = Section(Rows, Cols, Bombs);
+                         const PendingTimes& pending, bool Logic) {
+    const QString section = Section(Rows, Cols, Bombs, Logic);
     if (!pending.contains(section)) return TableLines(StoredTable(store, section));
     return TableLines(JoinTable(CurrentTable(store, section, pending)));
 }

@@ -37,9 +37,13 @@ inline constexpr char kNameTitle[] = QT_TRANSLATE_NOOP("BestTimes", "Top 10 Scor
 // The store section of a field size under a prefix: the prefix + rows + columns + bombs. Every
 // per-size section is named this way ("BestTimes8810", "Statistics8810").
 QString SizeSection(const QString& prefix, int32_t Rows, int32_t Cols, int32_t Bombs);
+// The separated form of the sections added for logic fields: prefix + rows + "x" + columns + "x"
+// + bombs ("LogicBestTimes8x8x10", "LogicStatistics8x8x10").
+QString LogicSizeSection(const QString& prefix, int32_t Rows, int32_t Cols, int32_t Bombs);
 
 // The best-times section of a field size: "BestTimes" + rows + columns + bombs, e.g. "BestTimes8810".
-QString Section(int32_t Rows, int32_t Cols, int32_t Bombs);
+// With Logic, the table of logic fields of that size: "LogicBestTimes8x8x10".
+QString Section(int32_t Rows, int32_t Cols, int32_t Bombs, bool Logic = false);
 
 // A time as the table keeps it: decimal, right-aligned in 3 characters ("  5", " 45", "120").
 QString TimeField(int32_t seconds);
@@ -113,8 +117,9 @@ QStringList WithPending(QStringList table, const QStringList& pending);
 // might race is better than a time surely lost). A
 // table that cannot be written keeps its new entry in pending. Returns whether the time entered
 // the table and reached the store.
+// Logic: the field was a logic field, whose table is its own.
 bool RecordBestTime(CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bombs, int32_t TimerValue,
-                    const NameAsker& askName, PendingTimes& pending);
+                    const NameAsker& askName, PendingTimes& pending, bool Logic = false);
 // The same for a caller that keeps no pending times: a time that cannot be written is dropped.
 bool RecordBestTime(CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bombs, int32_t TimerValue,
                     const NameAsker& askName);
@@ -127,6 +132,6 @@ bool WritePending(CRegSettings& store, PendingTimes& pending);
 // entry as rank "." tab time tab name. An entry without "," shows as its whole text in the time
 // column and no name. A table with pending times shows them placed in it, as it will be written.
 QStringList DisplayLines(const CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bombs,
-                         const PendingTimes& pending = {});
+                         const PendingTimes& pending = {}, bool Logic = false);
 
 }  // namespace BestTimes

@@ -15,10 +15,13 @@ struct FieldSize {
     int32_t Rows = 0;
     int32_t Cols = 0;
     int32_t Bombs = 0;
+    // A logic field (one laid out to be won without a guess) keeps tables of its own.
+    bool Logic = false;
     bool operator==(const FieldSize&) const = default;
     bool operator<(const FieldSize& o) const {
         if (Rows != o.Rows) return Rows < o.Rows;
-        return Cols != o.Cols ? Cols < o.Cols : Bombs < o.Bombs;
+        if (Cols != o.Cols) return Cols < o.Cols;
+        return Bombs != o.Bombs ? Bombs < o.Bombs : Logic < o.Logic;
     }
 };
 

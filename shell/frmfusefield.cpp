@@ -23,6 +23,7 @@
 #include "numbertext.h"
 #include "pictureids.h"
 #include "recordfolder.h"
+#include "scopeexit.h"
 #include "screen.h"
 #include "statistics.h"
 #include "textbox.h"
@@ -429,6 +430,8 @@ void frmFuseField::mnuGameLogicFields_Click(bool checked) {
 }
 
 void frmFuseField::MainPart1_FieldLaidOut(int32_t, bool Logic) {
+    m_fieldLaidOut = true;
+    m_gameLogic = Logic;
     if (!Logic)
         ShowNotice(tr(
             "No logic field of this size came in time: this is an ordinary field, and it may need a guess."));
@@ -467,8 +470,12 @@ void frmFuseField::mnuHelpAbout_Click() {
 }
 
 void frmFuseField::MainPart1_GridEvent(int32_t, int32_t GridEvents) {
+    const bool newField = GridEvents == playfield::code::kNewField;
+    if (newField && m_lblNotice != nullptr) m_lblNotice->hide();
+    const fuse::ScopeExit fieldKind([this, newField] {
+        if (newField) m_fieldLaidOut = m_gameLogic = false;  // after the last game is counted
+    });
     if (m_replay) return;  // a replay counts nothing
-    if (GridEvents == playfield::code::kNewField && m_lblNotice != nullptr) m_lblNotice->hide();
     // The game is counted before the name is asked for: a window closed from the name box loses
     // no count.
     CountGame(m_tally.GridEvent(GridEvents, CurrentSize(), m_MainPart1->TimerValue()));
@@ -476,14 +483,20 @@ void frmFuseField::MainPart1_GridEvent(int32_t, int32_t GridEvents) {
 }
 
 void frmFuseField::MainPart1_MouseDown() {
-    if (!m_replay) m_tally.MouseDown(CurrentSize());
+    if (m_replay) return;
+    if (!m_fieldLaidOut) m_gameLogic = CurrentSize().Logic;
+    m_tally.MouseDown(CurrentSize());
 }
 
+// The kind is the field's once it is laid out; before, the kind the option will lay out.
 FieldSize frmFuseField::CurrentSize() const {
-    return {m_MainPart1->Rows(), m_MainPart1->Cols(), m_MainPart1->Bombs()};
+    const bool logic = m_fieldLaidOut ? m_MainPart1->LogicField() : m_MainPart1->LogicFields();
+    return {m_MainPart1->Rows(), m_MainPart1->Cols(), m_MainPart1->Bombs(), logic};
 }
 
-void frmFuseField::CountGame(const std::optional<FinishedGame>& game) {
+void frmFuseField::CountGame(std::optional<FinishedGame> game) {
+    // A game counts under the kind of field it was played on, known only from its layout on.
+    if (game) game->Size.Logic = m_gameLogic;
     // Games the store cannot take are kept, shown and written at the next game end.
     if (game && m_settings) (void)Statistics::RecordGame(*m_settings, *game, m_unwrittenGames);
 }
@@ -496,7 +509,7 @@ bool frmFuseField::RecordBestTime() {
         [this](const QString& prompt, const QString& title, const QString& defaultText) {
             return surface::InputBox(this, prompt, title, defaultText);
         },
-        m_pendingTimes);
+        m_pendingTimes, m_MainPart1->LogicField());
     WritePendingTimes();  // the tables of other sizes, when earlier writes failed
     return written;
 }
@@ -509,9 +522,11 @@ void frmFuseField::WritePendingTimes() {
 
 void frmFuseField::ShowBestTimes() {
     if (!m_settings) return;
-    const QStringList lines = BestTimes::DisplayLines(*m_settings, m_MainPart1->Rows(), m_MainPart1->Cols(),
-                                                      m_MainPart1->Bombs(), m_pendingTimes);
+    const QStringList lines =
+        BestTimes::DisplayLines(*m_settings, m_MainPart1->Rows(), m_MainPart1->Cols(), m_MainPart1->Bombs(),
+                                m_pendingTimes, CurrentSize().Logic);
     frmBestTimes window(this);
+    if (CurrentSize().Logic) window.setWindowTitle(tr("Best Times: Logic Fields"));
     for (const QString& line : lines) window.List1()->AddItem(line);
     window.exec();
 }
@@ -524,11 +539,19 @@ QString frmFuseField::SizeCaption(const FieldSize& size) const {
     const QString levels[] = {tr("Beginner"), tr("Intermediate"), tr("Expert")};
     int index = 0;
     for (const Level* level : {&kBeginner, &kIntermediate, &kExpert}) {
-        if (FieldSize{level->rows, level->cols, level->bombs} == size)
+        if (FieldSize{level->rows, level->cols, level->bombs} !=
+            FieldSize{size.Rows, size.Cols, size.Bombs}) {
+            ++index;
+        } else if (size.Logic) {
+            return tr("%1, %2 × %3, %n bomb(s), logic fields", "level, rows, columns", size.Bombs)
+                .arg(levels[index], rows, cols);
+        } else {
             return tr("%1, %2 × %3, %n bomb(s)", "level, rows, columns", size.Bombs)
                 .arg(levels[index], rows, cols);
-        ++index;
+        }
     }
+    if (size.Logic)
+        return tr("%1 × %2, %n bomb(s), logic fields", "rows, columns", size.Bombs).arg(rows, cols);
     return tr("%1 × %2, %n bomb(s)", "rows, columns", size.Bombs).arg(rows, cols);
 }
 

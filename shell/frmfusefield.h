@@ -141,7 +141,7 @@ private:
     void MainPart1_GridEvent(int32_t TileID, int32_t GridEvents);
     void MainPart1_MouseDown();
     FieldSize CurrentSize() const;
-    void CountGame(const std::optional<FinishedGame>& game);
+    void CountGame(std::optional<FinishedGame> game);
     QString SizeCaption(const FieldSize& size) const;
     void WriteRecord(const std::string& record);
     void NewFieldAhead();
@@ -176,6 +176,10 @@ private:
     QAction* m_mnuGameMarks = nullptr;
     QAction* m_mnuGameLogicFields = nullptr;
     QLabel* m_lblNotice = nullptr;
+    // Whether the field in play has been laid out (logic fields), and the kind of field the
+    // game in play counts under.
+    bool m_fieldLaidOut = false;
+    bool m_gameLogic = false;
     QTimer* m_noticeTimer = nullptr;
     QAction* m_mnuGameBestTimes = nullptr;
     QAction* m_mnuGameStatistics = nullptr;

@@ -46,7 +46,7 @@ std::optional<FieldSize> StoredSize(const QString& section, const QStringList& t
         values[i] = texts.value(i).toInt(&ok);
         if (!ok) return std::nullopt;
     }
-    const FieldSize size{values[0], values[1], values[2]};
+    const FieldSize size{values[0], values[1], values[2], section.startsWith(Text(kLogicSectionPrefix))};
     if (Section(size) != section) return std::nullopt;
     return size;
 }
@@ -54,6 +54,8 @@ std::optional<FieldSize> StoredSize(const QString& section, const QStringList& t
 }  // namespace
 
 QString Section(const FieldSize& size) {
+    if (size.Logic)
+        return BestTimes::LogicSizeSection(Text(kLogicSectionPrefix), size.Rows, size.Cols, size.Bombs);
     return BestTimes::SizeSection(Text(kSectionPrefix), size.Rows, size.Cols, size.Bombs);
 }
 
@@ -101,7 +103,8 @@ bool Reset(CRegSettings& store, const FieldSize& size, UnwrittenGames& unwritten
 std::vector<FieldSize> StoredSizes(const CRegSettings& store, const UnwrittenGames& unwritten) {
     std::vector<FieldSize> sizes;
     for (const QString& section : store.Sections()) {
-        if (!section.startsWith(Text(kSectionPrefix))) continue;
+        if (!section.startsWith(Text(kSectionPrefix)) && !section.startsWith(Text(kLogicSectionPrefix)))
+            continue;
         const QStringList texts = SectionTexts(store, section);
         const std::optional<FieldSize> size = StoredSize(section, texts);
         if (size && Figures(texts).Played > 0) sizes.push_back(*size);
@@ -113,7 +116,8 @@ std::vector<FieldSize> StoredSizes(const CRegSettings& store, const UnwrittenGam
 }
 
 BestEntry BestTime(const CRegSettings& store, const FieldSize& size, const BestTimes::PendingTimes& pending) {
-    const QStringList lines = BestTimes::DisplayLines(store, size.Rows, size.Cols, size.Bombs, pending);
+    const QStringList lines =
+        BestTimes::DisplayLines(store, size.Rows, size.Cols, size.Bombs, pending, size.Logic);
     if (lines.isEmpty()) return {};
     const QStringList columns = lines.first().split(QLatin1Char('\t'));  // rank, time, name
     return {columns.value(1).trimmed(), columns.value(2)};

@@ -22,6 +22,8 @@ class CRegSettings;
 namespace Statistics {
 
 inline constexpr char kSectionPrefix[] = "Statistics";
+// Logic fields: "LogicStatistics" + rows + "x" + columns + "x" + bombs ("LogicStatistics8x8x10").
+inline constexpr char kLogicSectionPrefix[] = "LogicStatistics";
 inline constexpr char kRowsKey[] = "Rows";
 inline constexpr char kColsKey[] = "Cols";
 inline constexpr char kBombsKey[] = "Bombs";

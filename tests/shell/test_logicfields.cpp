@@ -8,13 +8,18 @@
 #include "cregsettings.h"
 #include "frmcustom.h"
 #include "frmfusefield.h"
+#include "frmstatistics.h"
 #include "grid.h"
+#include "inputbox.h"
 #include "mainpart.h"
+#include "scopeexit.h"
 #include "tempstore.h"
+#include "wingame.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -114,4 +119,41 @@ TEST_F(LogicFields, TheCustomDialogNamesTheDensityLimit) {
         w.mnuGameCustom()->trigger();
         EXPECT_TRUE(seen);
     }
+}
+
+// A won logic game goes to the logic tables of its size, in their own sections; the ordinary
+// ones stay untouched, and the windows say which kind they show.
+TEST_F(LogicFields, LogicGamesKeepTablesOfTheirOwn) {
+    surface::SetInputBoxProvider(
+        [](const QString&, const QString&, const QString&) { return QString("Ann"); });
+    const fuse::ScopeExit noBox([] { surface::SetInputBoxProvider({}); });
+    frmFuseField w;
+    w.mnuGameLogicFields()->trigger();
+    ASSERT_TRUE(testing_support::WinGame(*w.MainPart1(), 7));
+    EXPECT_TRUE(w.MainPart1()->LogicField());
+    EXPECT_TRUE(store.GetSetting("LogicBestTimes8x8x10", "Top 10", "").startsWith("  7,Ann~"));
+    EXPECT_EQ(store.GetSetting("LogicStatistics8x8x10", "Won", ""), "1");
+    EXPECT_EQ(store.GetSetting("BestTimes8810", "Top 10", "<none>"), "<none>");
+    EXPECT_EQ(store.GetSetting("Statistics8810", "Played", "<none>"), "<none>");
+    // An abandoned ordinary game of the same size counts apart.
+    w.mnuGameLogicFields()->trigger();
+    w.mnuGameNew()->trigger();
+    Grid& grid = *w.MainPart1()->Grid1();
+    grid.imgCell_MouseDown(1, 2, 0, 0, 0);
+    grid.imgCell_MouseUp(1, 2, 0, 0, 0);
+    w.mnuGameNew()->trigger();
+    EXPECT_EQ(store.GetSetting("Statistics8810", "Played", ""), "1");
+    EXPECT_EQ(store.GetSetting("LogicStatistics8x8x10", "Played", ""), "1");
+
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* window = qobject_cast<frmStatistics*>(QApplication::activeModalWidget());
+        ASSERT_NE(window, nullptr);
+        QStringList captions;
+        for (int i = 0; i < window->lstSizes()->count(); ++i) captions << window->lstSizes()->item(i)->text();
+        seen = captions.filter("Beginner").size() >= 2 && !captions.filter("logic fields").isEmpty();
+        window->reject();
+    });
+    w.mnuGameStatistics()->trigger();
+    EXPECT_TRUE(seen);
 }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace guessfree {
@@ -48,35 +49,39 @@ inline std::vector<char> BruteForceFacts(const View& v) {
         if (v.Shown[static_cast<size_t>(i)] < 0) covered.push_back(i);
     }
     if (covered.size() > 24) throw std::invalid_argument("too many covered tiles to enumerate");
-    std::vector<int> canBomb(v.Shown.size(), 0), canSafe(v.Shown.size(), 0);
-    std::vector<bool> bomb(v.Shown.size(), false);
     const auto n = static_cast<uint32_t>(covered.size());
     if (v.Bombs < 0 || static_cast<uint32_t>(v.Bombs) > n) return std::vector<char>(v.Shown.size(), 'x');
+    // Each number as the set of its covered neighbours (bit k = covered[k]) and its count.
+    std::vector<int32_t> slot(v.Shown.size(), -1);
+    for (uint32_t k = 0; k < n; ++k) slot[static_cast<size_t>(covered[k])] = static_cast<int32_t>(k);
+    std::vector<std::pair<uint32_t, int>> numbers;
+    for (int32_t i = 0; i < v.Rows * v.Cols; ++i) {
+        if (v.Shown[static_cast<size_t>(i)] < 0) continue;
+        uint32_t around = 0;
+        for (int32_t x : Around(v.Rows, v.Cols, i)) {
+            if (slot[static_cast<size_t>(x)] >= 0) around |= 1u << slot[static_cast<size_t>(x)];
+        }
+        numbers.emplace_back(around, v.Shown[static_cast<size_t>(i)]);
+    }
     // Every set of exactly Bombs covered tiles, in increasing order of its bit mask.
     const auto next = [](uint32_t m) {
         const uint32_t low = m & (~m + 1u);
         const uint32_t ripple = m + low;
         return ripple | (((m ^ ripple) >> 2) / low);
     };
+    uint32_t canBomb = 0, canSafe = 0;
     const uint32_t first = v.Bombs == 0 ? 0u : (1u << v.Bombs) - 1u;
-    for (uint32_t mask = first; mask < (1u << n); mask = v.Bombs == 0 ? (1u << n) : next(mask)) {
-        for (size_t k = 0; k < covered.size(); ++k)
-            bomb[static_cast<size_t>(covered[k])] = ((mask >> k) & 1u) != 0;
+    for (uint64_t mask = first; mask < (uint64_t{1} << n);
+         mask = v.Bombs == 0 ? (uint64_t{1} << n) : next(static_cast<uint32_t>(mask))) {
+        const auto m = static_cast<uint32_t>(mask);
         bool fits = true;
-        for (int32_t i = 0; i < v.Rows * v.Cols && fits; ++i) {
-            if (v.Shown[static_cast<size_t>(i)] < 0) continue;
-            int n = 0;
-            for (int32_t x : Around(v.Rows, v.Cols, i)) n += bomb[static_cast<size_t>(x)] ? 1 : 0;
-            fits = n == v.Shown[static_cast<size_t>(i)];
-        }
-        if (!fits) continue;
-        for (int32_t t : covered)
-            (bomb[static_cast<size_t>(t)] ? canBomb : canSafe)[static_cast<size_t>(t)] = 1;
+        for (const auto& [around, count] : numbers) fits = fits && __builtin_popcount(m & around) == count;
+        if (fits) canBomb |= m, canSafe |= ~m;
     }
     std::vector<char> out(v.Shown.size(), 'S');
-    for (int32_t t : covered) {
-        const auto i = static_cast<size_t>(t);
-        out[i] = canBomb[i] && canSafe[i] ? '?' : canBomb[i] ? 'B' : canSafe[i] ? 'S' : 'x';
+    for (uint32_t k = 0; k < n; ++k) {
+        const bool b = ((canBomb >> k) & 1u) != 0, f = ((canSafe >> k) & 1u) != 0;
+        out[static_cast<size_t>(covered[k])] = b && f ? '?' : b ? 'B' : f ? 'S' : 'x';
     }
     return out;
 }
