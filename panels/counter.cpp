@@ -14,6 +14,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -74,10 +75,12 @@ void Counter::setReverseTimer(bool New_ReverseTimer) {
 
 int Counter::DigitPicture(int position) const { return m_imgCounter->Picture(ElementOf(position)); }
 
-void Counter::setAccessibleFormat(const QString& format) {
-    m_accessibleFormat = format;
+void Counter::setAccessibleNamer(std::function<QString(int)> name) {
+    m_accessibleName = std::move(name);
     UpdateAccessibleName();
 }
+
+int Counter::ShownNumber() const { return std::clamp(int{m_shownValue}, kLowestShown, kHighestShown); }
 
 // The places follow the number pattern "0\,0\,0": the last two digits of the magnitude in the
 // two right places, everything above them in the left place, with leading zeros, and a minus
@@ -125,8 +128,9 @@ void Counter::Tick() {
 }
 
 void Counter::UpdateAccessibleName() {
-    if (m_accessibleFormat.isEmpty()) return;
-    setAccessibleName(m_accessibleFormat.arg(m_shownValue));
+    if (!m_accessibleName) return;
+    const QString name = m_accessibleName(ShownNumber());
+    if (name != accessibleName()) setAccessibleName(name);
 }
 
 void Counter::InitProperties() {

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class QPaintEvent;
 
@@ -60,9 +61,12 @@ public:
     // The picture id shown at a place, 0 (leftmost) to 2; 0 before anything is shown.
     int DigitPicture(int position) const;
 
-    // The accessible name follows the value: `format` holds %1 where the value goes, e.g.
-    // "Bombs left: %1".
-    void setAccessibleFormat(const QString& format);
+    // The accessible name follows the number the display shows (Value held to what the three
+    // places can show: a timer past 999 reads 999): `name` makes it from that number, e.g.
+    // "Bombs left: 9" or, through a plural, "Time: 1 second".
+    void setAccessibleNamer(std::function<QString(int)> name);
+    // The number the display shows.
+    int ShownNumber() const;
 
     void InitProperties() override;
     void ReadProperties(const surface::PropertyBag& bag) override;
@@ -88,5 +92,5 @@ private:
     bool m_ReverseTimer = false;
     surface::PictureArray* m_imgCounter = nullptr;
     surface::TickTimer* m_Timer1 = nullptr;
-    QString m_accessibleFormat;
+    std::function<QString(int)> m_accessibleName;
 };

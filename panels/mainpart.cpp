@@ -14,9 +14,11 @@
 #include "tilerules.h"
 #include "toppart.h"
 
+#include <QKeySequence>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QShortcut>
 
 namespace {
 
@@ -44,6 +46,9 @@ MainPart::MainPart(QWidget* parent)
     connect(m_TopPart1, &TopPart::Click, this, &MainPart::TopPart1_Click);
     connect(m_TopPart1, &TopPart::TimerEvent, this, &MainPart::TimerEvent);
 
+    // The strip by ear: B, wherever the focus is in the panel, says the bombs left and the time.
+    auto* strip = new QShortcut(QKeySequence(Qt::Key_B), this, this, &MainPart::SayStrip);
+    strip->setContext(Qt::WidgetWithChildrenShortcut);
     ReadTwipsPerPixel();
     m_TopPart1->setGeometry(kMargin, kMargin, m_Grid1->width(), m_TopPart1->height());
     m_Grid1->move(kMargin, m_TopPart1->height() + 2 * kMargin);
@@ -116,6 +121,11 @@ void MainPart::Hint(int16_t DoHint) {
 
 void MainPart::Announce(const QString& text) { m_Grid1->Announce(text); }
 
+void MainPart::SayStrip() {
+    Announce(tr("Bombs left: %1, time: %n second(s)", nullptr, m_TopPart1->cntTimer()->ShownNumber())
+                 .arg(m_TopPart1->cntBombs()->ShownNumber()));
+}
+
 // The bomb counter shows Bombs less the flags placed; it can go below zero. It holds at the
 // 16-bit limits, which no field the board can build reaches.
 void MainPart::ShowBombsLeft(long long count) { m_TopPart1->setBombCount(fuse::Saturate16(count)); }
@@ -143,6 +153,7 @@ void MainPart::Grid1_GridEvent(int32_t TileID, int32_t GridEvents) {
     if (GridEvents == playfield::code::kLost) {
         m_TopPart1->setSmilyFace(artwork::face::kLost);
         m_TopPart1->PauseTimer();
+        Announce(tr("Bomb! You lost after %n second(s)", nullptr, m_TopPart1->cntTimer()->ShownNumber()));
     } else if (GridEvents == playfield::code::kSolved) {
         m_TopPart1->setSmilyFace(artwork::face::kWon);
         m_TopPart1->PauseTimer();

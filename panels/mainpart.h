@@ -66,6 +66,9 @@ public:
     // way any part of the game speaks, forwarded to Grid1's Announce, which says it on the cursor
     // tile's cell, now or, while a menu or dialog has the focus, as soon as the field has it again.
     void Announce(const QString& text);
+    // Says the bombs left and the time as the strip shows them ("Bombs left: 9, time: 12
+    // seconds"); the B key does it while the focus is in the panel.
+    void SayStrip();
 
     // Logic fields from the next new game on, and whether the current field is one (Grid).
     void setLogicFields(bool New_LogicFields);

@@ -98,8 +98,8 @@ TopPart::TopPart(QWidget* parent)
     Q_UNUSED(factoryInstalled);
     // The bomb counter starts from a saved layout holding only "Value" = 10, copied in without
     // redrawing; the owner sets the real count at once. The timer starts new.
-    m_cntBombs->setAccessibleFormat(tr("Bombs left: %1"));
-    m_cntTimer->setAccessibleFormat(tr("Time: %1 seconds"));
+    m_cntBombs->setAccessibleNamer([](int bombs) { return tr("Bombs left: %1").arg(bombs); });
+    m_cntTimer->setAccessibleNamer([](int seconds) { return tr("Time: %n second(s)", nullptr, seconds); });
     surface::PropertyBag bombsLayout;
     bombsLayout.WriteProperty(kValueKey, kStoredBombsValue, 0);
     m_cntBombs->ReadProperties(bombsLayout);

@@ -8,6 +8,7 @@
 #include "checked.h"
 #include "fieldcursor.h"
 #include "gridaccessible.h"
+#include "mousemasks.h"
 #include "picturearray.h"
 #include "pictureids.h"
 #include "screen.h"
@@ -79,19 +80,19 @@ std::optional<playfield::CursorStep> CursorStepOf(const QKeyEvent& event) {
     return std::nullopt;
 }
 
-// The mouse button a key stands for (1 left, 2 right), or 0. Shift may be held (it is reported
+// The mouse button a key stands for (left or right), or none. Shift may be held (it is reported
 // as the mouse reports it); with Ctrl, Alt or Meta the key belongs to the window's shortcuts.
 int16_t ButtonOf(int key) {
     switch (key) {
         case Qt::Key_Space:
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            return 1;
+            return surface::button::kLeft;
         case Qt::Key_F:
         case Qt::Key_Menu:
-            return 2;
+            return surface::button::kRight;
         default:
-            return 0;
+            return surface::button::kNone;
     }
 }
 
@@ -99,7 +100,9 @@ bool OnlyShift(Qt::KeyboardModifiers modifiers) {
     return (modifiers & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier;
 }
 
-int16_t ShiftOf(Qt::KeyboardModifiers modifiers) { return (modifiers & Qt::ShiftModifier) ? 1 : 0; }
+int16_t ShiftOf(Qt::KeyboardModifiers modifiers) {
+    return (modifiers & Qt::ShiftModifier) ? surface::shift::kShift : surface::shift::kNone;
+}
 
 }  // namespace
 
@@ -275,7 +278,15 @@ void Grid::UpdateDescription() {
     setAccessibleDescription(text.arg(board.Rows()).arg(board.Cols()));
 }
 
-void Grid::Hint(int16_t DoHint) { m_rules->Hint(DoHint); }
+// The hint names its tile before the flash, so that the news goes out while the tile shows.
+void Grid::Hint(int16_t DoHint) {
+    const int tile = m_rules->HintTile();
+    if (Enabled() && m_rules->HoldsTile(tile)) {
+        const int cols = std::max<int>(m_rules->Board().Cols(), 1);
+        Announce(tr("hint: row %1, column %2").arg((tile - 1) / cols + 1).arg((tile - 1) % cols + 1));
+    }
+    m_rules->Hint(DoHint);
+}
 
 void Grid::imgCell_MouseDown(int Index, int16_t Button, int16_t Shift, float X, float Y) {
     if (!m_rules->HoldsTile(Index)) return;
@@ -287,8 +298,23 @@ void Grid::imgCell_MouseDown(int Index, int16_t Button, int16_t Shift, float X, 
 void Grid::imgCell_MouseUp(int Index, int16_t Button, int16_t Shift, float X, float Y) {
     if (!m_rules->HoldsTile(Index)) return;
     emit TileReport(Index, Button, Shift, true);
+    const ReleaseStart start = BeforeRelease(Index);
     m_rules->MouseUp(static_cast<int16_t>(Index), Button, Shift, X, Y);
     CheckCursorName();
+    SayRelease(start, Index, Button);
+}
+
+Grid::ReleaseStart Grid::BeforeRelease(int TileID) const {
+    return {m_rules->lChordMode() == 2, m_rules->SafeTilesLeft(), playfield::TileLook(*this, TileID),
+            m_fields};
+}
+
+// What a release did, said once: the game's end is left to the owners, who know the time and
+// whether a name box follows; a release that built a new field says nothing of the old one.
+void Grid::SayRelease(const ReleaseStart& start, int TileID, int16_t Button) {
+    if (start.field != m_fields || !Enabled()) return;
+    const int32_t opened = start.safeLeft - m_rules->SafeTilesLeft();
+    Announce(playfield::ReleaseNews(*this, TileID, Button, start.chord, opened, start.look));
 }
 
 void Grid::imgCell_Click(int Index) {
@@ -432,7 +458,7 @@ void Grid::keyReleaseEvent(QKeyEvent* event) {
 // The press of a key that stands for a mouse button: the button's press on the cursor tile.
 bool Grid::PressButtonKey(QKeyEvent& event) {
     const int16_t button = ButtonOf(event.key());
-    if (button == 0 || !OnlyShift(event.modifiers())) return false;
+    if (button == surface::button::kNone || !OnlyShift(event.modifiers())) return false;
     event.accept();
     if (event.isAutoRepeat()) return true;
     // A second press of a key still held (its release went elsewhere) starts afresh; a second
@@ -450,7 +476,7 @@ bool Grid::PressButtonKey(QKeyEvent& event) {
 
 bool Grid::ReleaseButtonKey(QKeyEvent& event) {
     const int16_t button = ButtonOf(event.key());
-    if (button == 0) return false;
+    if (button == surface::button::kNone) return false;
     const auto it = std::find_if(m_heldKeys.begin(), m_heldKeys.end(),
                                  [&event](const HeldKey& held) { return held.key == event.key(); });
     if (it == m_heldKeys.end()) return false;
@@ -465,9 +491,11 @@ bool Grid::ReleaseButtonKey(QKeyEvent& event) {
 void Grid::ReleaseKey(const HeldKey& held, int16_t Shift) {
     if (!isEnabled() || !m_rules->HoldsTile(held.TileID)) return;
     const QRect tile = m_imgCell->Geometry(held.TileID);
+    const ReleaseStart start = BeforeRelease(held.TileID);
     m_rules->MouseUp(static_cast<int16_t>(held.TileID), held.Button, Shift,
                      static_cast<float>(tile.width()) / 2, static_cast<float>(tile.height()) / 2);
     CheckCursorName();
+    SayRelease(start, held.TileID, held.Button);
 }
 
 void Grid::focusInEvent(QFocusEvent* event) {

@@ -186,6 +186,15 @@ private:
     // loop later (after Qt's own focus news, which would otherwise win): see Announce.
     void QueueSpeech();
     void SayNews();
+    // What a release started from, and its news once it has ended (playfield::ReleaseNews).
+    struct ReleaseStart {
+        bool chord;
+        int32_t safeLeft;  // bomb-free tiles not uncovered yet
+        int look;
+        uint64_t field;
+    };
+    ReleaseStart BeforeRelease(int TileID) const;
+    void SayRelease(const ReleaseStart& start, int TileID, int16_t Button);
 
     int32_t m_twipsPerPixelX = 15;
     int32_t m_twipsPerPixelY = 15;

@@ -310,6 +310,22 @@ int NewsOffset(const Grid& grid, int TileID) {
     return int(CellText(grid, TileID).size() - grid.News().size());
 }
 
+QString ReleaseNews(const Grid& grid, int TileID, int16_t Button, bool Chord, int Opened, int LookBefore) {
+    if (!HoldsTile(grid, TileID)) return QString();
+    if (Chord) {
+        return Opened > 0 ? Grid::tr("chord: %n tile(s) opened", nullptr, Opened)
+                          : Grid::tr("chord: nothing to open");
+    }
+    const int look = LookOf(grid, TileID);
+    if (Button == 1 && Opened > 0) {
+        if (look > kBombsAround)
+            return Grid::tr("%L1", "the number a tile shows as it is uncovered").arg(look - kBombsAround);
+        return Grid::tr("empty, %n tile(s) opened", nullptr, Opened);
+    }
+    if (Button == 2 && look != LookBefore) return LookWords(look);
+    return QString();
+}
+
 int TileLook(const Grid& grid, int TileID) {
     return HoldsTile(grid, TileID) ? LookOf(grid, TileID) : kNoTile;
 }

@@ -24,6 +24,12 @@ int TileLook(const Grid& grid, int TileID);
 // the news starts in it.
 QString CellText(const Grid& grid, int TileID);
 int NewsOffset(const Grid& grid, int TileID);
+// What a release on tile TileID did, in the words the screen reader says (empty when it did
+// nothing): "chord: 3 tiles opened" or "chord: nothing to open" for a chord; for the left
+// button the number uncovered ("2") or "empty, 31 tiles opened"; for the right button the new
+// mark, "flagged", "question mark" or "covered". Chord is whether the release ended a chord over
+// an uncovered tile, Opened how many tiles it uncovered, LookBefore the tile's TileLook before.
+QString ReleaseNews(const Grid& grid, int TileID, int16_t Button, bool Chord, int Opened, int LookBefore);
 
 // Lets assistive tools see every Grid as a table of its tiles (safe to call more than once).
 void InstallGridAccessibility();

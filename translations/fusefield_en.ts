@@ -6,14 +6,14 @@
     <message numerus="yes">
         <source>%1 by %2 tiles, %n bomb(s)</source>
         <translation>
-            <numerusform>%1 by %2 tiles, %n bombs</numerusform>
+            <numerusform>%1 by %2 tiles, %n bomb</numerusform>
             <numerusform>%1 by %2 tiles, %n bombs</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 by %2 tiles, %n bomb(s), game over</source>
         <translation>
-            <numerusform>%1 by %2 tiles, %n bombs, game over</numerusform>
+            <numerusform>%1 by %2 tiles, %n bomb, game over</numerusform>
             <numerusform>%1 by %2 tiles, %n bombs, game over</numerusform>
         </translation>
     </message>
@@ -25,6 +25,37 @@
             <numerusform>%n bombs around</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>chord: %n tile(s) opened</source>
+        <translation>
+            <numerusform>chord: %n tile opened</numerusform>
+            <numerusform>chord: %n tiles opened</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>empty, %n tile(s) opened</source>
+        <translation>
+            <numerusform>empty, %n tile opened</numerusform>
+            <numerusform>empty, %n tiles opened</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MainPart</name>
+    <message numerus="yes">
+        <source>Bomb! You lost after %n second(s)</source>
+        <translation>
+            <numerusform>Bomb! You lost after %n second</numerusform>
+            <numerusform>Bomb! You lost after %n seconds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bombs left: %1, time: %n second(s)</source>
+        <translation>
+            <numerusform>Bombs left: %1, time: %n second</numerusform>
+            <numerusform>Bombs left: %1, time: %n seconds</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TopPart</name>
@@ -33,6 +64,13 @@
         <translation>
             <numerusform>You won in %n second</numerusform>
             <numerusform>You won in %n seconds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Time: %n second(s)</source>
+        <translation>
+            <numerusform>Time: %n second</numerusform>
+            <numerusform>Time: %n seconds</numerusform>
         </translation>
     </message>
 </context>
@@ -52,6 +90,46 @@
         <translation>
             <numerusform>%1 × %2, %n bomb</numerusform>
             <numerusform>%1 × %2, %n bombs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 × %3, %n bomb(s), logic fields</source>
+        <comment>level, rows, columns</comment>
+        <translation>
+            <numerusform>%1, %2 × %3, %n bomb, logic fields</numerusform>
+            <numerusform>%1, %2 × %3, %n bombs, logic fields</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 × %2, %n bomb(s), logic fields</source>
+        <comment>rows, columns</comment>
+        <translation>
+            <numerusform>%1 × %2, %n bomb, logic fields</numerusform>
+            <numerusform>%1 × %2, %n bombs, logic fields</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>frmLastGame</name>
+    <message numerus="yes">
+        <source>%1 × %2, %n bomb(s), logic field</source>
+        <translation>
+            <numerusform>%1 × %2, %n bomb, logic field</numerusform>
+            <numerusform>%1 × %2, %n bombs, logic field</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 × %2, %n bomb(s)</source>
+        <translation>
+            <numerusform>%1 × %2, %n bomb</numerusform>
+            <numerusform>%1 × %2, %n bombs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s) on the timer, %1 s of play</source>
+        <translation>
+            <numerusform>%n second on the timer, %1 s of play</numerusform>
+            <numerusform>%n seconds on the timer, %1 s of play</numerusform>
         </translation>
     </message>
 </context>

@@ -16,6 +16,7 @@
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTest>
 
 #ifdef FUSEFIELD_ACCESSIBILITY_EVENTS
 #include <private/qguiapplication_p.h>
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -348,10 +350,12 @@ TEST(FieldAccessibility, CursorGivesFocusAndItsTileAnnouncesItsChanges) {
     Key(panel, Qt::Key_F);
     Key(panel, Qt::Key_F);
     EXPECT_EQ(events.TakeTiles(),
-              (std::vector<std::string>{"Focus Row 4, column 1, covered", "Focus Row 4, column 2, covered",
-                                        "NameChanged Row 4, column 2, flagged",
-                                        "NameChanged Row 4, column 2, question mark",
-                                        "NameChanged Row 4, column 2, covered"}));
+              (std::vector<std::string>{
+                  "Focus Row 4, column 1, covered", "Focus Row 4, column 2, covered",
+                  "NameChanged Row 4, column 2, flagged", "Said flagged | Row 4, column 2, flagged",
+                  "NameChanged Row 4, column 2, question mark",
+                  "Said question mark | Row 4, column 2, question mark",
+                  "NameChanged Row 4, column 2, covered", "Said covered | Row 4, column 2, covered"}));
 
     Key(panel, Qt::Key_End);
     Key(panel, Qt::Key_End);  // already at the end of the row: no move, no event
@@ -360,12 +364,14 @@ TEST(FieldAccessibility, CursorGivesFocusAndItsTileAnnouncesItsChanges) {
     EXPECT_EQ(events.TakeTiles(), std::vector<std::string>{"Focus Row 4, column 10, covered"});
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier);
     QApplication::sendEvent(panel.Grid1(), &release);  // floods the right part of the field
-    EXPECT_EQ(events.TakeTiles(), std::vector<std::string>{"NameChanged Row 4, column 10, empty"});
+    EXPECT_EQ(events.TakeTiles(),
+              (std::vector<std::string>{"NameChanged Row 4, column 10, empty",
+                                        "Said empty, 31 tiles opened | Row 4, column 10, empty"}));
 
     // A mouse press moves the cursor too; its focus goes out after the turn of the click.
     Click(panel, 1, 2);
     EXPECT_EQ(events.TakeTiles(), (std::vector<std::string>{"NameChanged Row 1, column 1, flagged",
-                                                            "Focus Row 1, column 1, flagged"}));
+                                                            "Focus Row 1, column 1, flagged. flagged"}));
 }
 
 // A tool that starts listening in the middle of a game hears changes of the cursor tile against
@@ -381,7 +387,9 @@ TEST(FieldAccessibility, AToolListeningLateHearsChangesFromWhatTheTileShows) {
     Key(panel, Qt::Key_Space);  // a left click on the flag changes nothing
     EXPECT_EQ(events.TakeTiles(), std::vector<std::string>{});
     Key(panel, Qt::Key_F);
-    EXPECT_EQ(events.TakeTiles(), std::vector<std::string>{"NameChanged Row 4, column 10, question mark"});
+    EXPECT_EQ(events.TakeTiles(),
+              (std::vector<std::string>{"NameChanged Row 4, column 10, question mark",
+                                        "Said question mark | Row 4, column 10, question mark"}));
     panel.BuildGrid();
     const std::vector<std::string> built = events.TakeTiles();
     ASSERT_FALSE(built.empty());
@@ -451,4 +459,88 @@ TEST(FieldAccessibility, AnnouncedTextsAreSaidOnceOnTheCursorCell) {
     QApplication::setActiveWindow(&other);
     QApplication::setActiveWindow(&panel);
     EXPECT_EQ(events.TakeTiles(), std::vector<std::string>{"Focus Row 4, column 6, covered"});
+}
+
+// What each move says, once: the texts the field said ("Said"), in order, for one action after
+// its set-up, on the 8 x 10 field with bombs down column 6 and on tile 80.
+TEST(FieldAccessibility, EveryMoveSaysWhatItDid) {
+    struct Case {
+        const char* what;
+        std::function<void(MainPart&)> setUp;
+        std::function<void(MainPart&)> action;
+        std::vector<std::string> said;
+    };
+    // A press and its release in turns of their own, as the window system delivers them.
+    const auto tap = [](MainPart& p, int tile, int16_t button, int16_t shift = 0) {
+        p.Grid1()->imgCell_MouseDown(tile, button, shift, 0, 0);
+        QCoreApplication::processEvents();
+        p.Grid1()->imgCell_MouseUp(tile, button, shift, 0, 0);
+    };
+    const auto chord = [tap](MainPart& p, int tile) { tap(p, tile, 1, 1); };
+    const auto nothing = [](MainPart&) {};
+    const std::vector<Case> cases{
+        {"a number", nothing, [tap](MainPart& p) { tap(p, 7, 1); }, {"2"}},
+        {"a region", nothing, [tap](MainPart& p) { tap(p, 1, 1); }, {"empty, 40 tiles opened"}},
+        {"an uncovered tile again",
+         [](MainPart& p) { Click(p, 1, 1); },
+         [](MainPart& p) { Click(p, 1, 1); },
+         {}},
+        {"the right button on an uncovered tile",
+         [](MainPart& p) { Click(p, 1, 1); },
+         [](MainPart& p) { Click(p, 1, 2); },
+         {}},
+        {"the left button on a flag",
+         [](MainPart& p) { Click(p, 7, 2); },
+         [](MainPart& p) { Click(p, 7, 1); },
+         {}},
+        {"a chord that opens",
+         [](MainPart& p) { Click(p, 5, 1), Click(p, 6, 2), Click(p, 16, 2); },
+         [chord](MainPart& p) { chord(p, 5); },
+         {"chord: 39 tiles opened"}},
+        {"a chord with one tile",
+         [](MainPart& p) { Click(p, 1, 1), Click(p, 6, 2), Click(p, 16, 2); },
+         [chord](MainPart& p) { chord(p, 15); },
+         {"chord: nothing to open"}},
+        {"a chord without its flags",
+         [](MainPart& p) { Click(p, 5, 1); },
+         [chord](MainPart& p) { chord(p, 5); },
+         {"chord: nothing to open"}},
+        {"the hint", nothing, [](MainPart& p) { p.Hint(0); }, {"hint: row 1, column 1"}},
+        {"the strip key",
+         [](MainPart& p) { Click(p, 7, 2); },
+         [](MainPart& p) { QTest::keyClick(p.Grid1(), Qt::Key_B); },
+         {"Bombs left: 8, time: 0 seconds"}},
+        {"the strip key after a second",
+         [](MainPart& p) { p.TopPart1()->cntTimer()->setValue(1); },
+         [](MainPart& p) { QTest::keyClick(p.Grid1(), Qt::Key_B); },
+         {"Bombs left: 9, time: 1 second"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MainPart panel;
+        NewField(panel);
+        Focus(panel);
+        c.setUp(panel);
+        EventLog events;
+        if (!EventLog::Works()) GTEST_SKIP() << "Qt's platform accessibility cannot be switched on here";
+        events.Take();
+        c.action(panel);
+        std::vector<std::string> said;
+        for (const std::string& event : events.Take())
+            if (event.rfind("Said ", 0) == 0) said.push_back(event.substr(5, event.find(" | ") - 5));
+        EXPECT_EQ(said, c.said);
+    }
+}
+
+// A loss is said by the game panel, with the time the timer shows.
+TEST(FieldAccessibility, ALossSaysTheTime) {
+    for (const auto& [ticks, said] :
+         {std::pair{0, "Bomb! You lost after 0 seconds"}, std::pair{1, "Bomb! You lost after 1 second"}}) {
+        MainPart panel;
+        NewField(panel);
+        panel.StartTimer();
+        for (int i = 0; i < ticks; ++i) panel.TopPart1()->cntTimer()->Timer1()->Fire();
+        Click(panel, 6, 1);
+        EXPECT_EQ(panel.Grid1()->LastNews().toStdString(), said);
+    }
 }

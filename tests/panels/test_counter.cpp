@@ -202,13 +202,18 @@ TEST(Counter, NewInstanceShowsZeroAndLeavesTheTickSourceAlone) {
 
 TEST(Counter, AccessibleNameFollowsTheShownValue) {
     Counter counter;
-    counter.setAccessibleFormat("Time: %1 seconds");
-    EXPECT_EQ(counter.accessibleName(), "Time: 0 seconds");
+    counter.setAccessibleNamer([](int n) { return QStringLiteral("Time: %1").arg(n); });
+    EXPECT_EQ(counter.accessibleName(), "Time: 0");
     counter.setValue(42);
-    EXPECT_EQ(counter.accessibleName(), "Time: 42 seconds");
+    EXPECT_EQ(counter.accessibleName(), "Time: 42");
     counter.setTimerEnabled(true);
     counter.Timer1()->Fire();
-    EXPECT_EQ(counter.accessibleName(), "Time: 43 seconds");
+    EXPECT_EQ(counter.accessibleName(), "Time: 43");
+    // What the display shows, which holds at its ends.
+    counter.setValue(1001);
+    EXPECT_EQ(counter.accessibleName(), "Time: 999");
+    counter.setValue(-250);
+    EXPECT_EQ(counter.accessibleName(), "Time: -199");
 }
 
 }  // namespace

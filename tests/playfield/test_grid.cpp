@@ -158,9 +158,9 @@ TEST(Grid, EnabledThroughAnyPointerIsMarkedAndDescribed) {
     widget->setEnabled(false);
     EXPECT_FALSE(grid->Enabled());
     EXPECT_TRUE(grid->IsPropertyChanged("Enabled"));
-    EXPECT_EQ(grid->accessibleDescription(), QStringLiteral("8 by 8 tiles, 1 bombs, game over"));
+    EXPECT_EQ(grid->accessibleDescription(), QStringLiteral("8 by 8 tiles, 1 bomb, game over"));
     widget->setEnabled(true);
-    EXPECT_EQ(grid->accessibleDescription(), QStringLiteral("8 by 8 tiles, 1 bombs"));
+    EXPECT_EQ(grid->accessibleDescription(), QStringLiteral("8 by 8 tiles, 1 bomb"));
 }
 
 TEST(Grid, BombsBecomeTheCountTheBoardPlaced) {
@@ -175,7 +175,8 @@ TEST(Grid, BombsBecomeTheCountTheBoardPlaced) {
         grid.DrawGrid();
         EXPECT_EQ(grid.Bombs(), c.placed) << c.asked;
         EXPECT_EQ(grid.Board().Bombs(), c.placed) << c.asked;
-        EXPECT_EQ(grid.accessibleDescription(), QString("8 by 8 tiles, %1 bombs").arg(c.placed));
+        EXPECT_EQ(grid.accessibleDescription(),
+                  QString(c.placed == 1 ? "8 by 8 tiles, 1 bomb" : "8 by 8 tiles, %1 bombs").arg(c.placed));
     }
 }
 
