@@ -32,6 +32,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -365,7 +366,8 @@ QStringList frmFuseField::UnsavedItems() const {
 }
 
 QString frmFuseField::UnsavedReason() const {
-    if (m_settings && !m_settings->LockStore(0))
+    const QFileInfo folder(m_settings ? QFileInfo(m_settings->Location()).absolutePath() : QString());
+    if (m_settings && folder.isDir() && folder.isWritable() && !m_settings->LockStore(0))
         return tr("another FuseField window holds the settings file's lock");
     return tr("the settings file or its folder cannot be written (read-only, or the disk is full)");
 }
@@ -580,8 +582,9 @@ bool frmFuseField::RecordBestTime() {
             return surface::InputBox(this, prompt, title, defaultText);
         },
         m_pendingTimes, m_MainPart1->LogicField());
-    // The tables of other sizes, when earlier writes failed; what is left is tried again later.
-    (void)SavePending(CRegSettings::kLockWaitMs);
+    // The tables of other sizes, when earlier writes failed; what is left is tried again later
+    // (at once only when the lock is free: the window has waited for it long enough).
+    (void)SavePending(0);
     return written;
 }
 
@@ -624,16 +627,20 @@ void frmFuseField::ShowStatistics() {
     if (!m_settings) return;
     std::optional<CRegSettings::Session> session(std::in_place, *m_settings);  // one look at the store
     const FieldSize current = CurrentSize();
-    std::vector<FieldSize> sizes = Statistics::StoredSizes(*m_settings, m_unwrittenGames);
-    auto found = std::lower_bound(sizes.begin(), sizes.end(), current);  // the current size is always listed
-    if (found == sizes.end() || *found != current) found = sizes.insert(found, current);
+    auto sizes = Statistics::StoredFigures(*m_settings, m_unwrittenGames);
+    auto found =
+        std::lower_bound(sizes.begin(), sizes.end(), current,
+                         [](const auto& stored, const FieldSize& size) { return stored.first < size; });
+    // The current size is always listed.
+    if (found == sizes.end() || found->first != current)
+        found = sizes.insert(found, {current, FieldStatistics{}});
     const int currentIndex = static_cast<int>(found - sizes.begin());
 
     std::vector<frmStatistics::Entry> entries;
-    for (const FieldSize& size : sizes) {
+    entries.reserve(sizes.size());
+    for (const auto& [size, figures] : sizes) {
         const Statistics::BestEntry best = Statistics::BestTime(*m_settings, size, m_pendingTimes);
-        entries.push_back({size, SizeCaption(size), Statistics::Read(*m_settings, size, m_unwrittenGames),
-                           best.Time, BestTimes::ShownName(best.Name)});
+        entries.push_back({size, SizeCaption(size), figures, best.Time, BestTimes::ShownName(best.Name)});
     }
     session.reset();  // a reset in the window reads the store again
     frmStatistics window(this);
