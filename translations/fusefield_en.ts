@@ -75,6 +75,13 @@
             <numerusform>%1 × %2, %n bombs</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>You won in %n second(s)</source>
+        <translation>
+            <numerusform>You won in %n second</numerusform>
+            <numerusform>You won in %n seconds</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>frmStatistics</name>
