@@ -575,13 +575,18 @@ void frmFuseField::CountGame(std::optional<FinishedGame> game) {
 
 bool frmFuseField::RecordBestTime() {
     if (!m_settings) return false;
+    // The win is said once: by the name box when one asks for a name, by the field otherwise.
+    const QString won = tr("You won in %n second(s)", nullptr, m_MainPart1->TimerValue());
+    bool asked = false;
     const bool written = BestTimes::RecordBestTime(
         *m_settings, m_MainPart1->Rows(), m_MainPart1->Cols(), m_MainPart1->Bombs(),
         m_MainPart1->TimerValue(),
-        [this](const QString& prompt, const QString& title, const QString& defaultText) {
-            return surface::InputBox(this, prompt, title, defaultText);
+        [this, &won, &asked](const QString& prompt, const QString& title, const QString& defaultText) {
+            asked = true;
+            return surface::InputBox(this, prompt, title, defaultText, won);
         },
         m_pendingTimes, m_MainPart1->LogicField());
+    if (!asked) m_MainPart1->Announce(won);
     // The tables of other sizes, when earlier writes failed; what is left is tried again later
     // (at once only when the lock is free: the window has waited for it long enough).
     (void)SavePending(0);
