@@ -43,6 +43,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 #include <exception>
@@ -201,19 +202,36 @@ void frmFuseField::KeepInsideScreen() {
     if (inside != frame.topLeft()) move(inside);
 }
 
+namespace {
+constexpr Qt::WindowStates kSizedStates = Qt::WindowMaximized | Qt::WindowFullScreen;
+}  // namespace
+
+// Qt's own title bar on Wayland asks the native window to maximise before the widget hears of it,
+// and a compositor may insist on the maximised size once it has answered (weston ends a client
+// that shows another size). The request is taken back at once, in the same turn, so that the
+// compositor's answer to it is overtaken by the answer to its withdrawal.
+void frmFuseField::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (m_watchingWindowState || !windowHandle()) return;
+    m_watchingWindowState = true;
+    connect(windowHandle(), &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
+        if (state & kSizedStates)
+            windowHandle()->setWindowStates(windowHandle()->windowStates() & ~kSizedStates);
+    });
+}
+
 // The frame has no maximise button, but some offer one anyway (Qt's own title bar on Wayland, a
 // window manager's menu or keys): a maximised or full-screen state is dropped again at once, so
 // the window keeps the panel's size.
 void frmFuseField::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange) return;
-    constexpr Qt::WindowStates kSized = Qt::WindowMaximized | Qt::WindowFullScreen;
-    if (!(windowState() & kSized)) return;
+    if (!(windowState() & kSizedStates)) return;
     // Changing the state from inside its own change event would nest the window system's handling.
     QMetaObject::invokeMethod(
         this,
-        [this, kSized] {
-            if (windowState() & kSized) setWindowState(windowState() & ~kSized);
+        [this] {
+            if (windowState() & kSizedStates) setWindowState(windowState() & ~kSizedStates);
             Fit();
         },
         Qt::QueuedConnection);
@@ -557,13 +575,18 @@ void frmFuseField::CountGame(std::optional<FinishedGame> game) {
 
 bool frmFuseField::RecordBestTime() {
     if (!m_settings) return false;
+    // The win is said once: by the name box when one asks for a name, by the field otherwise.
+    const QString won = tr("You won in %n second(s)", nullptr, m_MainPart1->TimerValue());
+    bool asked = false;
     const bool written = BestTimes::RecordBestTime(
         *m_settings, m_MainPart1->Rows(), m_MainPart1->Cols(), m_MainPart1->Bombs(),
         m_MainPart1->TimerValue(),
-        [this](const QString& prompt, const QString& title, const QString& defaultText) {
-            return surface::InputBox(this, prompt, title, defaultText);
+        [this, &won, &asked](const QString& prompt, const QString& title, const QString& defaultText) {
+            asked = true;
+            return surface::InputBox(this, prompt, title, defaultText, won);
         },
         m_pendingTimes, m_MainPart1->LogicField());
+    if (!asked) m_MainPart1->Announce(won);
     // The tables of other sizes, when earlier writes failed; what is left is tried again later
     // (at once only when the lock is free: the window has waited for it long enough).
     (void)SavePending(0);

@@ -122,6 +122,13 @@
             <numerusform>%1 × %2, %n bombs, logic fields</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>You won in %n second(s)</source>
+        <translation>
+            <numerusform>You won in %n second</numerusform>
+            <numerusform>You won in %n seconds</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>frmLastGame</name>
