@@ -62,7 +62,6 @@ public:
     std::vector<cCell>::iterator end() { return m_tiles.end(); }
     std::vector<cCell>::const_iterator begin() const { return m_tiles.begin(); }
     std::vector<cCell>::const_iterator end() const { return m_tiles.end(); }
-    std::vector<cCell>& NewEnum() { return m_tiles; }
 
     // Reproducible fields for tests and bug reports. A fixed seed replaces the clocks and the
     // system's random device as the seed of every build; fixed bomb ids replace the draw

@@ -17,8 +17,8 @@ using fuzzsupport::Require;
 
 namespace {
 
-const scenario::CommandSpec* SpecOf(const std::string& name) {
-    for (const scenario::CommandSpec& shape : scenario::GridCommands())
+const scenario::CommandShape* ShapeOf(const std::string& name) {
+    for (const scenario::CommandShape& shape : scenario::GridCommands())
         if (shape.name == name) return &shape;
     return nullptr;
 }
@@ -34,7 +34,7 @@ void CheckLine(std::string_view line) {
         case scenario::ParsedLine::Kind::Command:
             break;
     }
-    const scenario::CommandSpec* shape = SpecOf(parsed.command.name);
+    const scenario::CommandShape* shape = ShapeOf(parsed.command.name);
     Require(shape != nullptr);
     const auto& args = parsed.command.args;
     Require(args.size() >= shape->fixed.size());

@@ -8,6 +8,7 @@
 #include "checked.h"
 #include "fieldcursor.h"
 #include "gridaccessible.h"
+#include "mousemasks.h"
 #include "picturearray.h"
 #include "pictureids.h"
 #include "screen.h"
@@ -79,19 +80,19 @@ std::optional<playfield::CursorStep> CursorStepOf(const QKeyEvent& event) {
     return std::nullopt;
 }
 
-// The mouse button a key stands for (1 left, 2 right), or 0. Shift may be held (it is reported
+// The mouse button a key stands for (left or right), or none. Shift may be held (it is reported
 // as the mouse reports it); with Ctrl, Alt or Meta the key belongs to the window's shortcuts.
 int16_t ButtonOf(int key) {
     switch (key) {
         case Qt::Key_Space:
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            return 1;
+            return surface::button::kLeft;
         case Qt::Key_F:
         case Qt::Key_Menu:
-            return 2;
+            return surface::button::kRight;
         default:
-            return 0;
+            return surface::button::kNone;
     }
 }
 
@@ -99,7 +100,9 @@ bool OnlyShift(Qt::KeyboardModifiers modifiers) {
     return (modifiers & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier;
 }
 
-int16_t ShiftOf(Qt::KeyboardModifiers modifiers) { return (modifiers & Qt::ShiftModifier) ? 1 : 0; }
+int16_t ShiftOf(Qt::KeyboardModifiers modifiers) {
+    return (modifiers & Qt::ShiftModifier) ? surface::shift::kShift : surface::shift::kNone;
+}
 
 }  // namespace
 
@@ -455,7 +458,7 @@ void Grid::keyReleaseEvent(QKeyEvent* event) {
 // The press of a key that stands for a mouse button: the button's press on the cursor tile.
 bool Grid::PressButtonKey(QKeyEvent& event) {
     const int16_t button = ButtonOf(event.key());
-    if (button == 0 || !OnlyShift(event.modifiers())) return false;
+    if (button == surface::button::kNone || !OnlyShift(event.modifiers())) return false;
     event.accept();
     if (event.isAutoRepeat()) return true;
     // A second press of a key still held (its release went elsewhere) starts afresh; a second
@@ -473,7 +476,7 @@ bool Grid::PressButtonKey(QKeyEvent& event) {
 
 bool Grid::ReleaseButtonKey(QKeyEvent& event) {
     const int16_t button = ButtonOf(event.key());
-    if (button == 0) return false;
+    if (button == surface::button::kNone) return false;
     const auto it = std::find_if(m_heldKeys.begin(), m_heldKeys.end(),
                                  [&event](const HeldKey& held) { return held.key == event.key(); });
     if (it == m_heldKeys.end()) return false;

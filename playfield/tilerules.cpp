@@ -5,6 +5,7 @@
 
 #include "checked.h"
 #include "clogicfield.h"
+#include "mousemasks.h"
 #include "pointershape.h"
 #include "scopeexit.h"
 
@@ -15,6 +16,10 @@
 namespace playfield {
 
 namespace {
+
+namespace button = surface::button;
+namespace shift = surface::shift;
+using surface::ChordMode;
 
 // The busy pointer through the owner until the returned guard ends, however the scope ends.
 auto BusyPointer(TileRulesOwner& owner) {
@@ -138,22 +143,23 @@ void TileRules::MouseDown(int16_t TileID, int16_t Button, int16_t Shift, float X
     if (!HoldsTile(TileID)) return;
     // A press while a chord is held cancels that chord: its pressed looks go back to covered, as
     // its release would have done, so no covered tile is left looking uncovered.
-    if (m_lChordMode != 0) EndChordLooks();
-    m_lChordMode = 0;
-    if (Button == 1 && Shift == 0) m_fLeftDown = fuse::kTrue;
+    if (m_chordMode != ChordMode::None) EndChordLooks();
+    m_chordMode = ChordMode::None;
+    if (Button == button::kLeft && Shift == shift::kNone) m_fLeftDown = fuse::kTrue;
     // The right button while the left is held, or the left button with Shift alone. The left
     // button pressed while the right is held is no chord.
-    const bool chord = (Button == 2 && fuse::IsSet(m_fLeftDown)) || (Button == 1 && Shift == 1);
+    const bool chord = (Button == button::kRight && fuse::IsSet(m_fLeftDown)) ||
+                       (Button == button::kLeft && Shift == shift::kShift);
     const cCell& cell = m_board.Item(TileID);
     if (chord) {
-        m_lChordMode = IsUncovered(cell) ? 2 : 1;
+        m_chordMode = IsUncovered(cell) ? ChordMode::OverNumber : ChordMode::OverCovered;
         m_chordTile = TileID;
         m_chordGeneration = m_generation;
         for (int16_t link : cell.Neighbours()) {
             if (link != 0) PressedLook(link);
         }
         PressedLook(TileID);
-    } else if (Button == 1 && !IsUncovered(cell) && !IsFlagged(cell)) {
+    } else if (Button == button::kLeft && !IsUncovered(cell) && !IsFlagged(cell)) {
         Show(TileID, artwork::tile::kOpen);
     }
     m_owner.RaiseMouseDown(TileID, Button, Shift, X, Y);
@@ -213,7 +219,7 @@ void TileRules::Release(int16_t TileID, int16_t Button, int16_t Shift, float X, 
 }
 
 void TileRules::InternalRelease(int16_t TileID) {
-    m_work.push_back(Frame{TileID, 1, 0, 0.0f, 0.0f});
+    m_work.push_back(Frame{TileID, button::kLeft, shift::kNone, 0.0f, 0.0f});
     BeginRelease(m_work.size() - 1);
 }
 
@@ -231,15 +237,15 @@ void TileRules::OpenSafeTile(int16_t TileID) {
 
 void TileRules::BeginRelease(size_t index) {
     const Frame frame = m_work[index];
-    if (m_lChordMode != 0) EndChordPressedLooks(frame.TileID);
-    if (m_lChordMode == 2) {
+    if (m_chordMode != ChordMode::None) EndChordPressedLooks(frame.TileID);
+    if (m_chordMode == ChordMode::OverNumber) {
         MatchChord(index);
         return;
     }
-    if (frame.Button == 2 && fuse::IsSet(m_fLeftDown)) return;
-    if (frame.Button == 1) {
+    if (frame.Button == button::kRight && fuse::IsSet(m_fLeftDown)) return;
+    if (frame.Button == button::kLeft) {
         Uncover(index);
-    } else if (frame.Button == 2) {
+    } else if (frame.Button == button::kRight) {
         CycleMark(frame.TileID);
     }
     // Any other button changes nothing.
@@ -251,7 +257,7 @@ void TileRules::EndChordPressedLooks(int16_t TileID) {
     for (int16_t link : m_board.Item(TileID).Neighbours()) {
         if (link != 0) CoveredLook(link);
     }
-    if (m_lChordMode == 1) CoveredLook(TileID);
+    if (m_chordMode == ChordMode::OverCovered) CoveredLook(TileID);
 }
 
 // A chord over an uncovered tile releases every neighbour when the flags around match its
@@ -264,7 +270,7 @@ void TileRules::MatchChord(size_t index) {
         if (link != 0 && IsFlagged(m_board.Item(link))) flags = fuse::Add16(flags, 1);
     }
     if (flags != m_board.BombCount(id)) return;
-    m_lChordMode = 0;
+    m_chordMode = ChordMode::None;
     m_work[index].walk = Frame::Walk::Chord;
     m_work[index].links = cell.Neighbours();
 }
@@ -336,8 +342,8 @@ void TileRules::EndRelease(size_t index) {
 }
 
 void TileRules::EndMouseState(const Frame& frame) {
-    m_lChordMode = 0;
-    if (frame.Button == 1 && frame.Shift == 0) m_fLeftDown = fuse::kFalse;
+    m_chordMode = ChordMode::None;
+    if (frame.Button == button::kLeft && frame.Shift == shift::kNone) m_fLeftDown = fuse::kFalse;
 }
 
 void TileRules::ShowBombs() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "cgrid.h"
+#include "mousemasks.h"
 #include "pictureids.h"
 
 #include <cstdint>
@@ -53,8 +54,8 @@ public:
     }
 };
 
-// Press and release on a tile (button mask 1 left, 2 right, 4 middle; shift mask 1 Shift,
-// 2 Ctrl, 4 Alt, compared for equality), the chord, the right-button mark cycle, the flood,
+// Press and release on a tile (the button and shift masks of surface/mousemasks.h, compared for
+// equality), the chord, the right-button mark cycle, the flood,
 // the loss reveal, the solved test and the hint.
 //
 // The flood and the chord run on an explicit work list rather than by recursion, so a field of
@@ -111,7 +112,8 @@ public:
     int32_t TilesFlagged() const { return m_TilesFlagged; }
     int32_t TilesQuestioned() const { return m_TilesQuestioned; }
     int32_t TilesExposed() const { return m_TilesExposed; }
-    int32_t lChordMode() const { return m_lChordMode; }
+    // The chord mode as its number (surface::ChordMode).
+    int32_t lChordMode() const { return static_cast<int32_t>(m_chordMode); }
     int16_t fLeftDown() const { return m_fLeftDown; }
     // Bomb-free tiles that are still covered (or flagged): 0 means solved.
     int32_t SafeTilesLeft() const { return m_safeLeft; }
@@ -174,7 +176,7 @@ private:
     int32_t m_TilesQuestioned = 0;
     int32_t m_TilesExposed = 0;
     int32_t m_safeLeft = 0;
-    int32_t m_lChordMode = 0;
+    surface::ChordMode m_chordMode = surface::ChordMode::None;
     int16_t m_chordTile = 0;         // the tile of the last chord press
     uint64_t m_chordGeneration = 0;  // the field that chord was pressed on
     int16_t m_fLeftDown = 0;

@@ -47,9 +47,9 @@ else
                 line=$(HOME="$home" XDG_CONFIG_HOME="$home/config" \
                     "$build/bench/bench_startup_observer" "${probe[@]}" -- "$build/app/fusefield")
             else
-                # A fresh start opens a Beginner field: a game panel of 146 x 189 pixels.
+                # A fresh start opens a Beginner field: a game panel of 8 x 8 tiles.
                 line=$("$build/bench/bench_startup_observer" "${probe[@]}" -- \
-                    "$build/bench/bench_startup_floor" 146 189)
+                    "$build/bench/bench_startup_floor" "$(x11_panel_width 8)" "$(x11_panel_height 8)")
             fi
             echo "$line" >>"$work/$program.txt"
         done

@@ -11,11 +11,14 @@
 #include <QLockFile>
 #include <QSettings>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QVariant>
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <tuple>
+#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -50,48 +53,28 @@ std::optional<std::pair<dev_t, ino_t>> FileIdentity(const QString& path) {
 }
 #endif
 
-// A stale lock (left by a program that died holding it) is taken over after this long.
-constexpr int kStaleLockMs = 10000;
-
-// Whether QSettings, reading data as its text format, would take everything after an opening
-// quote into one value: a quote opened in a line and never closed joins every following line to
-// it, to the end of the file. The scan follows the format's reading rules: a line may continue
-// past a line break inside quotes, a backslash escapes the next character (a quote included), a
-// line starting with ";" is a comment, and a ";" outside quotes ends a line.
-bool LeavesAQuoteOpen(const QByteArray& data) {
-    const auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    const auto skipToLineEnd = [&](qsizetype i) {
-        while (i < data.size() && data[i] != '\n' && data[i] != '\r') ++i;
-        return i;
-    };
-    bool inQuotes = false;
-    bool lineStart = true;
-    for (qsizetype i = 0; i < data.size(); ++i) {
-        const char c = data[i];
-        if (lineStart) {
-            if (space(c)) continue;
-            lineStart = false;
-            if (c == ';') {
-                i = skipToLineEnd(i);
-                lineStart = true;
-                continue;
-            }
-        }
-        if (c == '\\') {
-            ++i;  // the escaped character; an escaped line break is a continuation
-            if (i + 1 < data.size() &&
-                ((data[i] == '\n' && data[i + 1] == '\r') || (data[i] == '\r' && data[i + 1] == '\n')))
-                ++i;
-        } else if (c == '"') {
-            inQuotes = !inQuotes;
-        } else if (!inQuotes && (c == '\n' || c == '\r')) {
-            lineStart = true;
-        } else if (!inQuotes && c == ';') {
-            i = skipToLineEnd(i);
-            lineStart = true;
-        }
+// Whether QSettings, reading these bytes as its text format and writing them back, gives the
+// same bytes: the file is copied through a store of its own in a temporary folder, where one value
+// is set to what it holds, which writes the whole file anew. Bytes that hold no value at all are
+// never given back (a write leaves nothing of them); an empty file is.
+bool WritesBackTheSame(const QByteArray& bytes) {
+    if (bytes.isEmpty()) return true;
+    const QTemporaryDir dir;
+    if (!dir.isValid()) return false;
+    const QString path = dir.filePath(QStringLiteral("check.conf"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return false;
     }
-    return inQuotes;
+    {
+        QSettings check(path, QSettings::IniFormat);
+        const QStringList keys = check.allKeys();
+        if (keys.isEmpty()) return false;
+        check.setValue(keys.first(), check.value(keys.first()));
+        check.sync();
+    }
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
 }
 
 #ifdef Q_OS_UNIX
@@ -105,34 +88,63 @@ std::optional<FileVersion> VersionOf(const QString& path) {
                        static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec};
 }
 
-// The file versions QSettings reported a format error on. It reports one only on the read that
-// parses the file; later store objects of the process share that parse and report none.
-std::set<FileVersion>& MalformedVersions() {
+// The file versions known to be written back the same: checked once, or written by this process
+// (what QSettings writes, it reads and writes back unchanged), so that a write reads the file
+// only when someone else has changed it.
+std::set<FileVersion>& CleanVersions() {
     static std::set<FileVersion> versions;
     return versions;
 }
 #endif
 
+// The damaged copies of a settings file kept beside it, oldest first: "<file>.damaged" and
+// "<file>.damaged.<n>".
+QFileInfoList DamagedCopies(const QString& path) {
+    const QFileInfo file(path);
+    const QString base = file.fileName() + QStringLiteral(".damaged");
+    QFileInfoList copies;
+    for (const QFileInfo& entry : file.dir().entryInfoList({base + QLatin1Char('*')}, QDir::Files)) {
+        const QString rest = entry.fileName().mid(base.size());
+        bool number = rest.isEmpty();
+        if (!number && rest.startsWith(QLatin1Char('.'))) rest.mid(1).toUInt(&number);
+        if (number) copies << entry;
+    }
+    std::sort(copies.begin(), copies.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        const auto key = [](const QFileInfo& f) {
+            return std::make_pair(f.lastModified().toMSecsSinceEpoch(), f.fileName().size());
+        };
+        return key(a) != key(b) ? key(a) < key(b) : a.fileName() < b.fileName();
+    });
+    return copies;
+}
+
 // Copies the settings file aside, unchanged, as "<file>.damaged" (or ".damaged.1", ".2", ... when
-// that exists), unless a copy with the same bytes is there already. False when it cannot be copied.
-bool CopyAside(const QString& path, const QByteArray& bytes) {
+// that is taken), unless a kept copy holds the same bytes; then removes the oldest copies beyond
+// the newest kKept. False when it cannot be copied.
+bool CopyAsideBytes(const QString& path, const QByteArray& bytes, int kKept) {
+    const QFileInfoList copies = DamagedCopies(path);
+    for (const QFileInfo& copy : copies) {
+        QFile existing(copy.filePath());
+        if (copy.size() == bytes.size() && existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes)
+            return true;
+    }
     for (int n = 0;; ++n) {
-        const QString copy =
+        const QString name =
             path + QStringLiteral(".damaged") + (n == 0 ? QString() : QStringLiteral(".%1").arg(n));
-        QFile existing(copy);
-        if (existing.exists()) {
-            if (existing.open(QIODevice::ReadOnly) && existing.size() == bytes.size() &&
-                existing.readAll() == bytes)
-                return true;
-            continue;
-        }
-        QFile file(copy);
+        if (QFileInfo::exists(name)) continue;
+        QFile file(name);
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
         const bool written = file.write(bytes) == bytes.size() && file.flush();
         file.close();
-        if (!written) file.remove();
-        return written;
+        if (!written) {
+            file.remove();
+            return false;
+        }
+        break;
     }
+    QFileInfoList kept = DamagedCopies(path);
+    while (kept.size() > kKept) QFile::remove(kept.takeFirst().filePath());
+    return true;
 }
 
 }  // namespace
@@ -205,19 +217,27 @@ QString CRegSettings::ValuePath(const QString& Section, const QString& Key) {
     return key.isEmpty() ? name : key + QLatin1Char('/') + name;
 }
 
-std::unique_ptr<QSettings> CRegSettings::Open() const {
+CRegSettings::Opened CRegSettings::Open() const {
+    if (m_session) return {nullptr, m_session.get()};
+    // A fresh QSettings reads the store again whenever it changed on disk since it was last read.
     auto store = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                              EncodeName(m_company), EncodeName(m_appName));
     // Only the per-user values count: no fall-back to organisation-wide or system-wide files.
     store->setFallbacksEnabled(false);
-#ifdef Q_OS_UNIX
-    store->sync();  // reads the file again when it changed on disk, which sets the read's status
-    if (store->status() == QSettings::FormatError) {
-        if (const auto version = VersionOf(store->fileName())) MalformedVersions().insert(*version);
-    }
-#endif
-    return store;
+    QSettings* const raw = store.get();
+    return {std::move(store), raw};
 }
+
+void CRegSettings::BeginSession() const {
+    if (m_sessionDepth++ == 0) m_session = std::move(Open().own);
+}
+
+void CRegSettings::EndSession() const {
+    if (--m_sessionDepth == 0) m_session.reset();
+}
+
+CRegSettings::Session::Session(const CRegSettings& store) : m_store(store) { m_store.BeginSession(); }
+CRegSettings::Session::~Session() { m_store.EndSession(); }
 
 QString CRegSettings::GetSetting(const QString& Section, const QString& Key, const QString& Default) const {
     return GetSettings(Section, {Key}, Default).constFirst();
@@ -225,9 +245,7 @@ QString CRegSettings::GetSetting(const QString& Section, const QString& Key, con
 
 QStringList CRegSettings::GetSettings(const QString& Section, const QStringList& Keys,
                                       const QString& Default) const {
-    // A fresh QSettings re-reads the store whenever it changed on disk since it was last read.
-    const auto store = Open();
-    store->sync();
+    const Opened store = Open();
     QStringList texts;
     texts.reserve(Keys.size());
     for (const QString& key : Keys) {
@@ -248,7 +266,7 @@ bool CRegSettings::SaveSetting(const QString& Section, const QString& Key, const
 }
 
 bool CRegSettings::SaveSettings(const QString& Section, const Values& KeysAndSettings) {
-    const auto store = Open();
+    const Opened store = Open();
     if (!store->isWritable()) return false;
     if (!SetAsideIfDamaged(*store)) return false;
     Values paths;
@@ -257,7 +275,12 @@ bool CRegSettings::SaveSettings(const QString& Section, const Values& KeysAndSet
         paths.append({ValuePath(Section, key), setting});
         old.append(store->value(paths.last().first));
     }
-    if (WriteValues(*store, paths)) return true;
+    if (WriteValues(*store, paths)) {
+#ifdef Q_OS_UNIX
+        if (const auto version = VersionOf(store->fileName())) CleanVersions().insert(*version);
+#endif
+        return true;
+    }
     // QSettings keeps a change it could not write in a cache shared by every QSettings of the
     // process, where later reads would find it. Putting the old values back (they are pending too)
     // keeps reads at what the store holds.
@@ -297,24 +320,33 @@ bool CRegSettings::WriteValues(QSettings& store, const Values& PathsAndSettings)
 }
 
 bool CRegSettings::SetAsideIfDamaged(const QSettings& store) {
-#ifdef Q_OS_UNIX
     const QString path = store.fileName();
+#ifdef Q_OS_UNIX
     const auto version = VersionOf(path);
     if (!version) return true;  // no file yet
+    if (CleanVersions().count(*version)) return true;
+#endif
     QFile file(path);
+    if (!file.exists()) return true;
     if (!file.open(QIODevice::ReadOnly)) return true;  // QSettings cannot read it either
     const QByteArray bytes = file.readAll();
-    if (!MalformedVersions().count(*version) && !LeavesAQuoteOpen(bytes)) return true;
-    return CopyAside(path, bytes);
-#else
-    Q_UNUSED(store);
-    return true;
+    if (!WritesBackTheSame(bytes) && !CopyAsideBytes(path, bytes, kKeptCopies)) return false;
+#ifdef Q_OS_UNIX
+    CleanVersions().insert(*version);
 #endif
+    return true;
+}
+
+bool CRegSettings::CopyAside() const {
+    const QString path = Location();
+    QFile file(path);
+    if (!file.exists()) return true;
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    return CopyAsideBytes(path, file.readAll(), kKeptCopies);
 }
 
 QStringList CRegSettings::Sections() const {
-    const auto store = Open();
-    store->sync();
+    const Opened store = Open();
     QStringList sections;
     for (const QString& group : store->childGroups()) sections << DecodeName(group);
     return sections;
@@ -322,7 +354,12 @@ QStringList CRegSettings::Sections() const {
 
 QString CRegSettings::Location() const { return Open()->fileName(); }
 
-std::unique_ptr<QLockFile> CRegSettings::LockStore(int timeoutMs) const {
+CRegSettings::Lock CRegSettings::LockStore(int waitMs) const {
+    if (m_lockDepth > 0) {
+        ++m_lockDepth;
+        BeginSession();
+        return Lock(this);
+    }
 #ifdef Q_OS_WIN
     // The registry has no folder to put a file beside; the lock goes to the temporary folder.
     const QString path = QDir::tempPath() + QLatin1Char('/') + EncodeName(m_company) + QLatin1Char('-') +
@@ -332,9 +369,27 @@ std::unique_ptr<QLockFile> CRegSettings::LockStore(int timeoutMs) const {
     // writes: holding that one here would block our own writes.
     const QString path = Location() + QStringLiteral(".update.lock");
 #endif
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) return nullptr;
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) return Lock(nullptr);
     auto lock = std::make_unique<QLockFile>(path);
-    lock->setStaleLockTime(kStaleLockMs);
-    if (!lock->tryLock(timeoutMs)) return nullptr;
-    return lock;
+    // Never taken from a living holder, however long it holds it: only a lock whose program has
+    // died (or whose process id now names another program) is stale.
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(waitMs)) return Lock(nullptr);
+    m_lock = std::move(lock);
+    m_lockDepth = 1;
+    // What another window wrote before the lock was had is read now, also inside a session.
+    if (m_session) m_session->sync();
+    BeginSession();
+    return Lock(this);
+}
+
+void CRegSettings::Unlock() const {
+    EndSession();
+    if (--m_lockDepth == 0) m_lock.reset();
+}
+
+CRegSettings::Lock::Lock(Lock&& other) noexcept : m_store(std::exchange(other.m_store, nullptr)) {}
+
+CRegSettings::Lock::~Lock() {
+    if (m_store) m_store->Unlock();
 }

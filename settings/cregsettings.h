@@ -23,9 +23,14 @@ class QSettings;
 // looks at the store again, so a value written by another window of the game is seen at once, and
 // every write has reached the store when SaveSetting returns.
 //
-// A settings file that does not read back cleanly is copied aside, as "<file>.damaged" (numbered
-// when that exists), before the first write replaces it: the game goes on with what it could
+// A settings file whose bytes a write would not give back the same (lines the format cannot
+// read, text that is not UTF-8, comments, a hand edit's spacing or order) is copied aside byte for
+// byte, as "<file>.damaged" (".damaged.1", ".2", ... when that is taken), before the first write
+// replaces it; only the newest kKeptCopies copies are kept. The game goes on with what it could
 // read, and the player's file is kept as it was.
+//
+// Every write of the game takes the store's lock first (LockStore) and never writes without it:
+// a write that cannot have the lock within a moment is left to the caller to keep and try again.
 //
 // Section and key texts are encoded before they reach QSettings, so that no text can address a
 // value outside its own section: "/" and "\" (the store's separators) and "%" are written as
@@ -66,12 +71,47 @@ public:
     // Where the values live: the settings file's path, or the registry path on Windows.
     QString Location() const;
 
-    // An advisory lock shared by every window of the game using this store, for a read, change
-    // and write of one value that must not interleave with another window's. Waits up to
-    // timeoutMs for a lock another window holds (a lock left by a program that died is taken
-    // over); returns the held lock, released when destroyed, or nullptr when it was not had.
-    static constexpr int kLockTimeoutMs = 5000;
-    std::unique_ptr<QLockFile> LockStore(int timeoutMs = kLockTimeoutMs) const;
+    // Holds the store open for one command: every read inside it looks at the store once, at
+    // the start (and again when the lock is taken), instead of once per call. Sessions nest.
+    class Session {
+    public:
+        explicit Session(const CRegSettings& store);
+        ~Session();
+        Session(const Session&) = delete;
+        Session& operator=(const Session&) = delete;
+
+    private:
+        const CRegSettings& m_store;
+    };
+
+    // The advisory lock shared by every window of the game using this store, for a read, change
+    // and write that must not interleave with another window's. Held while the object lives
+    // (which also holds the store open as a Session does); false when it was not had.
+    class Lock {
+    public:
+        Lock(Lock&& other) noexcept;
+        Lock& operator=(Lock&&) = delete;
+        ~Lock();
+        explicit operator bool() const { return m_store != nullptr; }
+
+    private:
+        friend class CRegSettings;
+        explicit Lock(const CRegSettings* store) : m_store(store) {}
+        const CRegSettings* m_store;
+    };
+    // Waits up to waitMs for the lock another window (or program) holds; a lock whose program has
+    // died is taken over at once, a living holder's never. A store object that holds the lock
+    // already has it again at once (the lock is released when its outermost holder ends).
+    static constexpr int kLockWaitMs = 250;
+    Lock LockStore(int waitMs = kLockWaitMs) const;
+    // Whether this store object holds the lock now.
+    bool HoldsLock() const { return m_lockDepth > 0; }
+
+    // Copies the settings file aside as a damaged copy, byte for byte (unless a kept copy holds
+    // the same bytes), before a write that repairs values the file held. True when the file is
+    // safe: copied, already copied, or not there. False when no copy could be made.
+    bool CopyAside() const;
+    static constexpr int kKeptCopies = 5;
 
     // The stored name of the unnamed value of a section.
     static const QString kUnnamedValueName;
@@ -80,9 +120,18 @@ public:
     static QString DecodeName(const QString& encoded);
 
 private:
-    std::unique_ptr<QSettings> Open() const;
-    // Before a write replaces a settings file that did not read back cleanly (QSettings found
-    // lines it could not read, or a quote left open took the rest of the file into one value),
+    // The store for one call: the one the session holds open, or a fresh one read anew.
+    struct Opened {
+        std::unique_ptr<QSettings> own;
+        QSettings* store = nullptr;
+        QSettings* operator->() const { return store; }
+        QSettings& operator*() const { return *store; }
+    };
+    Opened Open() const;
+    void BeginSession() const;
+    void EndSession() const;
+    void Unlock() const;
+    // Before a write replaces a settings file whose bytes the write would not give back the same,
     // copies it aside untouched. False when the copy could not be made: the write must not go on.
     static bool SetAsideIfDamaged(const QSettings& store);
     // The key of a section inside the store of Company and AppName (which Open reaches): the
@@ -96,4 +145,8 @@ private:
 
     QString m_company;
     QString m_appName;
+    mutable std::unique_ptr<QSettings> m_session;
+    mutable int m_sessionDepth = 0;
+    mutable std::unique_ptr<QLockFile> m_lock;
+    mutable int m_lockDepth = 0;
 };

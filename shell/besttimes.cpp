@@ -149,8 +149,20 @@ QStringList TableLines(const QString& stored) {
     return lines;
 }
 
-QStringList WithPending(QStringList table, const QStringList& pending) {
-    for (const QString& entry : pending) {
+qsizetype PendingTimes::Count() const {
+    qsizetype count = 0;
+    for (const QStringList& waiting : entries) count += waiting.size();
+    for (const auto& names : renames) count += names.size();
+    return count;
+}
+
+QStringList WithPending(QStringList table, const PendingTimes& pending, const QString& section) {
+    for (const auto& [stored, renamed] : pending.renames.value(section)) {
+        const qsizetype at = table.indexOf(stored);
+        if (at >= 0) table[at] = renamed;
+    }
+    if (pending.renames.contains(section)) MStringSortRoutines::SortStrings(table, true, true);
+    for (const QString& entry : pending.entries.value(section)) {
         const std::optional<int16_t> time = EntryTime(entry);
         if (!time) continue;
         if (const std::optional<Placement> placement = PlaceTime(table, *time))
@@ -161,17 +173,64 @@ QStringList WithPending(QStringList table, const QStringList& pending) {
 
 namespace {
 
-// The section's table as the store holds it, repaired, with its pending times placed in it.
-QStringList CurrentTable(const CRegSettings& store, const QString& section, const PendingTimes& pending) {
-    return WithPending(RepairedTable(StoredTable(store, section)), pending.value(section));
+// Whether a stored table text holds an entry that cannot be read, which the reading replaces.
+bool NeedsRepair(const QString& stored) {
+    if (stored.isEmpty()) return false;
+    for (const QString& entry : SplitTable(stored))
+        if (!EntryTime(entry)) return true;
+    return false;
 }
 
-// Writes a section's table; its pending times are in it, so they leave pending once it is written.
-bool WriteTable(CRegSettings& store, const QString& section, const QStringList& table,
-                PendingTimes& pending) {
-    if (!store.SaveSetting(section, QString::fromLatin1(kKey), JoinTable(table))) return false;
-    pending.remove(section);
+// The section's table as the store holds it, repaired, with its pending times placed in it.
+struct Current {
+    QStringList table;
+    bool repaired = false;  // the stored text had entries that could not be read
+};
+Current CurrentTable(const CRegSettings& store, const QString& section, const PendingTimes& pending) {
+    const QString stored = store.GetSetting(section, QString::fromLatin1(kKey), QString());
+    return {WithPending(RepairedTable(stored), pending, section), NeedsRepair(stored)};
+}
+
+// Writes a section's table under the store's lock, which the caller holds; its pending times are
+// in it, so they leave pending once it is written. A table that was repaired is written only once
+// the file is copied aside.
+bool WriteTable(CRegSettings& store, const QString& section, const Current& current, PendingTimes& pending) {
+    if (!store.HoldsLock()) return false;
+    if (current.repaired && !store.CopyAside()) return false;
+    if (!store.SaveSetting(section, QString::fromLatin1(kKey), JoinTable(current.table))) return false;
+    pending.entries.remove(section);
+    pending.renames.remove(section);
     return true;
+}
+
+// Enters the time with the suggested name and writes the table (or keeps the entry pending).
+// Nothing when the time does not enter; otherwise the entry and its suggested name.
+std::optional<std::pair<QString, QString>> EnterAndWrite(CRegSettings& store, const QString& section,
+                                                         int32_t TimerValue, PendingTimes& pending) {
+    const CRegSettings::Lock lock = store.LockStore();
+    Current current = CurrentTable(store, section, pending);
+    const std::optional<Placement> placement = PlaceTime(current.table, TimerValue);
+    if (!placement) {
+        // Nothing new to keep: a table that cannot be written back stays as it was.
+        (void)WriteTable(store, section, current, pending);
+        return std::nullopt;
+    }
+    current.table = EnterTime(std::move(current.table), *placement, TimerValue, placement->suggestedName);
+    const QString entry = current.table[placement->position];
+    if (!WriteTable(store, section, current, pending)) pending.entries[section].append(entry);
+    return std::make_pair(entry, placement->suggestedName);
+}
+
+// Gives the entry as entered its new text: where it waits in pending, or in the stored table.
+void Rename(CRegSettings& store, const QString& section, const QString& entry, const QString& renamed,
+            PendingTimes& pending) {
+    const qsizetype at = pending.entries.value(section).indexOf(entry);
+    if (at >= 0)
+        pending.entries[section][at] = renamed;
+    else
+        pending.renames[section].append({entry, renamed});
+    const CRegSettings::Lock lock = store.LockStore();
+    (void)WriteTable(store, section, CurrentTable(store, section, pending), pending);  // else kept pending
 }
 
 }  // namespace
@@ -179,32 +238,16 @@ bool WriteTable(CRegSettings& store, const QString& section, const QStringList& 
 bool RecordBestTime(CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bombs, int32_t TimerValue,
                     const NameAsker& askName, PendingTimes& pending, bool Logic) {
     const QString section = Section(Rows, Cols, Bombs, Logic);
-    std::optional<Placement> placement;
-    {
-        const auto lock = store.LockStore();
-        const QStringList table = CurrentTable(store, section, pending);
-        placement = PlaceTime(table, TimerValue);
-        if (!placement) {
-            // Nothing new to keep: a table that cannot be written back stays as it was.
-            (void)WriteTable(store, section, table, pending);
-            return false;
-        }
-    }
-
+    const auto entered = EnterAndWrite(store, section, TimerValue, pending);
+    if (!entered) return false;
     // The store is not locked while the player types: another window may record meanwhile.
     const QString name =
         askName(QCoreApplication::translate("BestTimes", kNamePrompt),
-                QCoreApplication::translate("BestTimes", kNameTitle), ShownName(placement->suggestedName));
-
-    // Without the lock (another window holding it past the wait) the time is entered all the same.
-    const auto lock = store.LockStore();
-    QStringList table = CurrentTable(store, section, pending);
-    placement = PlaceTime(table, TimerValue);
-    if (placement) table = EnterTime(std::move(table), *placement, TimerValue, name);
-    if (WriteTable(store, section, table, pending)) return placement.has_value();
-    // The time stays in memory until a write goes through.
-    if (placement) pending[section].append(table[placement->position]);
-    return false;
+                QCoreApplication::translate("BestTimes", kNameTitle), ShownName(entered->second));
+    const QString renamed = TimeField(TimerValue) + kFieldSeparator + CleanName(name);
+    if (renamed != entered->first) Rename(store, section, entered->first, renamed, pending);
+    // Written, and not pushed out meanwhile by faster times of another window.
+    return !pending.contains(section) && ReadTable(store, section).contains(renamed);
 }
 
 bool RecordBestTime(CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bombs, int32_t TimerValue,
@@ -213,11 +256,15 @@ bool RecordBestTime(CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bom
     return RecordBestTime(store, Rows, Cols, Bombs, TimerValue, askName, none);
 }
 
-bool WritePending(CRegSettings& store, PendingTimes& pending) {
-    for (const QString& section : pending.keys()) {
-        const auto lock = store.LockStore();
-        (void)WriteTable(store, section, CurrentTable(store, section, pending), pending);
-    }
+bool WritePending(CRegSettings& store, PendingTimes& pending, int waitMs) {
+    if (pending.isEmpty()) return true;
+    const CRegSettings::Lock lock = store.LockStore(waitMs < 0 ? CRegSettings::kLockWaitMs : waitMs);
+    if (!lock) return false;
+    QStringList sections = pending.entries.keys();
+    for (const QString& section : pending.renames.keys())
+        if (!sections.contains(section)) sections << section;
+    for (const QString& section : sections)
+        (void)WriteTable(store, section, CurrentTable(store, section, pending), pending);  // else kept
     return pending.isEmpty();
 }
 
@@ -225,7 +272,7 @@ QStringList DisplayLines(const CRegSettings& store, int32_t Rows, int32_t Cols, 
                          const PendingTimes& pending, bool Logic) {
     const QString section = Section(Rows, Cols, Bombs, Logic);
     if (!pending.contains(section)) return TableLines(StoredTable(store, section));
-    return TableLines(JoinTable(CurrentTable(store, section, pending)));
+    return TableLines(JoinTable(CurrentTable(store, section, pending).table));
 }
 
 }  // namespace BestTimes

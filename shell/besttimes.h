@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class CRegSettings;
 
@@ -96,27 +97,41 @@ QStringList TableLines(const QString& stored);
 using NameAsker =
     std::function<QString(const QString& prompt, const QString& title, const QString& defaultText)>;
 
-// Times that entered a table but could not be written (the store read-only, its disk full): the
-// entries per table section, kept by the main window for the rest of the run. Every later read
-// of that table sees them, and every later write of the store tries them again.
-using PendingTimes = QMap<QString, QStringList>;
+// Times that entered a table but could not be written yet (the store read-only, its disk full, or
+// its lock held by another window): kept by the main window for the rest of the run. Every later
+// read of that table sees them, and every later write of the store tries them again.
+struct PendingTimes {
+    // Per table section, the entries still to be placed in the table.
+    QMap<QString, QStringList> entries;
+    // Per table section, names given to entries already stored (the entry as stored, and as it
+    // is to read), not yet written.
+    QMap<QString, QList<std::pair<QString, QString>>> renames;
 
-// The table with every pending entry placed in it as a new time would be (an entry no longer
-// fast enough drops out).
-QStringList WithPending(QStringList table, const QStringList& pending);
+    bool isEmpty() const { return entries.isEmpty() && renames.isEmpty(); }
+    bool contains(const QString& section) const {
+        return entries.contains(section) || renames.contains(section);
+    }
+    // How many times wait to be written.
+    qsizetype Count() const;
+};
 
-// After a won game: when TimerValue beats the last entry of the field size's table, asks for a
-// name (suggesting the name of the entry it displaces) and enters the time in front of every
-// slower entry, pushing the last one out. The table is written back sorted in any case.
+// The table with the section's renames made (each on the first entry that reads as stored) and
+// every pending entry placed in it as a new time would be (an entry no longer fast enough drops
+// out).
+QStringList WithPending(QStringList table, const PendingTimes& pending, const QString& section);
+
+// After a won game: when TimerValue beats the last entry of the field size's table, enters the
+// time in front of every slower entry (pushing the last one out) with the name of the entry it
+// displaces, writes the table, and only then asks for the player's name, which is written over the
+// suggested one when the box closes: a program killed while the box is open keeps the time. The
+// table is written back sorted in any case.
 //
 // Entries that cannot be read (no ",", or a time that is not a whole number from -32768 to
-// 32767) are replaced by "999,Anonymous" first. A "~" or "," in the name becomes a space. After
-// the name is entered the table is read again and the entry placed in it under the store's lock,
-// so a time another window recorded meanwhile is kept; so are the section's pending times. When
-// another window holds the lock past its wait the time is entered all the same (a write that
-// might race is better than a time surely lost). A
-// table that cannot be written keeps its new entry in pending. Returns whether the time entered
-// the table and reached the store.
+// 32767) are replaced by "999,Anonymous" first, after the file is copied aside. A "~" or "," in the
+// name becomes a space. Each write reads the table again under the store's lock, so a time another
+// window recorded meanwhile is kept; so are the section's pending times. A table that cannot be
+// written, or whose lock another window holds, keeps its new entry (or its new name) in pending.
+// Returns whether the time entered the table and reached the store with its name.
 // Logic: the field was a logic field, whose table is its own.
 bool RecordBestTime(CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bombs, int32_t TimerValue,
                     const NameAsker& askName, PendingTimes& pending, bool Logic = false);
@@ -124,9 +139,10 @@ bool RecordBestTime(CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bom
 bool RecordBestTime(CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bombs, int32_t TimerValue,
                     const NameAsker& askName);
 
-// Writes the pending times of every section, each placed under the store's lock in the table as
-// the store holds it now; those written leave pending. Returns whether none is left.
-bool WritePending(CRegSettings& store, PendingTimes& pending);
+// Writes the pending times of every section under the store's lock, each placed in the table as
+// the store holds it now; those written leave pending. Returns whether none is left (false at once
+// when the lock is not had within waitMs).
+bool WritePending(CRegSettings& store, PendingTimes& pending, int waitMs = -1);
 
 // The lines the best-times window shows for a field size: the table sorted ignoring case, each
 // entry as rank "." tab time tab name. An entry without "," shows as its whole text in the time

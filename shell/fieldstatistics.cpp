@@ -44,10 +44,15 @@ std::optional<int64_t> Parse(const std::string& text) {
     return value;
 }
 
-// The stored value when it lies within low .. high, 0 otherwise.
-int64_t InRange(const std::string& text, int64_t low, int64_t high) {
+// The stored value when it lies within low .. high, nothing otherwise.
+std::optional<int64_t> InRange(const std::string& text, int64_t low, int64_t high) {
     const std::optional<int64_t> value = Parse(text);
-    return value && *value >= low && *value <= high ? *value : 0;
+    if (value && *value >= low && *value <= high) return value;
+    return std::nullopt;
+}
+
+int32_t Narrow(int64_t value) {
+    return static_cast<int32_t>(std::clamp<int64_t>(value, -kMaxCount, kMaxCount));
 }
 
 }  // namespace
@@ -93,16 +98,36 @@ StoredTexts ToTexts(const FieldStatistics& f) {
 }
 
 FieldStatistics FromTexts(const StoredTexts& t) {
+    const std::optional<int64_t> played = InRange(t[0], 0, kMaxCount);
+    const std::optional<int64_t> won = InRange(t[1], 0, kMaxCount);
+    const int64_t streak = InRange(t[2], -kMaxCount, kMaxCount).value_or(0);
+    const std::optional<int64_t> winning = InRange(t[3], 0, kMaxCount);
+    const std::optional<int64_t> losing = InRange(t[4], 0, kMaxCount);
+    const std::optional<int64_t> total = InRange(t[5], 0, std::numeric_limits<int64_t>::max());
+    const std::optional<int64_t> count = InRange(t[6], 0, kMaxCount);
+
     FieldStatistics f;
-    f.Played = static_cast<int32_t>(InRange(t[0], 0, kMaxCount));
-    f.Won = static_cast<int32_t>(InRange(t[1], 0, f.Played));
-    f.CurrentStreak = static_cast<int32_t>(InRange(t[2], -MaxLosses(f), f.Won));
-    f.LongestWinningStreak = static_cast<int32_t>(InRange(t[3], 0, f.Won));
-    f.LongestLosingStreak = static_cast<int32_t>(InRange(t[4], 0, MaxLosses(f)));
-    // The count is checked before the total it bounds, though it is stored after it.
-    f.WinningTimeCount = static_cast<int32_t>(InRange(t[6], 0, f.Won));
-    f.WinningTimeTotal = InRange(t[5], 0, MaxTimeTotal(f));
+    // An unknown count is the least the other figures allow; a known one is never lowered.
+    int64_t w = won ? *won : std::max({winning.value_or(0), streak, count.value_or(0)});
+    if (!won && played) w = std::min(w, *played);
+    const int64_t p = played ? std::max(*played, w) : w + std::max({losing.value_or(0), -streak, int64_t{0}});
+    f.Played = Narrow(p);
+    f.Won = Narrow(w);
+    f.CurrentStreak = Narrow(std::clamp<int64_t>(streak, -MaxLosses(f), f.Won));
+    const int32_t wins = std::max(f.CurrentStreak, 0);
+    const int32_t losses = std::max(-f.CurrentStreak, 0);
+    f.LongestWinningStreak = Narrow(winning ? std::clamp<int64_t>(*winning, wins, f.Won) : wins);
+    f.LongestLosingStreak = Narrow(losing ? std::clamp<int64_t>(*losing, losses, MaxLosses(f)) : losses);
+    if (count && total && *count <= f.Won && *total <= *count * kMaxSeconds) {
+        f.WinningTimeCount = Narrow(*count);
+        f.WinningTimeTotal = *total;
+    }
     return f;
+}
+
+bool NeedsRepair(const StoredTexts& t) {
+    if (std::all_of(t.begin(), t.end(), [](const std::string& text) { return text.empty(); })) return false;
+    return ToTexts(FromTexts(t)) != t;
 }
 
 }  // namespace GameStatistics

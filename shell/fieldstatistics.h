@@ -80,10 +80,17 @@ using StoredTexts = std::array<std::string, kValueCount>;
 
 StoredTexts ToTexts(const FieldStatistics& figures);
 
-// Reads stored texts back. A value that is not a decimal whole number (an optional "-" and
-// digits, spaces around allowed), or that lies outside its range, reads as 0; the ranges are
-// those above, each checked against values read before it (Won against Played, a losing streak
-// against Played - Won, the time total against the time count). Never fails.
+// Reads stored texts back, each value on its own: one that is not a decimal whole number (an
+// optional "-" and digits, spaces around allowed) or lies outside its type's range is unknown, and
+// so is a value not stored. The values read are then brought to the nearest consistent set: the
+// game counts are never lowered (Played is raised to Won; an unknown count is the least the other
+// figures allow), the streaks are held within what the counts allow (an unknown one is the least
+// the current streak allows), and the winning-time total and count are kept together or not at
+// all (both 0 when either is unknown, the count exceeds Won or the total exceeds count ×
+// kMaxSeconds). Never fails.
 FieldStatistics FromTexts(const StoredTexts& texts);
+// Whether the stored texts are not exactly what writing the figures read from them gives (a
+// value unreadable, out of its range, or repaired; nothing stored at all is not).
+bool NeedsRepair(const StoredTexts& texts);
 
 }  // namespace GameStatistics

@@ -23,6 +23,7 @@
 #include "numbertext.h"
 #include "pictureids.h"
 #include "recordfolder.h"
+#include "retrybox.h"
 #include "scopeexit.h"
 #include "screen.h"
 #include "statistics.h"
@@ -37,10 +38,12 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 
+#include <cstdio>
 #include <exception>
 #include <iostream>
 
@@ -91,10 +94,17 @@ frmFuseField::frmFuseField(QWidget* parent) : QMainWindow(parent) {
     connect(m_MainPart1, &MainPart::GridEvent, this, &frmFuseField::MainPart1_GridEvent);
     connect(m_MainPart1, &MainPart::MouseDown, this, &frmFuseField::MainPart1_MouseDown);
     connect(m_MainPart1, &MainPart::FieldLaidOut, this, &frmFuseField::MainPart1_FieldLaidOut);
+    // Data the store could not take (its lock held by another window, the disk full) is tried
+    // again every second while there is any.
+    m_retry = new QTimer(this);
+    m_retry->setInterval(kRetryMs);
+    connect(m_retry, &QTimer::timeout, this, [this] {
+        if (SavePending(CRegSettings::kLockWaitMs)) m_retry->stop();
+    });
     Load();
 }
 
-frmFuseField::~frmFuseField() { Unload(); }
+frmFuseField::~frmFuseField() { Unload(Ask::Nobody); }
 
 void frmFuseField::CreateMenus() {
     auto item = [](QMenu* menu, const char* name, const QString& caption) {
@@ -293,22 +303,63 @@ void frmFuseField::CheckLevel(QAction* chosen) {
 }
 
 // The field in play and its level, as the next start reads them. The four values go to the store
-// in one update, so whenever the program ends (killed included) the stored field and the ticked
-// level belong together. A failed write changes nothing the player sees; the next build or the
-// unload step writes them again.
+// in one update, under the store's lock, so whenever the program ends (killed included) the
+// stored field and the ticked level belong together. A write that fails, or finds the lock held,
+// changes nothing the player sees; it is tried again with the rest of the unsaved data.
 void frmFuseField::StoreLastGrid(const QString& type) {
     m_type = type;
-    const bool written =
-        m_settings->SaveSettings(Text(kLastGrid), {{Text(kRowsKey), QString::number(m_MainPart1->Rows())},
-                                                   {Text(kColsKey), QString::number(m_MainPart1->Cols())},
-                                                   {Text(kBombsKey), QString::number(m_MainPart1->Bombs())},
-                                                   {Text(kTypeKey), type}});
-    static_cast<void>(written);
+    m_lastGridPending = true;
+    (void)SavePending(CRegSettings::kLockWaitMs);  // what is left is tried again later
 }
 
-void frmFuseField::Unload() {
+bool frmFuseField::SavePending(int lockWaitMs) {
+    if (!m_settings) return !AnythingUnsaved();
+    if (m_lastGridPending) {
+        const CRegSettings::Lock lock = m_settings->LockStore(lockWaitMs);
+        m_lastGridPending =
+            !lock || !m_settings->SaveSettings(Text(kLastGrid),
+                                               {{Text(kRowsKey), QString::number(m_MainPart1->Rows())},
+                                                {Text(kColsKey), QString::number(m_MainPart1->Cols())},
+                                                {Text(kBombsKey), QString::number(m_MainPart1->Bombs())},
+                                                {Text(kTypeKey), m_type}});
+    }
+    // Each returns whether all of its kind is saved; AnythingUnsaved says it for them all.
+    (void)Statistics::WriteUnwritten(*m_settings, m_unwrittenGames, lockWaitMs);
+    (void)BestTimes::WritePending(*m_settings, m_pendingTimes, lockWaitMs);
+    const bool done = !AnythingUnsaved() && !m_lastGridPending;
+    if (!done) RetryLater();
+    return done;
+}
+
+void frmFuseField::RetryLater() {
+    if (m_retry && !m_retry->isActive() && !m_unloaded) m_retry->start();
+}
+
+bool frmFuseField::AnythingUnsaved() const { return !m_unwrittenGames.empty() || !m_pendingTimes.isEmpty(); }
+
+QStringList frmFuseField::UnsavedItems() const {
+    QStringList items;
+    if (!m_unwrittenGames.empty())
+        items << tr("the statistics of %n game(s)", nullptr, static_cast<int>(m_unwrittenGames.size()));
+    if (!m_pendingTimes.isEmpty())
+        items << tr("%n best time(s)", nullptr, static_cast<int>(m_pendingTimes.Count()));
+    return items;
+}
+
+QString frmFuseField::UnsavedReason() const {
+    if (m_settings && !m_settings->LockStore(0))
+        return tr("another FuseField window holds the settings file's lock");
+    return tr("the settings file or its folder cannot be written (read-only, or the disk is full)");
+}
+
+// Runs once, whatever ends the window. What the store could not take during the run is tried a
+// last time; what is still unsaved then is never passed over in silence: the player is asked to
+// retry or quit, and on a termination signal (or a window destroyed without closing) one line on
+// standard error says what was lost and where.
+void frmFuseField::Unload(Ask ask) {
     if (m_unloaded) return;
     m_unloaded = true;
+    if (m_retry) m_retry->stop();
     if (m_replay) {
         m_replay->Stop();
         m_replay->deleteLater();  // it may be inside one of its moves
@@ -321,14 +372,32 @@ void frmFuseField::Unload() {
     }
     m_recorder->Close();
     CountGame(m_tally.Close());
-    if (m_settings) (void)Statistics::WriteUnwritten(*m_settings, m_unwrittenGames);  // a last chance
-    StoreLastGrid(m_type);
-    WritePendingTimes();
+    if (!m_settings) return;
+    const QString where = m_settings->Location();
+    m_lastGridPending = true;                                     // the field in play is stored with the rest
+    while (!SavePending(kExitLockWaitMs) && AnythingUnsaved()) {  // the field alone stops no end
+        if (ask == Ask::Nobody || m_closingOnSignal) {
+            const QString line = tr("fusefield: not saved to %1: %2; %3")
+                                     .arg(where, UnsavedItems().join(QStringLiteral(", ")), UnsavedReason());
+            std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+            std::fflush(stderr);
+            break;
+        }
+        const QString details = UnsavedItems().join(QLatin1Char('\n')) + QStringLiteral("\n\n") +
+                                tr("Why: %1.").arg(UnsavedReason()) + QStringLiteral("\n\n") +
+                                tr("Retry once that is mended, or Quit without them.");
+        const bool retry = surface::RetryBox(this, tr("Fusefield"),
+                                             tr("Not everything could be saved to %1.").arg(where), details);
+        if (!retry && !m_closingOnSignal) break;  // Quit; a signal meanwhile ends with the line
+    }
+    m_lostAtExit = AnythingUnsaved();
     m_settings.reset();
 }
 
+void frmFuseField::TerminationRequested() { m_closingOnSignal = true; }
+
 void frmFuseField::closeEvent(QCloseEvent* event) {
-    Unload();
+    Unload(Ask::Player);
     event->accept();
 }
 
@@ -350,8 +419,7 @@ void frmFuseField::LevelStep(const Level& level, QAction* item) {
     CheckLevel(item);  // also undoes the toggle the menu made on its own
     NewFieldAhead();
     m_MainPart1->BuildGrid(level.rows, level.cols, level.bombs);
-    StoreLastGrid(Text(level.type));
-    WritePendingTimes();
+    StoreLastGrid(Text(level.type));  // with every other unsaved datum
 }
 
 void frmFuseField::mnuGameCustom_Click() {
@@ -379,8 +447,7 @@ void frmFuseField::mnuGameCustom_Click() {
     CheckLevel(m_mnuGameCustom);
     NewFieldAhead();
     m_MainPart1->BuildGrid();
-    StoreLastGrid(kCustomType);
-    WritePendingTimes();
+    StoreLastGrid(kCustomType);  // with every other unsaved datum
 }
 
 void frmFuseField::mnuGameNew_Click() {
@@ -406,9 +473,11 @@ void frmFuseField::mnuGameHint_Click() {
 // been uncovered.
 void frmFuseField::mnuGameLogicFields_Click(bool checked) {
     m_MainPart1->setLogicFields(checked);
-    // A choice the store cannot take still holds for this run; the next start reads it as off.
-    (void)m_settings->SaveSetting(Text(kOptions), Text(kLogicFieldsKey),
-                                  checked ? QStringLiteral("1") : QStringLiteral("0"));
+    // A choice the store cannot take (or whose lock another window holds) still holds for this
+    // run; the next start reads it as off. Like every write, only under the store's lock.
+    const CRegSettings::Lock lock = m_settings->LockStore();
+    (void)(lock && m_settings->SaveSetting(Text(kOptions), Text(kLogicFieldsKey),
+                                           checked ? QStringLiteral("1") : QStringLiteral("0")));
 }
 
 void frmFuseField::MainPart1_FieldLaidOut(int32_t, bool Logic) {
@@ -419,8 +488,8 @@ void frmFuseField::MainPart1_FieldLaidOut(int32_t, bool Logic) {
             "No logic field of this size came in time: this is an ordinary field, and it may need a guess."));
 }
 
-// A line of text over the bottom of the field, for a few seconds: it takes no input and leaves
-// the window's size as it is.
+// A line of text over the bottom of the field, for a few seconds, also said to the screen
+// reader: it takes no input and leaves the window's size as it is.
 void frmFuseField::ShowNotice(const QString& text) {
     if (m_lblNotice == nullptr) {
         m_lblNotice = new QLabel(this);
@@ -443,6 +512,7 @@ void frmFuseField::ShowNotice(const QString& text) {
     m_lblNotice->setGeometry(panel.left(), panel.bottom() + 1 - height, panel.width(), height);
     m_lblNotice->show();
     m_lblNotice->raise();
+    m_MainPart1->Announce(text);  // and said to the screen reader
     m_noticeTimer->start(kNoticeMilliseconds);
 }
 
@@ -479,8 +549,8 @@ FieldSize frmFuseField::CurrentSize() const {
 void frmFuseField::CountGame(std::optional<FinishedGame> game) {
     // A game counts under the kind of field it was played on, known only from its layout on.
     if (game) game->Size.Logic = m_gameLogic;
-    // Games the store cannot take are kept, shown and written at the next game end.
-    if (game && m_settings) (void)Statistics::RecordGame(*m_settings, *game, m_unwrittenGames);
+    // Games the store cannot take yet are kept, shown and tried again later.
+    if (game && m_settings && !Statistics::RecordGame(*m_settings, *game, m_unwrittenGames)) RetryLater();
 }
 
 bool frmFuseField::RecordBestTime() {
@@ -492,14 +562,9 @@ bool frmFuseField::RecordBestTime() {
             return surface::InputBox(this, prompt, title, defaultText);
         },
         m_pendingTimes, m_MainPart1->LogicField());
-    WritePendingTimes();  // the tables of other sizes, when earlier writes failed
+    // The tables of other sizes, when earlier writes failed; what is left is tried again later.
+    (void)SavePending(CRegSettings::kLockWaitMs);
     return written;
-}
-
-// Times kept in memory because the store could not take them are written at every chance: the
-// next win, a level change, the end.
-void frmFuseField::WritePendingTimes() {
-    if (m_settings && !m_pendingTimes.isEmpty()) (void)BestTimes::WritePending(*m_settings, m_pendingTimes);
 }
 
 void frmFuseField::ShowBestTimes() {
@@ -539,6 +604,7 @@ QString frmFuseField::SizeCaption(const FieldSize& size) const {
 
 void frmFuseField::ShowStatistics() {
     if (!m_settings) return;
+    std::optional<CRegSettings::Session> session(std::in_place, *m_settings);  // one look at the store
     const FieldSize current = CurrentSize();
     std::vector<FieldSize> sizes = Statistics::StoredSizes(*m_settings, m_unwrittenGames);
     auto found = std::lower_bound(sizes.begin(), sizes.end(), current);  // the current size is always listed
@@ -551,10 +617,15 @@ void frmFuseField::ShowStatistics() {
         entries.push_back({size, SizeCaption(size), Statistics::Read(*m_settings, size, m_unwrittenGames),
                            best.Time, BestTimes::ShownName(best.Name)});
     }
+    session.reset();  // a reset in the window reads the store again
     frmStatistics window(this);
     window.SetEntries(entries, currentIndex);
     connect(&window, &frmStatistics::ResetRequested, this, [this, &window](const FieldSize& size) {
-        (void)Statistics::Reset(*m_settings, size, m_unwrittenGames);
+        // The reset is written first; only once written are the size's waiting games dropped.
+        if (!Statistics::Reset(*m_settings, size, m_unwrittenGames))
+            QMessageBox::warning(&window, tr("Statistics"),
+                                 tr("The statistics of %1 were not reset: %2 (%3).")
+                                     .arg(SizeCaption(size), UnsavedReason(), m_settings->Location()));
         window.SetFigures(size, Statistics::Read(*m_settings, size, m_unwrittenGames));
     });
     window.exec();

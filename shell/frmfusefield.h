@@ -98,6 +98,18 @@ public:
     void EndReplay();
     bool Replaying() const { return m_replay != nullptr; }
 
+    // A termination signal asks the program to end: the close that follows asks nothing, and says
+    // on standard error what could not be saved.
+    void TerminationRequested();
+    // Whether everything the game had to store reached the store (false after an end that left
+    // games or best times unsaved).
+    bool SavedEverything() const { return !m_lostAtExit; }
+
+    // How often data the store could not take is tried again, and how long the end waits for the
+    // store's lock at most per try.
+    static constexpr int kRetryMs = 1000;
+    static constexpr int kExitLockWaitMs = 1000;
+
     // Section and keys of the last field, and the texts stored under "Type".
     static constexpr char kLastGrid[] = "LastGrid";
     static constexpr char kRowsKey[] = "Rows";
@@ -121,14 +133,21 @@ private:
 
     void CreateMenus();
     void Load();
-    void Unload();
+    enum class Ask { Player, Nobody };
+    void Unload(Ask ask);
+    // Writes every game, best time and field the store has not taken yet; true when none is left.
+    bool SavePending(int lockWaitMs);
+    bool AnythingUnsaved() const;
+    // What could not be saved, one line per kind, and why.
+    QStringList UnsavedItems() const;
+    QString UnsavedReason() const;
+    void RetryLater();
     void Fit();
     void KeepInsideScreen();
     QSize FittedSize() const;
     void BuildStoredField();
     void CheckLevel(QAction* chosen);
     void StoreLastGrid(const QString& type);
-    void WritePendingTimes();
     void LevelStep(const Level& level, QAction* item);
     void mnuGameNew_Click();
     void mnuGameCustom_Click();
@@ -156,6 +175,11 @@ private:
     BestTimes::PendingTimes m_pendingTimes;
     // A size the window system imposed and that was answered with a request for the fitted size.
     QSize m_imposedSize;
+    // The field and its level could not be stored: tried again with the rest.
+    bool m_lastGridPending = false;
+    bool m_closingOnSignal = false;
+    bool m_lostAtExit = false;
+    QTimer* m_retry = nullptr;
     records::GameRecorder* m_recorder = nullptr;
     std::string m_lastRecord;  // of this run
     records::GameReplay* m_replay = nullptr;

@@ -31,12 +31,14 @@ QStringList SectionTexts(const CRegSettings& store, const QString& section) {
     return store.GetSettings(section, keys, QString());
 }
 
-FieldStatistics Figures(const QStringList& texts) {
+GameStatistics::StoredTexts FigureTexts(const QStringList& texts) {
     GameStatistics::StoredTexts figures;
     for (std::size_t i = 0; i < figures.size(); ++i)
         figures[i] = texts.value(3 + static_cast<qsizetype>(i)).toStdString();
-    return GameStatistics::FromTexts(figures);
+    return figures;
 }
+
+FieldStatistics Figures(const QStringList& texts) { return GameStatistics::FromTexts(FigureTexts(texts)); }
 
 // The size a section stores, when its three values name that very section.
 std::optional<FieldSize> StoredSize(const QString& section, const QStringList& texts) {
@@ -71,17 +73,21 @@ bool RecordGame(CRegSettings& store, const FinishedGame& game, UnwrittenGames& u
     return WriteUnwritten(store, unwritten);
 }
 
-bool WriteUnwritten(CRegSettings& store, UnwrittenGames& unwritten) {
+bool WriteUnwritten(CRegSettings& store, UnwrittenGames& unwritten, int waitMs) {
     if (unwritten.empty()) return true;
-    // Without the lock (another window holding it past the wait) the games are still counted: a
-    // count that might race is better than one surely lost.
-    const auto lock = store.LockStore();
+    // Never without the lock: a count written over another window's could lose its games. The
+    // games stay unwritten and are tried again later.
+    const CRegSettings::Lock lock = store.LockStore(waitMs < 0 ? CRegSettings::kLockWaitMs : waitMs);
+    if (!lock) return false;
     UnwrittenGames left;
     std::vector<FieldSize> done;
     for (const FinishedGame& each : unwritten) {
         if (std::find(done.begin(), done.end(), each.Size) != done.end()) continue;
         done.push_back(each.Size);
-        if (Write(store, each.Size, Read(store, each.Size, unwritten))) continue;
+        // Stored values that had to be repaired are kept in a copy of the file first.
+        const QStringList texts = SectionTexts(store, Section(each.Size));
+        const bool safe = !GameStatistics::NeedsRepair(FigureTexts(texts)) || store.CopyAside();
+        if (safe && Write(store, each.Size, Read(store, each.Size, unwritten))) continue;
         for (const FinishedGame& same : unwritten)
             if (same.Size == each.Size) left.push_back(same);
     }
@@ -95,12 +101,15 @@ bool RecordGame(CRegSettings& store, const FinishedGame& game) {
 }
 
 bool Reset(CRegSettings& store, const FieldSize& size, UnwrittenGames& unwritten) {
+    const CRegSettings::Lock lock = store.LockStore();
+    if (!lock || !Write(store, size, FieldStatistics{})) return false;
+    // Only a reset that reached the store drops the games that were waiting to be written.
     std::erase_if(unwritten, [&](const FinishedGame& game) { return game.Size == size; });
-    const auto lock = store.LockStore();
-    return Write(store, size, FieldStatistics{});
+    return true;
 }
 
 std::vector<FieldSize> StoredSizes(const CRegSettings& store, const UnwrittenGames& unwritten) {
+    const CRegSettings::Session session(store);  // one look at the store for every section
     std::vector<FieldSize> sizes;
     for (const QString& section : store.Sections()) {
         if (!section.startsWith(Text(kSectionPrefix)) && !section.startsWith(Text(kLogicSectionPrefix)))
@@ -118,9 +127,19 @@ std::vector<FieldSize> StoredSizes(const CRegSettings& store, const UnwrittenGam
 BestEntry BestTime(const CRegSettings& store, const FieldSize& size, const BestTimes::PendingTimes& pending) {
     const QStringList lines =
         BestTimes::DisplayLines(store, size.Rows, size.Cols, size.Bombs, pending, size.Logic);
-    if (lines.isEmpty()) return {};
-    const QStringList columns = lines.first().split(QLatin1Char('\t'));  // rank, time, name
-    return {columns.value(1).trimmed(), columns.value(2)};
+    // The default table's entries hold no one's time: they stand in for a table nobody has won.
+    const QStringList placeholders = BestTimes::SplitTable(QString())
+                                     << QString::fromLatin1(BestTimes::kRepairEntry);
+    for (const QString& line : lines) {
+        const QStringList columns = line.split(QLatin1Char('\t'));  // rank, time, name as shown
+        const bool placeholder =
+            columns.value(2) == BestTimes::ShownName(QString::fromLatin1(BestTimes::kDefaultName)) &&
+            placeholders.contains(columns.value(1) + QStringLiteral(",") +
+                                  QString::fromLatin1(BestTimes::kDefaultName));
+        if (placeholder || !BestTimes::EntryTime(columns.value(1) + QLatin1Char(','))) continue;
+        return {columns.value(1).trimmed(), columns.value(2)};
+    }
+    return {};
 }
 
 }  // namespace Statistics

@@ -42,23 +42,28 @@ FieldStatistics Read(const CRegSettings& store, const FieldSize& size, const Unw
 // Counts a finished game, and the unwritten games before it, into the figures of their sizes:
 // under the store's lock (the one the best times use) each size's figures are read again, so that
 // a game another window finished meanwhile is kept, counted and written back in one update, which
-// also writes over any value that could not be read. The games whose size could not be written
-// stay in `unwritten`, the others leave it. Returns whether every game reached the store.
+// also writes over any value that had to be repaired (after the file is copied aside). Without the
+// lock (another window holding it past a moment) nothing is written: the games stay unwritten. The games
+// whose size could not be written stay in `unwritten`, the others leave it. Returns whether every game
+// reached the store.
 bool RecordGame(CRegSettings& store, const FinishedGame& game, UnwrittenGames& unwritten);
 bool RecordGame(CRegSettings& store, const FinishedGame& game);
-// The same for the unwritten games alone (at the window's close).
-bool WriteUnwritten(CRegSettings& store, UnwrittenGames& unwritten);
+// The same for the unwritten games alone (a retry, the window's close): false at once, every game
+// kept, when the store's lock is not had within waitMs (CRegSettings::kLockWaitMs when negative).
+bool WriteUnwritten(CRegSettings& store, UnwrittenGames& unwritten, int waitMs = -1);
 
-// Sets every figure of a size back to zero and drops its unwritten games (its best times stay).
-// Returns whether that reached the store.
+// Sets every figure of a size back to zero, and only once that reached the store drops its
+// unwritten games (its best times stay). Returns whether the reset happened.
 bool Reset(CRegSettings& store, const FieldSize& size, UnwrittenGames& unwritten);
 
 // The sizes with at least one game counted, stored or unwritten, in the order rows, columns,
 // bombs.
 std::vector<FieldSize> StoredSizes(const CRegSettings& store, const UnwrittenGames& unwritten = {});
 
-// The best entry of the size's best-times table, as the best-times window shows it first: the
-// time field without its padding, and the name.
+// The player's best win on the size: the first entry of its best-times table, as the best-times
+// window orders them, that is a time someone won (not one of the default table's placeholders,
+// "990,Anonymous" to "999,Anonymous"): the time field without its padding, and the name. Empty
+// when there is none.
 struct BestEntry {
     QString Time;
     QString Name;

@@ -5,6 +5,8 @@
 // by one widget, with press, release and click reports per element.
 #pragma once
 
+#include "compositor.h"
+
 #include <QImage>
 #include <QObject>
 #include <QRect>
@@ -25,7 +27,7 @@ namespace surface {
 // There is no native widget per element, so a field of thousands of tiles is one widget.
 //
 // Mouse input reaching the owner is turned into reports carrying the element index, the button
-// that changed (1 left, 2 right, 4 middle), the shift mask (1 Shift, 2 Ctrl, 4 Alt) and the
+// that changed and the shift mask (both as mousemasks.h names them) and the
 // position inside the element. While any button is held, every press and release goes to the
 // element that took the first press. A click follows a press and a release of the left button
 // on the same element with the pointer still inside it.
@@ -56,8 +58,9 @@ public:
     int Width(int index) const { return Geometry(index).width(); }
     int Height(int index) const { return Geometry(index).height(); }
 
-    // Draws the visible elements that meet `exposed`, in index order.
-    void Paint(QPainter& painter, const QRect& exposed) const;
+    // Draws the visible elements that meet `exposed`, in index order (composing first in
+    // composed mode, when changes are waiting).
+    void Paint(QPainter& painter, const QRect& exposed);
 
     // An owner whose elements never overlap (a field of tiles) can let the array keep one
     // composed picture of them: a change then copies one picture into it, and a paint is a single
@@ -85,7 +88,7 @@ public:
     // The part of the owner that Paint covers whatever it is asked to paint there: in composed
     // mode the area of the composed elements (composed first if changes are waiting), otherwise
     // nothing. The owner need not clear what this covers.
-    QRect PaintedArea() const;
+    QRect PaintedArea();
 
 signals:
     void MouseDown(int index, int16_t Button, int16_t Shift, float X, float Y);
@@ -96,78 +99,33 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Element {
-        bool exists = false;
-        bool visible = false;
-        int picture = 0;
-        bool inCell = false;  // sits in its own cell of the grid laid out last
-        const QPixmap* pixmap = nullptr;
-        QRect rect;
-    };
-    Element& At(int index);
-    const Element& At(int index) const;
-    void Repaint(const Element& element);
+    PictureElement& At(int index);
+    const PictureElement& At(int index) const;
+    void Repaint(const PictureElement& element);
     // Composed mode: the element's old place is cleared and its new look copied at the next paint.
     void Touch(int index);
-    // The rectangle of the grid cell of element `index` (an empty one without a grid).
-    QRect CellRect(int index) const;
     // Brings element `index`'s inCell flag and its place in m_elsewhere up to date.
     void Place(int index);
-    void Compose() const;
-    // A fresh composition of a grid whose elements are all in their cells, or false (nothing
-    // drawn) when elements placed elsewhere would show.
-    bool ComposeGrid(uchar* canvas, qsizetype stride) const;
-    // One row of grid cells showing the layout's picture, the whole canvas wide with the
-    // background at its sides, ready to be copied into a fresh composition; null when the
-    // background beside the cells differs from one row of cells to the next, or the first row
-    // of cells does not fit the canvas. Made again only when what it shows changes.
-    const uchar* ReadyBand(const QRect& area) const;
-    // The background at a place of the canvas: the background picture, or silver without one.
-    void FillBackground(const QRect& rect, uchar* canvas, qsizetype stride) const;
-    bool HasBackground() const;
-    void CopyInto(const Element& element, uchar* canvas, qsizetype stride) const;
-    const QImage& ImageOf(int pictureId) const;
+    void Compose();
     const QPixmap* PixmapOf(int pictureId);
 
     QWidget* m_owner;
     // Repaints asked for since the last paint: how many, the rectangle around them and the one
     // last handed to the owner once past kExactRepaints.
     static constexpr int kExactRepaints = 32;
-    mutable int m_pendingChanges = 0;
-    mutable QRect m_pendingBounds;
-    mutable QRect m_passedBounds;
-    std::vector<Element> m_elements;
+    int m_pendingChanges = 0;
+    QRect m_pendingBounds;
+    QRect m_passedBounds;
+    std::vector<PictureElement> m_elements;
     int m_ubound = 0;
     int m_capture = -1;    // element that took the first press while buttons are held
     int m_leftPress = -1;  // element that took the last left press, for the click
 
-    // The grid of LayOutGrid: its first cell and its number of columns (0: no grid).
-    QRect m_cell;
-    int m_columns = 0;
+    PictureGrid m_grid;            // the grid of LayOutGrid
     std::vector<int> m_elsewhere;  // existing elements (index >= 1) not in their grid cell
-    int m_gridPicture = 0;         // the picture the grid was laid out with
-
-    // What the ready band was made for: the picture, the grid's area, the canvas size and the
-    // background (0 without one).
-    struct ReadyBandKey {
-        int picture = 0;
-        QRect area;
-        QSize canvas;
-        qint64 background = 0;
-        bool operator==(const ReadyBandKey&) const = default;
-    };
-    mutable ReadyBandKey m_readyBandKey;
-    mutable QImage m_readyBand;
 
     bool m_composed = false;
-    QImage m_background;                 // behind the elements, when it has the canvas's size
-    mutable QImage m_canvas;             // the composed elements on their background
-    mutable QRect m_bounds;              // the part of the canvas the elements have covered
-    mutable bool m_recompose = true;     // the canvas must be drawn afresh
-    mutable std::vector<QRect> m_clear;  // places to clear before the next paint
-    mutable std::vector<int> m_changed;  // elements to copy before the next paint
-    // The pictures copied into the canvas so far, by id: a few looks serve thousands of tiles.
-    mutable std::vector<std::pair<int, QImage>> m_images;
+    Compositor m_compositor;
     std::vector<std::pair<int, const QPixmap*>> m_pixmaps;
 };
 

@@ -18,6 +18,7 @@ namespace surface {
 struct LayoutProperty {
     const char* Key;
     int32_t Default;
+    // Stays although the game never reads it: the saved layout documents each property with it.
     const char* Description;
     QString Name() const { return QString::fromLatin1(Key); }
 };

@@ -11,13 +11,7 @@ cd "$(dirname "$0")/../.."
 source scripts/lib/x11.sh
 
 build=build/release
-work=$(mktemp -d)
-trap 'x11_cleanup; rm -rf "$work"' EXIT
-
-fail() {
-    echo "desktop files: $*" >&2
-    exit 1
-}
+x11_check_begin "desktop files"
 
 root=$work/root
 cmake --install "$build" --prefix "$root/usr" >/dev/null
@@ -119,8 +113,8 @@ shot_at() {
     [ "$X11_APP_STATUS" = 0 ] || fail "at scale factor $factor the program ended with status $X11_APP_STATUS"
 }
 shot_at 1
-panel_w=$((8 * 16 + 18))
-panel_h=$((8 * 16 + 61))
+panel_w=$(x11_panel_width 8)
+panel_h=$(x11_panel_height 8)
 for factor in 2 3; do
     shot_at "$factor"
     # The window is exactly as wide as the field's panel; the menu bar above it is Qt's to draw.

@@ -9,33 +9,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-program=$PWD/build/release/app/fusefield
-if [ ! -x "$program" ]; then
-    echo "x11: $program is not built" >&2
-    exit 1
-fi
-started=$SECONDS
 # shellcheck source=scripts/lib/x11.sh
 source scripts/lib/x11.sh
-work=$(mktemp -d)
-trap 'x11_cleanup; rm -rf "$work"' EXIT
 
-fail() {
-    echo "x11: FAILED: $*" >&2
-    exit 1
-}
-
+x11_check_begin x11
 x11_start 1280x1024x24 || fail "Xvfb did not start"
 
-# Starts the game with a fresh configuration under $work (the same one on every start, so the
-# second run reads what the first stored) and sets $window to its main window. The display is
-# this check's own, so the one window titled Fusefield on it is the game's.
-start_game() {
-    x11_launch "$work" "$program"
-    window=$(x11_wait_window Fusefield 10) || { cat "$work/app.log" >&2; fail "no window titled Fusefield appeared"; }
-    xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-    sleep 0.3
-}
+# The game starts with a fresh configuration under $work (the same one on every start, so the
+# second run reads what the first stored). The display is this check's own, so the one window
+# titled Fusefield on it is the game's.
+start_game() { x11_start_game 10; }
 
 # Sets WIDTH and HEIGHT to the main window's size.
 geometry() { eval "$(xdotool getwindowgeometry --shell "$window")"; }
@@ -52,14 +35,14 @@ wait_for_size() {
     fail "window is ${WIDTH}x${HEIGHT}, expected $1x$2"
 }
 
-# A checksum of the 16 x 16 pixels of the tile at row, column of a game panel at the bottom of
-# the window (the menu bar lies above it).
+# A checksum of the pixels of the tile at row, column of a field of ROWS rows, as the screen
+# shows it: tile_sum ROW COLUMN ROWS.
 tile_sum() {
-    local shot=$work/shot.png row=$1 col=$2 panel_height=$3
-    geometry
+    local shot=$work/shot.png
+    x11_field_origin "$3"
     import -window "$window" "$shot"
-    local x=$((6 + 3 + 16 * (col - 1))) y=$((HEIGHT - panel_height + 49 + 3 + 16 * (row - 1)))
-    convert "$shot" -crop "16x16+$x+$y" +repage rgb:- | md5sum | cut -d' ' -f1
+    local x=$((tile_left + X11_TILE * ($2 - 1))) y=$((tile_top + X11_TILE * ($1 - 1)))
+    convert "$shot" -crop "${X11_TILE}x${X11_TILE}+$x+$y" +repage rgb:- | md5sum | cut -d' ' -f1
 }
 
 wait_for_exit() { x11_wait_exit 10 || fail "the game did not end after Ctrl+X"; }
@@ -67,37 +50,39 @@ wait_for_exit() { x11_wait_exit 10 || fail "the game did not end after Ctrl+X"; 
 # --- first run: Beginner, a click, F2, Expert by keyboard, Ctrl+X ---------------------------
 start_game
 geometry
-beginner_panel_height=189
-[ "$WIDTH" = 146 ] || fail "a first run should open a Beginner window 146 pixels wide, not $WIDTH"
+beginner_width=$(x11_panel_width 8) beginner_panel_height=$(x11_panel_height 8)
+[ "$WIDTH" = "$beginner_width" ] ||
+    fail "a first run should open a Beginner window $beginner_width pixels wide, not $WIDTH"
 menu_height=$((HEIGHT - beginner_panel_height))
 [ "$menu_height" -gt 0 ] || fail "window height $HEIGHT leaves no room for the menu bar"
 
-covered=$(tile_sum 4 4 $beginner_panel_height)
-x=$((6 + 3 + 16 * 3 + 8)) y=$((menu_height + 49 + 3 + 16 * 3 + 8))
+covered=$(tile_sum 4 4 8)
+x11_field_origin 8
+x=$((tile_left + X11_TILE * 3 + X11_TILE / 2)) y=$((tile_top + X11_TILE * 3 + X11_TILE / 2))
 xdotool mousemove --window "$window" "$x" "$y" click 1
 sleep 0.3
-clicked=$(tile_sum 4 4 $beginner_panel_height)
+clicked=$(tile_sum 4 4 8)
 [ "$clicked" != "$covered" ] || fail "the clicked tile did not change on the screen"
 
 xdotool key F2
 sleep 0.3
-renewed=$(tile_sum 4 4 $beginner_panel_height)
+renewed=$(tile_sum 4 4 8)
 [ "$renewed" = "$covered" ] || fail "F2 did not cover the tile again"
 
 # A size forced on the window from outside is undone within a second, without a key press, and
 # again when the next game starts.
 fitted_height=$((menu_height + beginner_panel_height))
 xdotool windowsize "$window" 300 300
-wait_for_size 146 "$fitted_height" 20
+wait_for_size "$beginner_width" "$fitted_height" 20
 xdotool windowsize "$window" 300 300
 sleep 0.1
 xdotool key F2
-wait_for_size 146 "$fitted_height" 20
+wait_for_size "$beginner_width" "$fitted_height" 20
 
 xdotool key alt+g
 sleep 0.3
 xdotool key e
-expert_width=$((16 * 30 + 6 + 12)) expert_panel_height=$((16 * 16 + 6 + 55))
+expert_width=$(x11_panel_width 30) expert_panel_height=$(x11_panel_height 16)
 wait_for_size "$expert_width" $((menu_height + expert_panel_height))
 
 xdotool key ctrl+x

@@ -18,7 +18,7 @@ x11_start_one_bomb_game
 
 # A checksum of the 16 x 16 pixels of the tile at row, column as the screen shows it.
 tile_sum() {
-    local x=$((tile_left + 16 * ($2 - 1))) y=$((tile_top + 16 * ($1 - 1)))
+    local x=$((tile_left + X11_TILE * ($2 - 1))) y=$((tile_top + X11_TILE * ($1 - 1)))
     import -window "$window" "$work/shot.png"
     convert "$work/shot.png" -crop "16x16+$x+$y" +repage rgb:- | md5sum | cut -d' ' -f1
 }
@@ -47,21 +47,10 @@ x11_key "$window" f
 sleep 0.3
 [ "$(tile_sum 1 2)" != "$questioned" ] || fail "the third F did not take the question mark away"
 
-# With one bomb, a corner is safe but for 1 game in 64, and a corner that opens (or, when it shows
-# a number, the opposite one) floods the field. The flood leaves a tile closed when the bomb sits
-# one tile in from an edge (the tile between them touches no empty tile): about 2 fields in 5
-# are not won this way, so a new game is tried, up to 20 (all 20 fail about once in 10^8 runs).
-# A won game asks for a name.
-won=""
-for attempt in $(seq 1 20); do
-    x11_key "$window" "ctrl+Home space"
-    if x11_shown "Top 10 Score"; then won=$attempt; break; fi
-    x11_key "$window" "ctrl+End KP_Enter"
-    if x11_shown "Top 10 Score"; then won=$attempt; break; fi
-    x11_key "$window" F2 # the bomb was hit: a new game, which takes the keyboard focus again
-    sleep 0.3
-done
-[ -n "$won" ] || fail "no game was won in 20 attempts"
+# The corners by keyboard: the first tile with Space, the last with Enter.
+first_corner() { x11_key "$window" "ctrl+Home space"; }
+last_corner() { x11_key "$window" "ctrl+End KP_Enter"; }
+x11_win_one_bomb_game first_corner last_corner
 box=$(x11_wait_window "Top 10 Score") || fail "no name box"
 xdotool windowfocus --sync "$box"
 xdotool key --clearmodifiers --delay 50 ctrl+a shift+k i m Return

@@ -17,25 +17,14 @@ x11_start_one_bomb_game
 
 # Clicks the centre of the tile at row, column.
 click_tile() {
-    local x=$((tile_left + 16 * ($2 - 1) + 8)) y=$((tile_top + 16 * ($1 - 1) + 8))
+    local x=$((tile_left + X11_TILE * ($2 - 1) + X11_TILE / 2)) y=$((tile_top + X11_TILE * ($1 - 1) + X11_TILE / 2))
     xdotool mousemove --window "$window" "$x" "$y" click 1
 }
 
-# With one bomb, a corner is safe but for 1 game in 64, and a corner that opens (or, when it shows
-# a number, the opposite one) floods the field. The flood leaves a tile closed when the bomb sits
-# one tile in from an edge (the tile between them touches no empty tile): about 2 fields in 5
-# are not won this way, so a new game is tried, up to 20 (all 20 fail about once in 10^8 runs).
-# A won game asks for a name.
-won=""
-for attempt in $(seq 1 20); do
-    click_tile 1 1
-    if x11_shown "Top 10 Score"; then won=$attempt; break; fi
-    click_tile 8 8
-    if x11_shown "Top 10 Score"; then won=$attempt; break; fi
-    x11_key "$window" F2 # the bomb was hit: a new game
-    sleep 0.3
-done
-[ -n "$won" ] || fail "no game was won in 20 attempts"
+# The corners by pointer clicks.
+first_corner() { click_tile 1 1; }
+last_corner() { click_tile 8 8; }
+x11_win_one_bomb_game first_corner last_corner
 box=$(x11_wait_window "Top 10 Score") || fail "no name box"
 xdotool windowfocus --sync "$box"
 xdotool key --clearmodifiers ctrl+a

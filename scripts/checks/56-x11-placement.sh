@@ -16,8 +16,7 @@ screen_width=1024
 screen_height=768
 x11_start "${screen_width}x${screen_height}x24" || fail "no X display"
 x11_store_field "$work" 8 8 10 >/dev/null
-x11_launch "$work" "$program"
-window=$(x11_wait_window Fusefield) || fail "no window titled Fusefield"
+x11_start_game
 
 # Prints X Y WIDTH HEIGHT of the window.
 geometry() {

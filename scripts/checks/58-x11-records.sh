@@ -20,16 +20,17 @@ records=$work/home/.local/share/FuseField/records
 x11_start_one_bomb_game
 
 click_tile() {
-    local x=$((tile_left + 16 * ($2 - 1) + 8)) y=$((tile_top + 16 * ($1 - 1) + 8))
+    local x=$((tile_left + X11_TILE * ($2 - 1) + X11_TILE / 2)) y=$((tile_top + X11_TILE * ($1 - 1) + X11_TILE / 2))
     xdotool mousemove --window "$window" "$x" "$y" click 1
 }
 
 # The panel part of a picture of the main window (the window less the menu bar above it).
 panel_of() {
-    local WIDTH HEIGHT
+    local WIDTH HEIGHT width height
     eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
+    width=$(x11_panel_width 8) height=$(x11_panel_height 8)
     import -window "$window" "$work/window.png" || fail "could not take a picture of the window"
-    convert "$work/window.png" -crop "146x189+0+$((HEIGHT - 189))" +repage "$1"
+    convert "$work/window.png" -crop "${width}x${height}+0+$((HEIGHT - height))" +repage "$1"
 }
 
 same_picture() {
@@ -38,17 +39,10 @@ same_picture() {
     [ "$differ" = 0 ] || fail "$3: $differ pixels differ ($1, $2 kept in a failed run's output)"
 }
 
-# As in the statistics check: a corner floods a one-bomb field but about 2 times in 5.
-won=""
-for attempt in $(seq 1 20); do
-    click_tile 1 1
-    if x11_shown "Top 10 Score"; then won=$attempt; break; fi
-    click_tile 8 8
-    if x11_shown "Top 10 Score"; then won=$attempt; break; fi
-    x11_key "$window" F2
-    sleep 0.3
-done
-[ -n "$won" ] || fail "no game was won in 20 attempts"
+# The corners by pointer clicks, as in the statistics check.
+first_corner() { click_tile 1 1; }
+last_corner() { click_tile 8 8; }
+x11_win_one_bomb_game first_corner last_corner
 box=$(x11_wait_window "Top 10 Score") || fail "no name box"
 xdotool windowfocus --sync "$box"
 xdotool key --clearmodifiers ctrl+a

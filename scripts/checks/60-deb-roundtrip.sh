@@ -87,7 +87,7 @@ done
 PATH=$user_path x11_launch "$work/run" "$command"
 window=$(x11_wait_window Fusefield 30) || { cat "$work/run/app.log" >&2; fail "the window did not appear again"; }
 eval "$(xdotool getwindowgeometry --shell "$window")"
-[ "$WIDTH" = $((30 * 16 + 18)) ] || fail "the second start shows a window $WIDTH pixels wide, not an Expert field"
+[ "$WIDTH" = "$(x11_panel_width 30)" ] || fail "the second start shows a window $WIDTH pixels wide, not an Expert field"
 x11_key "$window" ctrl+x
 x11_wait_exit 15 || fail "Ctrl+X did not end the second run"
 [ "$X11_APP_STATUS" = 0 ] || fail "the second run ended with status $X11_APP_STATUS"

@@ -7,6 +7,18 @@ X11_DISPLAY=""
 X11_XVFB_PID=""
 X11_APP_PID=""
 
+# The game panel's geometry in pixels at scale factor 1, said once for every check: the window is
+# the panel below Qt's menu bar. Tiles are 16 pixels square; the first tile lies 9 pixels in from
+# the panel's left (its margin of 6 and the field's frame of 3) and 52 down from its top (the
+# status strip of 49 and the frame); beside and around the tiles the panel adds 18 pixels of width
+# and 61 of height.
+X11_TILE=16
+X11_FIELD_LEFT=9
+X11_FIELD_TOP=52
+# The panel's width for COLS columns and its height for ROWS rows: x11_panel_width COLS.
+x11_panel_width() { echo $(($1 * X11_TILE + 18)); }
+x11_panel_height() { echo $(($1 * X11_TILE + 61)); }
+
 # Starts Xvfb on the first free display from :90 to :99 and exports DISPLAY.
 # Arguments: the screen geometry (default 1024x768x24).
 x11_start() {
@@ -162,20 +174,52 @@ x11_check_begin() {
     }
 }
 
+# Starts the game on the display with the settings below `work`, waits for its window and gives
+# it the focus: x11_start_game [SECONDS]. Sets `window`.
+x11_start_game() {
+    x11_launch "$work" "$program"
+    window=$(x11_wait_window Fusefield "${1:-20}") || fail "no window titled Fusefield"
+    xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+    sleep 0.3
+}
+
+# Sets `tile_left` and `tile_top`, the window position of the top-left pixel of tile 1 of a field
+# of ROWS rows (tile R, C starts X11_TILE pixels a row and a column further on; the menu bar
+# takes what the window is higher than the panel): x11_field_origin ROWS.
+x11_field_origin() {
+    local HEIGHT
+    eval "$(xdotool getwindowgeometry --shell "$window" | grep '^HEIGHT=')"
+    tile_left=$X11_FIELD_LEFT
+    tile_top=$((HEIGHT - $(x11_panel_height "$1") + X11_FIELD_TOP))
+}
+
 # Starts the game on a new display with a stored 8 x 8 field holding one bomb, and waits for
 # its window: x11_start_one_bomb_game (after x11_check_begin). Sets `settings` (the store's
-# file), `window`, and `tile_left` and `tile_top`, the window position of the top-left pixel of
-# tile 1 (tile R, C starts 16 pixels a row and a column further on).
+# file), `window`, `tile_left` and `tile_top` (x11_field_origin).
 x11_start_one_bomb_game() {
     x11_start 1024x768x24 || fail "no X display"
     settings=$(x11_store_field "$work" 8 8 1)
-    x11_launch "$work" "$program"
-    window=$(x11_wait_window Fusefield) || fail "no window titled Fusefield"
-    xdotool windowfocus --sync "$window"
-    sleep 0.3
-    local HEIGHT
-    eval "$(xdotool getwindowgeometry --shell "$window" | grep '^HEIGHT=')"
-    local panel_height=189 # an 8 x 8 field below the menu bar
-    tile_left=$((6 + 3))
-    tile_top=$((HEIGHT - panel_height + 49 + 3))
+    x11_start_game
+    x11_field_origin 8
+}
+
+# Wins the one-bomb game: x11_win_one_bomb_game FIRST OPPOSITE, two commands that uncover the
+# first and the last tile. With one bomb, a corner is safe but for 1 game in 64, and a corner
+# that opens (or, when it shows a number, the opposite one) floods the field. The flood leaves a
+# tile closed when the bomb sits one tile in from an edge (the tile between them touches no
+# empty tile): about 2 fields in 5 are not won this way, so a new game (F2) is tried, up to 20
+# (all 20 fail about once in 10^8 runs). A won game asks for a name. Sets `won` to the attempt
+# that won; fails the check when none did.
+x11_win_one_bomb_game() {
+    local first=$1 opposite=$2 attempt
+    won=""
+    for attempt in $(seq 1 20); do
+        $first
+        if x11_shown "Top 10 Score"; then won=$attempt; return 0; fi
+        $opposite
+        if x11_shown "Top 10 Score"; then won=$attempt; return 0; fi
+        x11_key "$window" F2 # the bomb was hit: a new game, which takes the keyboard focus again
+        sleep 0.3
+    done
+    fail "no game was won in 20 attempts"
 }

@@ -83,7 +83,7 @@ TEST(ScenarioLine, RefusesMalformedLinesWithAReason) {
 
 // A runner for a larger host brings its own commands; lines are read against those.
 TEST(ScenarioLine, ReadsAgainstTheCommandsItIsGiven) {
-    const std::vector<scenario::CommandSpec> own = {{"tick", {}, scenario::ArgRange{1, 9}, 0}};
+    const std::vector<scenario::CommandShape> own = {{"tick", {}, scenario::ArgRange{1, 9}, 0}};
     EXPECT_EQ(ParseLine("tick", own).kind, ParsedLine::Kind::Command);
     EXPECT_EQ(ParseLine("tick 1 2 3", own).command.args, (std::vector<int64_t>{1, 2, 3}));
     EXPECT_EQ(ParseLine("tick 10", own).kind, ParsedLine::Kind::Error);
@@ -93,8 +93,8 @@ TEST(ScenarioLine, ReadsAgainstTheCommandsItIsGiven) {
 // A word argument is kept as written, digits and punctuation included; it is counted like any
 // other argument.
 TEST(ScenarioLine, KeepsAWordArgumentAsWritten) {
-    const std::vector<scenario::CommandSpec> own = {{"snap", {}, std::nullopt, 0, true},
-                                                    {"save", {{0, 9}}, std::nullopt, 0, true}};
+    const std::vector<scenario::CommandShape> own = {{"snap", {}, std::nullopt, 0, true},
+                                                     {"save", {{0, 9}}, std::nullopt, 0, true}};
     const ParsedLine snap = ParseLine("snap  out/panel-1.png # after the win", own);
     ASSERT_EQ(snap.kind, ParsedLine::Kind::Command) << snap.error;
     EXPECT_EQ(snap.command.text, "out/panel-1.png");

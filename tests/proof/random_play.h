@@ -75,8 +75,8 @@ private:
     bool m_lost = false;
     int m_wins = 0;
     bool m_pressed = false;  // a press reached the enabled field since the last build
-    int64_t m_placed = 0;    // flags placed since the last build (code 2)
-    int64_t m_turned = 0;    // flags turned into question marks since the last build (code 3)
+    int64_t m_placed = 0;    // flags placed since the last build (code::kFlagged)
+    int64_t m_turned = 0;    // flags turned into question marks since the last build (code::kQuestioned)
     // Pressed looks. While a button is held, the tiles around the press may show the pressed
     // look; the release that ends the press restores them. A second press while one is held, a
     // hint that uncovers while one is held, or a release that the disabled field never receives

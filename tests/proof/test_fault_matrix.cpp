@@ -15,12 +15,14 @@
 #include "inputbox.h"
 #include "listbox.h"
 #include "mainpart.h"
+#include "retrybox.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QSettings>
 #include <QStringList>
 #include <QTimer>
 
@@ -86,9 +88,10 @@ struct Case {
     int rows, cols, bombs;  // the field the start must build
     const char* checked;    // the level item that must be checked, or nullptr for none
     bool writable;          // whether the store takes writes
-    // Whether the file as prepared does not read back whole, and must be found copied aside
-    // byte for byte once the game has written.
-    bool damaged = false;
+    // Whether the game would not write the file as prepared back the same (a line it cannot
+    // read, an entry of a table it repairs), and must be found copied aside byte for byte once
+    // the game has written.
+    enum Aside { kNone, kBytes, kTable } damaged = kNone;
 };
 
 QAction* CheckedLevel(const frmFuseField& window) {
@@ -112,8 +115,11 @@ protected:
         proof::ClearStore();
         surface::SetInputBoxProvider(
             [](const QString&, const QString&, const QString&) { return QString("Proof"); });
+        // An end with results the store could not take asks; these cases quit without them.
+        surface::SetRetryBoxProvider([](const QString&, const QString&, const QString&) { return false; });
     }
     void TearDown() override {
+        surface::SetRetryBoxProvider({});
         surface::SetInputBoxProvider({});
         proof::ClearStore();
     }
@@ -155,8 +161,12 @@ TEST_P(FaultMatrix, StartsAPlayableFieldAndKeepsTheBestTimes) {
     window->close();
     window.reset();
     const QString aside = proof::StoreFile() + ".damaged";
-    if (c.damaged) {
+    if (c.damaged == Case::kBytes) {
         EXPECT_EQ(FileBytes(aside), written);
+    } else if (c.damaged == Case::kTable) {
+        // Copied before the write that repaired the table: the copy holds it as prepared.
+        EXPECT_EQ(QSettings(aside, QSettings::IniFormat).value("BestTimes8810/Top 10").toString(),
+                  tableBefore.join('~'));
     } else {
         EXPECT_FALSE(QFileInfo::exists(aside)) << "a file that reads back whole was copied aside";
     }
@@ -182,9 +192,10 @@ const Case kCases[] = {
     {"NoSettingsFile", [] {}, 8, 8, 10, "Beginner", true},
     {"EmptyFile", [] { WriteFile(proof::StoreFile(), ""); }, 8, 8, 10, "Beginner", true},
     {"TruncatedFile", [] { WriteFile(proof::StoreFile(), "[LastGrid]\nRows=16\nCols=30\nBomb"); }, 16, 30, 10,
-     "Beginner", true},
+     "Beginner", true, Case::kBytes},
     // A file the store cannot parse is replaced by the first write: the game stores again.
-    {"BinaryGarbage", [] { WriteFile(proof::StoreFile(), Garbage()); }, 8, 8, 10, "Beginner", true},
+    {"BinaryGarbage", [] { WriteFile(proof::StoreFile(), Garbage()); }, 8, 8, 10, "Beginner", true,
+     Case::kBytes},
     {"FileIsADirectory", [] { QDir().mkpath(proof::StoreFile()); }, 8, 8, 10, "Beginner", false},
     {"ConfigurationFolderUnwritable", [] { WriteFile(proof::StoreFolder(), "not a folder"); }, 8, 8, 10,
      "Beginner", false},
@@ -199,18 +210,18 @@ const Case kCases[] = {
     {"BombsAboveCells", [] { StoreLastGrid("8", "8", "100", "Custom"); }, 8, 8, 63, "Custom", true},
     {"TypeInAnotherCase", [] { StoreLastGrid("16", "30", "99", "expert"); }, 16, 30, 99, nullptr, true},
     {"TableWithoutComma", [] { StoreBeginnerTable("  9,Ann~nocomma~" + kDefaultTable.section('~', 2)); }, 8,
-     8, 10, "Beginner", true},
+     8, 10, "Beginner", true, Case::kTable},
     {"TableOfTwelve", [] { StoreBeginnerTable(kDefaultTable + "~  3,Eve~ 50,Max"); }, 8, 8, 10, "Beginner",
      true},
     {"TimeAbove999", [] { StoreBeginnerTable("1500,Slow~ 20,Ann~" + kDefaultTable.section('~', 2)); }, 8, 8,
      10, "Beginner", true},
     {"NonNumericTime", [] { StoreBeginnerTable("abc,Bob~ 20,Ann~" + kDefaultTable.section('~', 2)); }, 8, 8,
-     10, "Beginner", true},
+     10, "Beginner", true, Case::kTable},
     {"TildeInAName", [] { StoreBeginnerTable(" 12,Al~ice~ 20,Ann~" + kDefaultTable.section('~', 3)); }, 8, 8,
-     10, "Beginner", true},
+     10, "Beginner", true, Case::kTable},
     {"EmptyName", [] { StoreBeginnerTable(" 30,~ 20,Ann~" + kDefaultTable.section('~', 2)); }, 8, 8, 10,
      "Beginner", true},
-    {"OpenQuoteBeforeTheTable", StoreTableBehindAnOpenQuote, 8, 8, 10, "Beginner", true, true},
+    {"OpenQuoteBeforeTheTable", StoreTableBehindAnOpenQuote, 8, 8, 10, "Beginner", true, Case::kBytes},
 };
 
 INSTANTIATE_TEST_SUITE_P(StoredStates, FaultMatrix, ::testing::ValuesIn(kCases),

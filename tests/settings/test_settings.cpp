@@ -10,8 +10,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QProcess>
 #include <QSettings>
+#include <QSysInfo>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -161,21 +164,28 @@ QByteArray Contents(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-TEST_F(Settings, FileThatDoesNotReadBackIsCopiedAsideBeforeTheFirstWrite) {
+// What the store itself writes: the canonical form every write gives.
+const QByteArray kCanonical = "[LastGrid]\nRows=16\n\n[Statistics8810]\nPlayed=7\nWon=4\n";
+
+TEST_F(Settings, FileThatIsNotWrittenBackTheSameIsCopiedAsideBeforeTheFirstWrite) {
     const struct Case {
         const char* name;
         QByteArray bytes;
         bool damaged;
     } cases[] = {
-        {"open quote", "[LastGrid]\nRows=16\n[X]\nk=\"abc\n[BestTimes8810]\nTop%2010=\" 12,Ann\"\n", true},
-        {"open quote on the last line", "[LastGrid]\nRows=16\nName=\"abc", true},
-        {"unclosed header", "[LastGrid\nRows=16\n", true},
-        {"cut short in a line without =", "[LastGrid]\nRows=16\nCols=30\nBomb", false},
-        {"escaped quote", "[LastGrid]\nName=\"a\\\"b\"\nRows=16\n", false},
-        {"quote in a comment", "; a \" in a note\n[LastGrid]\nRows=16\n", false},
-        {"quote after a semicolon", "[LastGrid]\nRows=16 ; \"x\nCols=8\n", false},
-        {"quoted line break", "[LastGrid]\nName=\"a\nb\"\nRows=16\n", false},
-        {"crlf", "[LastGrid]\r\nRows=16\r\n", false},
+        {"written by the store", kCanonical, false},
+        {"empty", "", false},
+        {"a line without =", "[LastGrid]\nRows=16\n\n[Statistics8810]\nPlayed=7\nWon 4\n", true},
+        {"a junk line", kCanonical + "junk\n", true},
+        {"random bytes appended", kCanonical + QByteArray("\x8f\x01\xc3(=\xfe\n\x00zz", 12), true},
+        {"0xFF appended", kCanonical + QByteArray(4096, '\xff'), true},
+        {"a name that is not UTF-8", "[BestTimes8810]\nTop%2010=\" 45,Zo\xeb\"\n", true},
+        {"a comment", "; mine\n" + kCanonical, true},
+        {"line ends of another system", "[LastGrid]\r\nRows=16\r\n", true},
+        {"a hand edit's spaces", "[LastGrid]\nRows = 16\n", true},
+        {"an open quote", "[LastGrid]\nRows=16\n[X]\nk=\"abc\n[BestTimes8810]\nTop%2010=\" 12,Ann\"\n", true},
+        {"an unclosed header", "[LastGrid\nRows=16\n", true},
+        {"cut short", "[LastGrid]\nRows=16\nCols=30\nBomb", true},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -187,23 +197,49 @@ TEST_F(Settings, FileThatDoesNotReadBackIsCopiedAsideBeforeTheFirstWrite) {
         EXPECT_EQ(store.GetSetting("LastGrid", "Cols", "8"), "12") << c.name;
     }
 
-    // What the store writes itself always reads back: awkward texts never make a copy.
+    // What the store writes itself is always written back the same: awkward texts never make a
+    // copy, nor do later writes over it.
     SetUp();
-    for (const QString text : {"a\"b", "\"", "x;y\"", "line\nbreak\"", "\\\"", ";\"", "\r\""})
+    for (const QString text :
+         {"a\"b", "\"", "x;y\"", "line\nbreak\"", "\\\"", ";\"", "\r\"", " 45,Zoë~", "[x]"})
         ASSERT_TRUE(store.SaveSetting("Names", text, text));
     ASSERT_TRUE(store.SaveSetting("LastGrid", "Rows", "16"));
+    CRegSettings().SaveSetting("LastGrid", "Rows", "17");  // another store object, as another window
+    ASSERT_TRUE(store.SaveSetting("LastGrid", "Rows", "18"));
     EXPECT_FALSE(QFileInfo::exists(StoredFile() + ".damaged"));
 }
 
-TEST_F(Settings, EachDamagedFileIsCopiedOnceUnderItsOwnNumber) {
-    const QByteArray first = "[X]\nk=\"one\n[LastGrid]\nRows=16\n";
-    const QByteArray second = "[X]\nk=\"two\n[LastGrid]\nRows=16\n";
-    ASSERT_TRUE(WriteFileThenSave(StoredFile(), first, store));
-    ASSERT_TRUE(WriteFileThenSave(StoredFile(), first, store));  // the same damage again
+TEST_F(Settings, EachDamagedFileIsCopiedOnceAndTheNewestFiveAreKept) {
+    const QString folder = QFileInfo(StoredFile()).absolutePath();
+    const auto copies = [&] {
+        return QDir(folder).entryList({"FuseField.conf.damaged*"}, QDir::Files, QDir::Name);
+    };
+    const auto damaged = [](int n) {
+        return "[X]\nk=\"" + QByteArray::number(n) + "\n[LastGrid]\nRows=16\n";
+    };
+    ASSERT_TRUE(WriteFileThenSave(StoredFile(), damaged(0), store));
+    ASSERT_TRUE(WriteFileThenSave(StoredFile(), damaged(0), store));  // the same damage again
+    EXPECT_EQ(copies(), QStringList{"FuseField.conf.damaged"});
+    for (int n = 1; n <= 7; ++n) {
+        QThread::msleep(5);  // each copy newer than the one before
+        ASSERT_TRUE(WriteFileThenSave(StoredFile(), damaged(n), store));
+    }
+    const QStringList kept = copies();
+    ASSERT_EQ(kept.size(), CRegSettings::kKeptCopies);
+    QList<QByteArray> held;
+    for (const QString& name : kept) held << Contents(folder + "/" + name);
+    for (int n = 3; n <= 7; ++n) EXPECT_TRUE(held.contains(damaged(n))) << n;
+}
+
+TEST_F(Settings, CopyAsideKeepsTheFileAsItIsBeforeARepair) {
+    EXPECT_TRUE(store.CopyAside());  // no file: nothing to keep
+    EXPECT_TRUE(QDir(ConfigHome()).entryList({"*.damaged*"}).isEmpty());
+    ASSERT_TRUE(store.SaveSetting("Statistics8810", "Played", "-5"));
+    const QByteArray before = Contents(StoredFile());
+    ASSERT_TRUE(store.CopyAside());
+    ASSERT_TRUE(store.CopyAside());  // the same bytes are kept once
+    EXPECT_EQ(Contents(StoredFile() + ".damaged"), before);
     EXPECT_FALSE(QFileInfo::exists(StoredFile() + ".damaged.1"));
-    ASSERT_TRUE(WriteFileThenSave(StoredFile(), second, store));
-    EXPECT_EQ(Contents(StoredFile() + ".damaged"), first);
-    EXPECT_EQ(Contents(StoredFile() + ".damaged.1"), second);
 }
 
 TEST_F(Settings, CompanyAndAppNameTrimSpacesAndFallBack) {
@@ -322,15 +358,44 @@ TEST_F(Settings, SectionsAreListedByTheirOwnNames) {
         EXPECT_EQ(CRegSettings::DecodeName(CRegSettings::EncodeName(name)), name) << name.toStdString();
 }
 
-TEST_F(Settings, LockIsSharedByEveryStoreObject) {
+TEST_F(Settings, LockIsSharedByEveryStoreObjectAndItsHolderHasItAgain) {
     CRegSettings other;
-    auto held = store.LockStore();
-    ASSERT_NE(held, nullptr);
-    EXPECT_EQ(other.LockStore(50), nullptr);
-    // Writes go on while the lock is held: it is not the store's own write lock.
-    EXPECT_TRUE(other.SaveSetting("LastGrid", "Rows", "9"));
-    held.reset();
-    EXPECT_NE(other.LockStore(50), nullptr);
+    {
+        const CRegSettings::Lock held = store.LockStore();
+        ASSERT_TRUE(held);
+        EXPECT_TRUE(store.HoldsLock());
+        {
+            const CRegSettings::Lock again = store.LockStore(0);  // nested: at once
+            EXPECT_TRUE(again);
+        }
+        EXPECT_TRUE(store.HoldsLock());  // released only by its outermost holder
+        EXPECT_FALSE(other.LockStore(50));
+        EXPECT_FALSE(other.HoldsLock());
+    }
+    EXPECT_FALSE(store.HoldsLock());
+    EXPECT_TRUE(other.LockStore(50));
+}
+
+TEST_F(Settings, LockOfAProgramThatDiedIsTakenOverAtOnce) {
+    // The lock file a program leaves when it dies holding the lock: this process's own, with the
+    // process id of a program that has ended.
+    const QString lockFile = store.Location() + ".update.lock";
+    QByteArray contents;
+    {
+        const CRegSettings::Lock held = store.LockStore();
+        ASSERT_TRUE(held);
+        contents = Contents(lockFile);
+    }
+    QProcess ended;
+    ended.start("true");
+    ASSERT_TRUE(ended.waitForStarted());
+    const qint64 pid = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished());
+    QFile file(lockFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::number(pid) + contents.mid(contents.indexOf('\n')));
+    file.close();
+    EXPECT_TRUE(CRegSettings().LockStore(0));
 }
 
 }  // namespace

@@ -80,14 +80,19 @@ TEST(SortStrings, AnyLengthGivesTheInsertionSortsOrder) {
         for (int i = 0; i < length; ++i) input << randomText();
         for (const bool ascending : {true, false}) {
             for (const bool caseSensitive : {true, false}) {
-                // A stable sort that moves an entry before another only when it compares as
-                // strictly before it gives the insertion sort's order.
+                // A plain insertion sort: an entry moves before another only while that one
+                // compares as exactly Order against it.
                 QStringList expected = input;
                 const int order = ascending ? 1 : -1;
                 const int mode = caseSensitive ? 0 : 1;
-                std::stable_sort(expected.begin(), expected.end(), [&](const QString& a, const QString& b) {
-                    return MStringSortRoutines::CompareStrings(a, b, mode) == -order;
-                });
+                for (qsizetype i = 1; i < expected.size(); ++i) {
+                    qsizetype j = i;
+                    while (j > 0 &&
+                           MStringSortRoutines::CompareStrings(expected[j - 1], expected[j], mode) == order) {
+                        expected.swapItemsAt(j - 1, j);
+                        --j;
+                    }
+                }
                 QStringList items = input;
                 SortStrings(items, ascending, caseSensitive);
                 EXPECT_EQ(items, expected)
@@ -247,6 +252,26 @@ TEST_F(Tables, TimeRecordedByAnotherWindowWhileAskingIsKept) {
     EXPECT_EQ(Stored(), " 10,Old~ 30,First~ 40,Second");
 }
 
+TEST_F(Tables, TheTimeIsStoredWithTheSuggestedNameBeforeTheBoxOpens) {
+    store.SaveSetting("BestTimes8810", "Top 10", " 10,Old~ 50,Mid~ 90,Slow");
+    struct Case {
+        const char* answer;
+        const char* stored;  // once the box has closed
+    } cases[] = {
+        {"Al", " 10,Old~ 30,Al~ 50,Mid"}, {"Mid", " 10,Old~ 30,Mid~ 50,Mid"}, {"", " 10,Old~ 30,~ 50,Mid"}};
+    for (const Case& c : cases) {
+        store.SaveSetting("BestTimes8810", "Top 10", " 10,Old~ 50,Mid~ 90,Slow");
+        QString whileAsked;
+        const BestTimes::NameAsker ask = [&](const QString&, const QString&, const QString&) {
+            whileAsked = CRegSettings().GetSetting("BestTimes8810", "Top 10", "<none>");
+            return QString(c.answer);
+        };
+        EXPECT_TRUE(BestTimes::RecordBestTime(store, 8, 8, 10, 30, ask)) << c.answer;
+        EXPECT_EQ(whileAsked, " 10,Old~ 30,Mid~ 50,Mid") << c.answer;  // a kill now loses nothing
+        EXPECT_EQ(Stored(), c.stored) << c.answer;
+    }
+}
+
 TEST_F(Tables, TimeNoLongerGoodEnoughAfterAnotherWindowIsDropped) {
     store.SaveSetting("BestTimes8810", "Top 10", " 10,Old~ 90,Slow");
     CRegSettings otherStore;
@@ -329,7 +354,7 @@ TEST_F(Tables, TimeThatCannotBeWrittenIsKeptShownAndMergedLater) {
     BestTimes::PendingTimes pending;
     Asker asker{{"First"}, {}, {}, {}};
     EXPECT_FALSE(BestTimes::RecordBestTime(store, 8, 8, 10, 30, asker.Fn(), pending));
-    EXPECT_EQ(pending.value("BestTimes8810"), QStringList{" 30,First"});
+    EXPECT_EQ(pending.entries.value("BestTimes8810"), QStringList{" 30,First"});
     EXPECT_EQ(BestTimes::DisplayLines(store, 8, 8, 10, pending).value(0), "1.\t 30\tFirst");
     EXPECT_FALSE(BestTimes::WritePending(store, pending));
 

@@ -45,6 +45,11 @@ const FieldSize kExpert{16, 30, 99};
 const FinishedGame kWin45{kBeginner, GameResult::Won, 45};
 const FinishedGame kLoss{kBeginner, GameResult::Lost, 0};
 
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
 class StatisticsStore : public ::testing::Test {
 protected:
     QString Raw(const QString& key, const QString& section = "Statistics8810") {
@@ -80,18 +85,26 @@ TEST_F(StatisticsStore, AGameEndWritesEveryValueOfItsSizesSection) {
     EXPECT_EQ(Raw("Played", "Statistics163099"), "<none>");
 }
 
-TEST_F(StatisticsStore, UnreadableValuesReadAsZeroAndAreWrittenOverAtTheNextGameEnd) {
-    store.SaveSettings("Statistics8810", {{"Played", "lots"},
-                                          {"Won", "-4"},
-                                          {"CurrentStreak", "99"},
-                                          {"WinningTimeTotal", "1e9"},
-                                          {"WinningTimeCount", "\x01"}});
-    EXPECT_EQ(Statistics::Read(store, kBeginner), FieldStatistics{});
+TEST_F(StatisticsStore, BadValuesAreRepairedOneByOneAfterTheFileIsCopiedAside) {
+    store.SaveSettings("Statistics8810", {{"Played", "99999999999999999999"},
+                                          {"Won", "3"},
+                                          {"CurrentStreak", "-2"},
+                                          {"LongestWinningStreak", "2"},
+                                          {"LongestLosingStreak", "4"},
+                                          {"WinningTimeTotal", "120"},
+                                          {"WinningTimeCount", "3"}});
+    const QByteArray before = FileBytes(store.Location());
+    // Played is the least the other figures allow: 3 wins and a losing streak of 4.
+    EXPECT_EQ(Statistics::Read(store, kBeginner), (FieldStatistics{7, 3, -2, 2, 4, 120, 3}));
     ASSERT_TRUE(Statistics::RecordGame(store, kWin45));
-    EXPECT_EQ(Statistics::Read(store, kBeginner), (FieldStatistics{1, 1, 1, 1, 0, 45, 1}));
-    EXPECT_EQ(Raw("Played"), "1");
-    EXPECT_EQ(Raw("WinningTimeTotal"), "45");
-    EXPECT_EQ(Raw("LongestLosingStreak"), "0");
+    EXPECT_EQ(Statistics::Read(store, kBeginner), (FieldStatistics{8, 4, 1, 2, 4, 165, 4}));
+    EXPECT_EQ(Raw("Played"), "8");
+    EXPECT_EQ(FileBytes(store.Location() + ".damaged"), before);
+
+    // Figures that read well are written over without a copy.
+    QFile::remove(store.Location() + ".damaged");
+    ASSERT_TRUE(Statistics::RecordGame(store, kLoss));
+    EXPECT_FALSE(QFileInfo::exists(store.Location() + ".damaged"));
 }
 
 TEST_F(StatisticsStore, SizesWithGamesAreListedInOrderAndResetClearsOnlyStatistics) {
@@ -112,7 +125,11 @@ TEST_F(StatisticsStore, SizesWithGamesAreListedInOrderAndResetClearsOnlyStatisti
     EXPECT_EQ(store.GetSetting("BestTimes8810", "Top 10", ""), " 30,Ann~990,Anonymous");
     EXPECT_EQ(Statistics::BestTime(store, kBeginner).Time, "30");
     EXPECT_EQ(Statistics::BestTime(store, kBeginner).Name, "Ann");
-    EXPECT_EQ(Statistics::BestTime(store, kExpert).Time, "990");  // the default table's best
+    // The default table's placeholders are nobody's best time.
+    EXPECT_EQ(Statistics::BestTime(store, kExpert).Time, "");
+    EXPECT_EQ(Statistics::BestTime(store, kExpert).Name, "");
+    store.SaveSetting("BestTimes163099", "Top 10", "990,Anonymous~999,Anonymous~ 12,Anonymous~nocomma");
+    EXPECT_EQ(Statistics::BestTime(store, kExpert).Time, "12");  // a player may be called so
 }
 
 TEST_F(StatisticsStore, GamesTheStoreCannotTakeAreKeptShownAndWrittenAtTheNextChance) {
@@ -136,6 +153,42 @@ TEST_F(StatisticsStore, GamesTheStoreCannotTakeAreKeptShownAndWrittenAtTheNextCh
     EXPECT_EQ(Statistics::Read(store, kBeginner), (FieldStatistics{3, 2, 1, 1, 1, 90, 2}));
     EXPECT_EQ(Statistics::Read(store, kExpert), (FieldStatistics{1, 1, 1, 1, 0, 300, 1}));
     EXPECT_TRUE(Statistics::WriteUnwritten(store, unwritten));
+}
+
+TEST_F(StatisticsStore, NothingIsWrittenWithoutTheLockAndTheGamesWaitForIt) {
+    ASSERT_TRUE(Statistics::RecordGame(store, kWin45));
+    CRegSettings other;  // another window, in the middle of its own update
+    Statistics::UnwrittenGames unwritten;
+    {
+        const CRegSettings::Lock held = other.LockStore();
+        ASSERT_TRUE(held);
+        const QByteArray before = FileBytes(store.Location());
+        EXPECT_FALSE(Statistics::RecordGame(store, kLoss, unwritten));
+        EXPECT_EQ(unwritten, (Statistics::UnwrittenGames{kLoss}));
+        EXPECT_EQ(FileBytes(store.Location()), before);
+        // Its own update goes through, over what the store holds.
+        ASSERT_TRUE(Statistics::RecordGame(other, kWin45));
+        // Nor can the waiting games reset away.
+        EXPECT_FALSE(Statistics::Reset(store, kBeginner, unwritten));
+        EXPECT_EQ(unwritten.size(), 1u);
+    }
+    EXPECT_TRUE(Statistics::WriteUnwritten(store, unwritten));
+    EXPECT_EQ(Statistics::Read(store, kBeginner), (FieldStatistics{3, 2, -1, 2, 1, 90, 2}));
+}
+
+TEST_F(StatisticsStore, AResetThatCannotBeWrittenKeepsTheGamesWaiting) {
+    ASSERT_TRUE(Statistics::RecordGame(store, kWin45));
+    QFile blocker(temp.path() + "/blocker");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, blocker.fileName() + "/config");
+    Statistics::UnwrittenGames unwritten;
+    EXPECT_FALSE(Statistics::RecordGame(store, kLoss, unwritten));
+    EXPECT_FALSE(Statistics::Reset(store, kBeginner, unwritten));
+    EXPECT_EQ(unwritten, (Statistics::UnwrittenGames{kLoss}));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, temp.path());
+    EXPECT_TRUE(Statistics::WriteUnwritten(store, unwritten));
+    EXPECT_EQ(Statistics::Read(store, kBeginner).Played, 2);
 }
 
 TEST_F(StatisticsStore, TwoStoreObjectsTakingTurnsLoseNoGame) {
@@ -378,6 +431,39 @@ TEST_F(CountedGames, TheWindowShowsTheCurrentSizeAmongEverySizePlayed) {
     EXPECT_EQ(Statistics::Read(store, kExpert), FieldStatistics{});
     EXPECT_EQ(Statistics::Read(store, {20, 25, 60}).Played, 1);
     EXPECT_TRUE(w.findChildren<frmStatistics*>().isEmpty());
+}
+
+TEST_F(CountedGames, AResetThatCouldNotBeWrittenIsToldAndChangesNothing) {
+    Statistics::RecordGame(store, kWin45);
+    frmFuseField w;
+    QFile blocker(temp.path() + "/blocker");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, blocker.fileName() + "/config");
+    QString told, played;
+    QTimer::singleShot(0, [&] {
+        auto* window = qobject_cast<frmStatistics*>(QApplication::activeModalWidget());
+        ASSERT_NE(window, nullptr);
+        // The warning that follows the Yes: read and closed once it is up.
+        auto* watch = new QTimer(window);
+        QObject::connect(watch, &QTimer::timeout, [&, window, watch] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || box->icon() != QMessageBox::Warning) return;
+            watch->stop();
+            told = box->text();
+            box->button(QMessageBox::Ok)->click();
+            played = window->Shown(frmStatistics::Played);
+            QTimer::singleShot(0, window->cmdOK(), &QPushButton::click);
+        });
+        watch->start(5);
+        Answer(QMessageBox::Yes);
+        window->cmdReset()->click();
+    });
+    w.mnuGameStatistics()->trigger();
+    EXPECT_TRUE(told.startsWith("The statistics of Beginner, 8 × 8, 10 bombs were not reset"))
+        << told.toStdString();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, temp.path());
+    EXPECT_EQ(Statistics::Read(store, kBeginner).Played, 1);
 }
 
 }  // namespace

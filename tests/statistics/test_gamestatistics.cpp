@@ -169,43 +169,65 @@ TEST(FieldStatistics, CountsStopAtTheirLargestValueAndStayConsistent) {
     EXPECT_EQ(FromTexts(ToTexts(losing)), losing);
 }
 
-TEST(FieldStatistics, StoredTextsReadBackAndBadValuesReadAsZero) {
+TEST(FieldStatistics, StoredTextsReadBackAndBadValuesAreRepairedOneByOne) {
     const FieldStatistics good{12, 5, -2, 3, 4, 400, 5};
     EXPECT_EQ(ToTexts(good), (GameStatistics::StoredTexts{"12", "5", "-2", "3", "4", "400", "5"}));
     EXPECT_EQ(FromTexts(ToTexts(good)), good);
+    EXPECT_FALSE(GameStatistics::NeedsRepair(ToTexts(good)));
     EXPECT_EQ(FromTexts({}), FieldStatistics{});  // nothing stored
+    EXPECT_FALSE(GameStatistics::NeedsRepair({}));
 
+    // Each value is read on its own; the set is then brought to the nearest consistent one.
     struct Case {
         const char* what;
         GameStatistics::StoredTexts texts;
         FieldStatistics read;
     } cases[] = {
         {"spaces around", {" 12 ", "5", " -2", "3", "4", "400", "5"}, good},
-        {"not numbers", {"12", "five", "-2", "3.0", "4", "4e2", "5"}, {12, 0, -2, 0, 4, 0, 0}},
-        {"signs and junk", {"+12", "5x", "--2", "", " ", "0x10", "5 5"}, {}},
-        {"beyond 64 bits", {"99999999999999999999", "5", "0", "0", "0", "0", "0"}, {}},
+        {"played beyond 64 bits: the least the others allow",
+         {"99999999999999999999", "3", "-2", "2", "4", "120", "3"},
+         {7, 3, -2, 2, 4, 120, 3}},
+        {"played negative", {"-5", "3", "1", "2", "1", "100", "3"}, {4, 3, 1, 2, 1, 100, 3}},
+        {"played as a fraction or in hex",
+         {"7.0", "3", "0", "2", "0x7", "100", "3"},
+         {3, 3, 0, 2, 0, 100, 3}},
+        {"won unreadable: at least the timed wins",
+         {"12", "five", "-2", "3.0", "4", "4e2", "5"},
+         {12, 5, -2, 0, 4, 0, 0}},
+        {"nothing readable", {"+12", "5x", "--2", "", " ", "0x10", "5 5"}, {}},
         {"beyond 32 bits", {"2147483648", "0", "0", "0", "0", "0", "0"}, {}},
-        {"more won than played", {"4", "5", "2", "2", "1", "10", "1"}, {4, 0, 0, 0, 1, 0, 0}},
+        {"more won than played: played is raised",
+         {"4", "5", "2", "2", "1", "10", "1"},
+         {5, 5, 2, 2, 0, 10, 1}},
         {"a winning streak longer than the wins",
          {"12", "5", "6", "6", "4", "400", "5"},
-         {12, 5, 0, 0, 4, 400, 5}},
+         {12, 5, 5, 5, 4, 400, 5}},
         {"a losing streak longer than the losses",
          {"12", "5", "-8", "3", "8", "400", "5"},
-         {12, 5, 0, 3, 0, 400, 5}},
+         {12, 5, -7, 3, 7, 400, 5}},
         {"negative counts", {"-1", "-1", "0", "-3", "-3", "-400", "-5"}, {}},
-        {"more timed wins than wins", {"12", "5", "-2", "3", "4", "400", "6"}, {12, 5, -2, 3, 4, 0, 0}},
-        {"a time total beyond the timer",
+        {"more timed wins than wins: no average",
+         {"12", "5", "-2", "3", "4", "400", "6"},
+         {12, 5, -2, 3, 4, 0, 0}},
+        {"a time total beyond the timer: no average",
          {"12", "5", "-2", "3", "4", "163836", "5"},
-         {12, 5, -2, 3, 4, 0, 5}},
+         {12, 5, -2, 3, 4, 0, 0}},
+        {"a time total beyond 64 bits: no average",
+         {"7", "3", "-1", "2", "2", "99999999999999999999", "3"},
+         {7, 3, -1, 2, 2, 0, 0}},
     };
-    for (const Case& c : cases) EXPECT_EQ(FromTexts(c.texts), c.read) << c.what;
+    for (const Case& c : cases) {
+        EXPECT_EQ(FromTexts(c.texts), c.read) << c.what;
+        EXPECT_EQ(GameStatistics::NeedsRepair(c.texts), ToTexts(c.read) != c.texts) << c.what;
+        EXPECT_EQ(FromTexts(ToTexts(c.read)), c.read) << c.what;  // a repaired set is consistent
+    }
 }
 
-TEST(FieldStatistics, CountingOverBadlyReadFiguresWritesThemOverConsistently) {
+TEST(FieldStatistics, CountingOverRepairedFiguresWritesThemOverConsistently) {
     FieldStatistics f = FromTexts({"4", "5", "-3", "9", "3", "junk", "9"});
-    EXPECT_EQ(f, (FieldStatistics{4, 0, -3, 0, 3, 0, 0}));
+    EXPECT_EQ(f, (FieldStatistics{5, 5, 0, 5, 0, 0, 0}));
     CountGame(f, GameResult::Won, 30);
-    EXPECT_EQ(f, (FieldStatistics{5, 1, 1, 1, 3, 30, 1}));
+    EXPECT_EQ(f, (FieldStatistics{6, 6, 1, 5, 0, 30, 1}));
     EXPECT_EQ(FromTexts(ToTexts(f)), f);
 }
 

@@ -65,7 +65,7 @@ struct Fixture {
 };
 
 // What an array paints over an image of its owner's size filled with the background.
-QImage RenderArray(const QWidget& owner, const surface::PictureArray& array,
+QImage RenderArray(const QWidget& owner, surface::PictureArray& array,
                    const QColor& background = surface::kSilver) {
     QImage image(owner.size(), QImage::Format_RGB32);
     image.fill(background);
@@ -267,7 +267,7 @@ TEST(PictureArray, PicturesStayValidWhileTheStoreGrows) {
         array->SetVisible(2, true);
         arrays.push_back(array);
     }
-    auto render = [](const surface::PictureArray& array) {
+    auto render = [](surface::PictureArray& array) {
         QImage image(40, 20, QImage::Format_RGB32);
         image.fill(surface::kSilver);
         QPainter painter(&image);

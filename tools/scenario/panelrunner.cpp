@@ -34,7 +34,7 @@ PanelRunner::~PanelRunner() {
     for (const QMetaObject::Connection& connection : m_connections) QObject::disconnect(connection);
 }
 
-std::span<const CommandSpec> PanelRunner::Commands() const { return PanelCommands(); }
+std::span<const CommandShape> PanelRunner::Commands() const { return PanelCommands(); }
 
 std::string PanelRunner::Execute(const Command& command) {
     const std::vector<int64_t>& a = command.args;

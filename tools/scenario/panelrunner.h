@@ -27,7 +27,7 @@ public:
     ~PanelRunner() override;
 
 protected:
-    std::span<const CommandSpec> Commands() const override;
+    std::span<const CommandShape> Commands() const override;
     std::string Execute(const Command& command) override;
     void ShowMoreState() override;
 

@@ -57,8 +57,8 @@ std::string Describe(ArgRange range) { return std::to_string(range.lo) + " to " 
 
 }  // namespace
 
-std::span<const CommandSpec> GridCommands() {
-    static const std::vector<CommandSpec> shapes = {
+std::span<const CommandShape> GridCommands() {
+    static const std::vector<CommandShape> shapes = {
         {"field", {{kInt32Min, kInt32Max}, {kInt32Min, kInt32Max}}, ArgRange{kInt16Min, kInt16Max}, 1},
         {"down", {{kInt32Min, kInt32Max}, {kInt16Min, kInt16Max}, {kInt16Min, kInt16Max}}, std::nullopt, 0},
         {"up", {{kInt32Min, kInt32Max}, {kInt16Min, kInt16Max}, {kInt16Min, kInt16Max}}, std::nullopt, 0},
@@ -71,9 +71,9 @@ std::span<const CommandSpec> GridCommands() {
     return shapes;
 }
 
-std::span<const CommandSpec> PanelCommands() {
-    static const std::vector<CommandSpec> shapes = [] {
-        std::vector<CommandSpec> all(GridCommands().begin(), GridCommands().end());
+std::span<const CommandShape> PanelCommands() {
+    static const std::vector<CommandShape> shapes = [] {
+        std::vector<CommandShape> all(GridCommands().begin(), GridCommands().end());
         all.push_back({"face", {}, std::nullopt, 0});
         all.push_back({"facedown", {}, std::nullopt, 0});
         all.push_back({"faceup", {}, std::nullopt, 0});
@@ -85,7 +85,7 @@ std::span<const CommandSpec> PanelCommands() {
     return shapes;
 }
 
-ParsedLine ParseLine(std::string_view line, std::span<const CommandSpec> shapes) {
+ParsedLine ParseLine(std::string_view line, std::span<const CommandShape> shapes) {
     ParsedLine result;
     if (const size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
     std::vector<std::string_view> words = Words(line);
@@ -97,8 +97,8 @@ ParsedLine ParseLine(std::string_view line, std::span<const CommandSpec> shapes)
         return result;
     };
 
-    const CommandSpec* shape = nullptr;
-    for (const CommandSpec& candidate : shapes) {
+    const CommandShape* shape = nullptr;
+    for (const CommandShape& candidate : shapes) {
         if (candidate.name == words[0]) shape = &candidate;
     }
     if (!shape) return refuse("unknown command '" + std::string(words[0]) + "'");

@@ -31,7 +31,7 @@ struct ArgRange {
 // command with `text` takes one more argument after its fixed ones, a word kept as written (a
 // file name, a key name), and no list; with `modes` it may take one last word more, which must
 // be one of them.
-struct CommandSpec {
+struct CommandShape {
     std::string_view name;
     std::vector<ArgRange> fixed;
     std::optional<ArgRange> tail;
@@ -41,12 +41,12 @@ struct CommandSpec {
 };
 
 // The commands of a bare playfield: field, down, up, click, key, hint, focus, show.
-std::span<const CommandSpec> GridCommands();
+std::span<const CommandShape> GridCommands();
 
 // The playfield's commands and those of the game panel around it: face, facedown, faceup,
 // tick N, snap FILE, and wait MS (a pause of MS milliseconds between two moves of a recorded
 // game, 0 to 86 400 000: a replay at its real speed waits, a run headless goes straight on).
-std::span<const CommandSpec> PanelCommands();
+std::span<const CommandShape> PanelCommands();
 
 struct ParsedLine {
     enum class Kind { Blank, Command, Error };
@@ -59,6 +59,6 @@ struct ParsedLine {
 // words is blank. A line is refused when its first word names no command of `shapes`, when an
 // argument is not a decimal whole number (an optional minus sign and digits) or lies outside
 // its range, or when the number of arguments does not fit the command.
-ParsedLine ParseLine(std::string_view line, std::span<const CommandSpec> shapes = GridCommands());
+ParsedLine ParseLine(std::string_view line, std::span<const CommandShape> shapes = GridCommands());
 
 }  // namespace scenario

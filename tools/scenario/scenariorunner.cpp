@@ -40,7 +40,7 @@ ScenarioRunner::~ScenarioRunner() {
     for (const QMetaObject::Connection& connection : m_connections) QObject::disconnect(connection);
 }
 
-std::span<const CommandSpec> ScenarioRunner::Commands() const { return GridCommands(); }
+std::span<const CommandShape> ScenarioRunner::Commands() const { return GridCommands(); }
 
 int ScenarioRunner::Run(std::istream& in, std::ostream& err) {
     std::string line;

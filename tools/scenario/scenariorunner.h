@@ -43,7 +43,7 @@ public:
     std::string RunCommand(const Command& command);
 
 protected:
-    virtual std::span<const CommandSpec> Commands() const;
+    virtual std::span<const CommandShape> Commands() const;
     // Carries out one parsed command; returns why it failed, or an empty text.
     virtual std::string Execute(const Command& command);
 
