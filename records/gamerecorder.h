@@ -65,6 +65,7 @@ private:
     void GridEvent(int32_t GridEvents);
 
     MainPart& m_panel;
+    const QObject* m_grid = nullptr;  // the panel's field, whose keys are filtered
     std::function<bool()> m_isLogic;
     bool m_recording = true;
     bool m_on = false;    // a game has begun on this field
