@@ -22,7 +22,6 @@ namespace records {
 
 GameRecorder::GameRecorder(MainPart& panel, QObject* parent) : QObject(parent), m_panel(panel) {
     Grid* grid = panel.Grid1();
-    m_grid = grid;
     connect(grid, &Grid::TileReport, this,
             [this](int32_t TileID, int16_t Button, int16_t Shift, bool Released) {
                 Line(std::string(Released ? "up " : "down ") + std::to_string(TileID) + ' ' +
@@ -57,6 +56,7 @@ GameRecorder::GameRecorder(MainPart& panel, QObject* parent) : QObject(parent), 
     });
     connect(&panel, &MainPart::GridEvent, this,
             [this](int32_t, int32_t GridEvents) { GridEvent(GridEvents); });
+    m_grid = grid;
     grid->installEventFilter(this);
     NewField();
 }
@@ -144,9 +144,7 @@ void GameRecorder::Finish(RecordResult result) {
 
 // The keys the field receives, before it acts on them, spelt as the scenario runner reads them.
 bool GameRecorder::eventFilter(QObject* watched, QEvent* event) {
-    // The field is compared by the pointer kept at the start: while the panel is being destroyed
-    // the field still sends events, and the panel may not be asked for it then.
-    if (m_recording && !m_over && watched == m_grid) {
+    if (watched == m_grid && m_recording && !m_over) {
         if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) KeyLine(*event);
         // The field lets go of its held keys when it loses the focus, as their releases would.
         if (event->type() == QEvent::FocusOut) ReleaseHeldKeys();
