@@ -10,6 +10,7 @@
 #include "frmfusefield.h"
 #include "inputbox.h"
 #include "mainpart.h"
+#include "retrybox.h"
 #include "tempstore.h"
 #include "translations.h"
 #include "wingame.h"
@@ -287,6 +288,19 @@ TEST_P(Layouts, EveryDialogFitsItsTexts) {
                                     BestTimes::ShownName(QString::fromLatin1(BestTimes::kDefaultName)));
         },
         "namebox");
+    // The box an end with unsaved figures opens.
+    CheckDialog(
+        [&] {
+            (void)surface::RetryBox(
+                &window, frmFuseField::tr("Fusefield"),
+                frmFuseField::tr("Not everything could be saved to %1.")
+                    .arg("/home/ann/.config/FuseField/FuseField.conf"),
+                frmFuseField::tr("%n best time(s)", nullptr, 2) + "\n\n" +
+                    frmFuseField::tr("Why: %1.")
+                        .arg(frmFuseField::tr("the settings file or its folder cannot be written (read-only, "
+                                              "or the disk is full)")));
+        },
+        "retrybox");
     window.mnuGameLogicFields()->trigger();  // the Custom dialog then tells the logic fields' limit
     CheckDialog(window.mnuGameCustom(), "custom-logic");
     // A game won too slowly for Best Times (which would ask for a name), then its figures.
