@@ -93,6 +93,20 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>the statistics of %n game(s)</source>
+        <translation>
+            <numerusform>the statistics of %n game</numerusform>
+            <numerusform>the statistics of %n games</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n best time(s)</source>
+        <translation>
+            <numerusform>%n best time</numerusform>
+            <numerusform>%n best times</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%1, %2 × %3, %n bomb(s), logic fields</source>
         <comment>level, rows, columns</comment>
         <translation>
@@ -106,6 +120,13 @@
         <translation>
             <numerusform>%1 × %2, %n bomb, logic fields</numerusform>
             <numerusform>%1 × %2, %n bombs, logic fields</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You won in %n second(s)</source>
+        <translation>
+            <numerusform>You won in %n second</numerusform>
+            <numerusform>You won in %n seconds</numerusform>
         </translation>
     </message>
 </context>
