@@ -4,7 +4,8 @@
 # The game by ear: starts the real screen reader, Orca, with speech-dispatcher on a virtual
 # display, with a session bus and an accessibility bus of its own, and plays keyboard-only games
 # (scripts/lib/orca_play.py): the start on the cursor cell, flag, question mark, covered, the
-# strip key, the hint, uncovering a region, a chord that opens nothing, and F2. What Orca
+# strip key, the hint, uncovering a region, a chord that opens nothing, and F2. (orca_play.py
+# also has the win game with the name box, Best Times and Statistics; it is not run yet.) What Orca
 # says is captured by a speech-dispatcher output module of this check's own, which appends each
 # text to a file instead of speaking it, and every step is matched against what it must say.
 # Orca, speech-dispatcher and the bus are ended by their own process ids; every wait is bounded.
