@@ -66,7 +66,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             game = tally.Close();
             closed = true;
         } else {
-            game = tally.GridEvent(step % 9, field, in.ConsumeIntegral<int32_t>());
+            // The step read as a GridEvent code: a new field, a loss or a win are news for the
+            // counting rules; the marks' codes bear on no game, and the window hands none on.
+            const int32_t time = in.ConsumeIntegral<int32_t>();
+            const int code = step % 9;
+            if (code == 0) game = tally.News(FieldNews::NewField, field, time);
+            if (code == 1) game = tally.News(FieldNews::Lost, field, time);
+            if (code == 6) game = tally.News(FieldNews::Solved, field, time);
         }
         if (!game) continue;
         Require(!closed || step % 9 == 8, "no game ends after the close");

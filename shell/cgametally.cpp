@@ -3,29 +3,24 @@
 
 #include "cgametally.h"
 
-#include "tilerules.h"
-
 void cGameTally::MouseDown(const FieldSize& size) {
     if (m_state != State::Ready) return;
     m_state = State::On;
     m_size = size;
 }
 
-std::optional<FinishedGame> cGameTally::GridEvent(int32_t GridEvents, const FieldSize& size,
-                                                  int32_t TimerValue) {
-    namespace code = playfield::code;
+std::optional<FinishedGame> cGameTally::News(FieldNews news, const FieldSize& size, int32_t TimerValue) {
     if (m_state == State::Closed) return std::nullopt;
-    if (GridEvents == code::kNewField) {
+    if (news == FieldNews::NewField) {
         const bool wasOn = m_state == State::On;
         m_state = State::Ready;
         if (wasOn) return FinishedGame{m_size, GameResult::Abandoned, 0};
         return std::nullopt;
     }
-    if (GridEvents != code::kLost && GridEvents != code::kSolved) return std::nullopt;
     if (m_state == State::Over) return std::nullopt;
     const FieldSize played = m_state == State::On ? m_size : size;
     m_state = State::Over;
-    if (GridEvents == code::kSolved) return FinishedGame{played, GameResult::Won, TimerValue};
+    if (news == FieldNews::Solved) return FinishedGame{played, GameResult::Won, TimerValue};
     return FinishedGame{played, GameResult::Lost, 0};
 }
 

@@ -10,18 +10,22 @@
 #include <cstdint>
 #include <optional>
 
+// The news of the field that bears on a game: a new field was built, the field was lost (a bomb
+// uncovered) or solved. The rest of its news (marks placed and taken away) bears on none.
+enum class FieldNews { NewField, Lost, Solved };
+
 // A game begins at the first press on a newly built field (the press that starts the timer) and
-// ends exactly once: won (GridEvent code 6), lost (code 1), or abandoned when a new field is
-// built (code 0) or the window closes while it is on. A field on which nothing was pressed is no
+// ends exactly once: won (the field solved), lost, or abandoned when a new field is built or the
+// window closes while it is on. A field on which nothing was pressed is no
 // game. A hint raises none of these events and so changes nothing. A win or loss reported without
 // a press before it (a tile uncovered from code) still counts as one game of the field's size.
 class cGameTally {
 public:
     // A press on the field, any button. The first one on a new field begins a game of `size`.
     void MouseDown(const FieldSize& size);
-    // The field's GridEvent. Returns the game it ended, if any; the game keeps the size it
-    // began with (a new field may already have another). TimerValue is the win's time.
-    std::optional<FinishedGame> GridEvent(int32_t GridEvents, const FieldSize& size, int32_t TimerValue);
+    // News of the field. Returns the game it ended, if any; the game keeps the size it began
+    // with (a new field may already have another). TimerValue is the win's time.
+    std::optional<FinishedGame> News(FieldNews news, const FieldSize& size, int32_t TimerValue);
     // The window closes: a game still on is abandoned. No later event counts.
     std::optional<FinishedGame> Close();
 

@@ -61,6 +61,20 @@ QString Text(const char* latin1) { return QString::fromLatin1(latin1); }
 // How long the notice over the field stays.
 constexpr int kNoticeMilliseconds = 8000;
 
+// The field's GridEvent as the counting rules take it, or none for news that bears on no game.
+std::optional<FieldNews> NewsOf(int32_t GridEvents) {
+    switch (GridEvents) {
+        case playfield::code::kNewField:
+            return FieldNews::NewField;
+        case playfield::code::kLost:
+            return FieldNews::Lost;
+        case playfield::code::kSolved:
+            return FieldNews::Solved;
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace
 
 const frmFuseField::Level frmFuseField::kBeginner = LastField::kBeginner;
@@ -550,7 +564,8 @@ void frmFuseField::MainPart1_GridEvent(int32_t, int32_t GridEvents) {
     if (m_replay) return;  // a replay counts nothing
     // The game is counted before the name is asked for: a window closed from the name box loses
     // no count.
-    CountGame(m_tally.GridEvent(GridEvents, CurrentSize(), m_MainPart1->TimerValue()));
+    if (const std::optional<FieldNews> news = NewsOf(GridEvents))
+        CountGame(m_tally.News(*news, CurrentSize(), m_MainPart1->TimerValue()));
     if (GridEvents == playfield::code::kSolved) RecordBestTime();
 }
 

@@ -54,14 +54,14 @@ Tallies Play(const std::string& history) {
         if (step == "d") {
             tally.MouseDown(size);
         } else if (step.rfind("w:", 0) == 0) {
-            count(tally.GridEvent(6, size, std::stoi(step.substr(2))));
+            count(tally.News(FieldNews::Solved, size, std::stoi(step.substr(2))));
         } else if (step == "l") {
-            count(tally.GridEvent(1, size, 0));
+            count(tally.News(FieldNews::Lost, size, 0));
         } else if (step == "f" || step == "q" || step == "u") {
-            count(tally.GridEvent(step == "f" ? 2 : step == "q" ? 3 : 4, size, 0));
+            // Marks bear on no game: the window hands the counting rules no news of them.
         } else if (step == "n" || step == "x") {
             if (step == "x") size = kExpert;  // the panel has the new size before the field is built
-            count(tally.GridEvent(0, size, 0));
+            count(tally.News(FieldNews::NewField, size, 0));
         } else if (step == "c") {
             count(tally.Close());
         } else if (step != "h") {
@@ -117,11 +117,12 @@ TEST(GameTally, TheGameKeepsTheSizeItBeganWith) {
     tally.MouseDown(kBeginner);
     EXPECT_TRUE(tally.GameOn());
     tally.MouseDown(kExpert);  // later presses change nothing
-    EXPECT_EQ(tally.GridEvent(0, kExpert, 0), (FinishedGame{kBeginner, GameResult::Abandoned, 0}));
+    EXPECT_EQ(tally.News(FieldNews::NewField, kExpert, 0),
+              (FinishedGame{kBeginner, GameResult::Abandoned, 0}));
     EXPECT_FALSE(tally.GameOn());
     tally.MouseDown(kExpert);
-    EXPECT_EQ(tally.GridEvent(6, kExpert, 321), (FinishedGame{kExpert, GameResult::Won, 321}));
-    EXPECT_EQ(tally.GridEvent(6, kExpert, 322), std::nullopt);
+    EXPECT_EQ(tally.News(FieldNews::Solved, kExpert, 321), (FinishedGame{kExpert, GameResult::Won, 321}));
+    EXPECT_EQ(tally.News(FieldNews::Solved, kExpert, 322), std::nullopt);
 }
 
 TEST(FieldStatistics, RatesAndAverages) {
