@@ -39,6 +39,10 @@ const Caption kCaptions[frmStatistics::kRowCount] = {
     {QT_TRANSLATE_NOOP("frmStatistics", "Average winning time:"),
      QT_TRANSLATE_NOOP("frmStatistics", "Average winning time")},
     {QT_TRANSLATE_NOOP("frmStatistics", "Best time:"), QT_TRANSLATE_NOOP("frmStatistics", "Best time")},
+    {QT_TRANSLATE_NOOP("frmStatistics", "Best 3BV per second:"),
+     QT_TRANSLATE_NOOP("frmStatistics", "Best 3BV per second")},
+    {QT_TRANSLATE_NOOP("frmStatistics", "Average efficiency:"),
+     QT_TRANSLATE_NOOP("frmStatistics", "Average efficiency")},
 };
 
 // Room beside a caption in the list of sizes: the frame, the item's margins and a scroll bar's
@@ -177,6 +181,14 @@ std::array<QString, frmStatistics::kRowCount> frmStatistics::Texts(const Entry& 
     texts[LongestLosingStreak] = Count(f.LongestLosingStreak);
     texts[AverageTime] = average ? SecondsText(*average) : tr("none", "no time");
     texts[BestTime] = BestTimeText(entry.BestTime, elideName ? ShownName(entry.BestName) : entry.BestName);
+    // As the Last Game window writes them: 3BV per second to two places, efficiency in whole percent.
+    const std::optional<double> speed = GameStatistics::BestThreeBVPerSecond(f);
+    const std::optional<double> efficiency = GameStatistics::AverageEfficiencyPercent(f);
+    texts[BestThreeBVPerSecond] =
+        speed ? QLocale().toString(*speed, 'f', 2) : tr("none", "no 3BV per second");
+    texts[AverageEfficiency] =
+        efficiency ? tr("%1 %", "efficiency in percent").arg(QLocale().toString(*efficiency, 'f', 0))
+                   : tr("none", "no efficiency");
     return texts;
 }
 
