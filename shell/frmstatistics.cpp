@@ -215,6 +215,14 @@ QString frmStatistics::RowKey(const Entry& entry, Row row) {
         }
         case BestTime:
             return entry.BestTime + QLatin1Char('\n') + entry.BestName;
+        case BestThreeBVPerSecond: {
+            const std::optional<double> speed = GameStatistics::BestThreeBVPerSecond(f);
+            return speed ? QString::number(*speed, 'f', 2) : QString();
+        }
+        case AverageEfficiency: {
+            const std::optional<double> efficiency = GameStatistics::AverageEfficiencyPercent(f);
+            return efficiency ? QString::number(*efficiency, 'f', 0) : QString();
+        }
     }
     return {};
 }
