@@ -6,6 +6,7 @@
 #include "listbox.h"
 #include "screen.h"
 
+#include <QLocale>
 #include <QPushButton>
 
 #include <iterator>
@@ -30,4 +31,34 @@ frmBestTimes::frmBestTimes(QWidget* parent) : QDialog(parent) {
     m_list1->Refresh();
 
     connect(m_cmdOK, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void frmBestTimes::AddLine(const QString& line) {
+    m_list1->AddItem(line);
+    m_list1->item(m_list1->count() - 1)->setData(Qt::AccessibleTextRole, SpokenLine(line));
+}
+
+void frmBestTimes::SetFieldSize(int Rows, int Cols, int Bombs, bool Logic) {
+    const QString rows = QLocale().toString(Rows);
+    const QString cols = QLocale().toString(Cols);
+    const QString size =
+        Logic ? tr("Best times for %1 by %2 tiles, %n bomb(s), logic fields", "rows, columns", Bombs)
+                    .arg(rows, cols)
+              : tr("Best times for %1 by %2 tiles, %n bomb(s)", "rows, columns", Bombs).arg(rows, cols);
+    setAccessibleDescription(size);
+    m_list1->setAccessibleName(size);
+}
+
+QString frmBestTimes::SpokenLine(const QString& line) {
+    const QString rank = line.section(QLatin1Char('\t'), 0, 0);
+    const QString time = line.section(QLatin1Char('\t'), 1, 1);
+    const QString name = line.section(QLatin1Char('\t'), 2);
+    bool number = false;
+    const int seconds = time.toInt(&number);
+    if (number) {
+        if (name.isEmpty()) return tr("%1 %n second(s)", "rank, time", seconds).arg(rank);
+        return tr("%1 %2, %n second(s)", "rank, name, time", seconds).arg(rank, name);
+    }
+    if (name.isEmpty()) return tr("%1 %2", "rank, time").arg(rank, time);
+    return tr("%1 %2, %3", "rank, name, time").arg(rank, name, time);
 }

@@ -22,6 +22,14 @@ public:
     explicit frmBestTimes(QWidget* parent = nullptr);
 
     surface::ListBox* List1() const { return m_list1; }
+    // Adds a line of the table ("1.", tab, time, tab, name); a screen reader reads it as
+    // SpokenLine gives it.
+    void AddLine(const QString& line);
+    // Names the field size the table belongs to, for a screen reader (the window's description
+    // and the list's name).
+    void SetFieldSize(int Rows, int Cols, int Bombs, bool Logic);
+    // "1. Robin, 52 seconds" for "1.\t52\tRobin"; a time that is not a number as it stands.
+    static QString SpokenLine(const QString& line);
     QPushButton* cmdOK() const { return m_cmdOK; }
 
     // Rank, time and name start at these stops, in dialog units.

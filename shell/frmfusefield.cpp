@@ -621,7 +621,8 @@ void frmFuseField::ShowBestTimes() {
                                 m_pendingTimes, CurrentSize().Logic);
     frmBestTimes window(this);
     if (CurrentSize().Logic) window.setWindowTitle(tr("Best Times: Logic Fields"));
-    for (const QString& line : lines) window.List1()->AddItem(line);
+    window.SetFieldSize(m_MainPart1->Rows(), m_MainPart1->Cols(), m_MainPart1->Bombs(), CurrentSize().Logic);
+    for (const QString& line : lines) window.AddLine(line);
     window.exec();
 }
 

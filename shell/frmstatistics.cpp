@@ -260,9 +260,16 @@ void frmStatistics::ShowEntry(int index) {
         m_values[row]->setText(shown[row]);
         // A figure cut short is whole in its tooltip; a screen reader reads it whole with its name.
         m_values[row]->setToolTip(shown[row] == whole[row] ? QString() : whole[row]);
-        m_values[row]->setAccessibleName(
-            tr("%1: %2", "a figure's name and its value").arg(tr(kCaptions[row].name), whole[row]));
+        const QString spoken =
+            tr("%1: %2", "a figure's name and its value").arg(tr(kCaptions[row].name), whole[row]);
+        m_values[row]->setAccessibleName(spoken);
+        // The caption carries the same name, so a screen reader reading the window's labels
+        // says each figure once, not its caption and then the caption with the value.
+        m_captions[row]->setAccessibleName(spoken);
     }
+    // The size shown, said as the window opens.
+    setAccessibleDescription(
+        valid ? tr("Figures of %1").arg(m_entries[static_cast<std::size_t>(index)].Caption) : QString());
 }
 
 void frmStatistics::cmdReset_Click() {

@@ -4,12 +4,16 @@
 // What a screen reader finds in the custom field dialog: each box is named by its label (the label
 // is the box's buddy), its value is the box's text as it changes, and the buttons are named by
 // their captions without the mnemonic marks.
+#include "frmbesttimes.h"
 #include "frmcustom.h"
+#include "frmstatistics.h"
+#include "listbox.h"
 #include "textbox.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -46,6 +50,84 @@ TEST(CustomDialogAccessibility, ButtonsAreNamedByTheirCaptions) {
     EXPECT_EQ(Text(dialog.cmdOK(), QAccessible::Name), QStringLiteral("OK"));
     EXPECT_EQ(Text(dialog.cmdCancel(), QAccessible::Name), QStringLiteral("Cancel"));
     EXPECT_EQ(Text(&dialog, QAccessible::Name), QStringLiteral("Custom"));
+}
+
+// Each line of the best-times table is read as one phrase: rank, name, time with its unit.
+TEST(BestTimesAccessibility, LinesAreReadAsPhrases) {
+    struct Case {
+        const char* line;
+        const char* spoken;
+    };
+    const Case cases[] = {
+        {"1.\t52\tRobin", "1. Robin, 52 seconds"},
+        {"2.\t1\tAnn", "2. Ann, 1 second"},
+        {"3.\t0\tAnn, Lee", "3. Ann, Lee, 0 seconds"},  // a name with a comma stays whole
+        {"10.\t999\t", "10. 999 seconds"},              // no name
+        {"4.\tabc\tBo", "4. Bo, abc"},                  // a time that is not a number, as it stands
+        {"5.\t%1\t%2", "5. %2, %1"},                    // markers in stored texts are not expanded
+    };
+    frmBestTimes window;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        window.AddLine(QString::fromUtf8(c.line));
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(window.List1());
+        ASSERT_NE(list, nullptr);
+        QAccessibleInterface* item = list->child(window.List1()->count() - 1);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text(QAccessible::Name), QString::fromUtf8(c.spoken));
+        // What the list shows is the line itself, tabs and all.
+        EXPECT_EQ(window.List1()->item(window.List1()->count() - 1)->text(), QString::fromUtf8(c.line));
+    }
+}
+
+TEST(BestTimesAccessibility, NamesItsFieldSize) {
+    struct Case {
+        int rows, cols, bombs;
+        bool logic;
+        const char* said;
+    };
+    const Case cases[] = {
+        {8, 8, 10, false, "Best times for 8 by 8 tiles, 10 bombs"},
+        {16, 30, 99, true, "Best times for 16 by 30 tiles, 99 bombs, logic fields"},
+        {8, 9, 1, false, "Best times for 8 by 9 tiles, 1 bomb"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        frmBestTimes window;
+        window.SetFieldSize(c.rows, c.cols, c.bombs, c.logic);
+        EXPECT_EQ(Text(&window, QAccessible::Description), QString::fromUtf8(c.said));
+        EXPECT_EQ(Text(window.List1(), QAccessible::Name), QString::fromUtf8(c.said));
+        EXPECT_EQ(Text(&window, QAccessible::Name), QStringLiteral("Best Times"));
+    }
+}
+
+// A screen reader reads a window's labels once per distinct name: each caption carries its
+// figure's whole reading, so a figure is heard once, and the window names the size shown.
+TEST(StatisticsAccessibility, EachFigureOnceAndTheSizeShown) {
+    frmStatistics window;
+    FieldStatistics played{};
+    played.Played = 3;
+    played.Won = 1;
+    window.SetEntries({{{8, 8, 10, false}, "Beginner, 8 × 8, 10 bombs", played, "52", "Robin"},
+                       {{9, 9, 10, false}, "9 × 9, 10 bombs", FieldStatistics{}, "", ""}},
+                      0);
+    for (int index : {0, 1, 0}) {
+        window.lstSizes()->setCurrentRow(index);
+        const QString caption = window.lstSizes()->item(index)->text();
+        SCOPED_TRACE(caption.toStdString());
+        EXPECT_EQ(Text(&window, QAccessible::Description), "Figures of " + caption);
+        for (int row = 0; row < frmStatistics::kRowCount; ++row) {
+            const auto figure = static_cast<frmStatistics::Row>(row);
+            const QString name = Text(window.lblValue(figure), QAccessible::Name);
+            EXPECT_TRUE(name.endsWith(": " + window.Shown(figure))) << name.toStdString();
+            QLabel* captionLabel = nullptr;
+            for (QLabel* label : window.findChildren<QLabel*>())
+                if (label->text() == window.Caption(figure)) captionLabel = label;
+            EXPECT_EQ(Text(captionLabel, QAccessible::Name), name);
+        }
+    }
+    EXPECT_EQ(Text(window.lblValue(frmStatistics::BestTime), QAccessible::Name),
+              QStringLiteral("Best time: 52 seconds, Robin"));
 }
 
 }  // namespace
