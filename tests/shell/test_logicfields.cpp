@@ -74,8 +74,9 @@ TEST_F(LogicFields, TheItemIsOffByDefaultAndRemembered) {
 // logic one; a too dense custom field is played as an ordinary one and the window says so,
 // until the next new field.
 TEST_F(LogicFields, TheFirstPressLaysOutTheFieldOrSaysWhyNot) {
-    store.SaveSetting("Options", "LogicFields", "1");
-    store.SaveSettings("LastGrid", {{"Rows", "16"}, {"Cols", "30"}, {"Bombs", "99"}, {"Type", "Expert"}});
+    EXPECT_TRUE(store.SaveSetting("Options", "LogicFields", "1"));
+    EXPECT_TRUE(store.SaveSettings("LastGrid",
+                                   {{"Rows", "16"}, {"Cols", "30"}, {"Bombs", "99"}, {"Type", "Expert"}}));
     frmFuseField w;
     w.show();
     Grid& grid = *w.MainPart1()->Grid1();
