@@ -40,6 +40,9 @@ PACKAGES=(
     mandoc
     man-db
     qt6-base-private-dev
+    orca
+    speech-dispatcher
+    at-spi2-core
     qt6-tools-dev
     qt6-l10n-tools
     qt6-translations-l10n

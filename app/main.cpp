@@ -96,7 +96,14 @@ int main(int argc, char** argv) {
     frmFuseField window;
     // Logging out, a closed terminal and Ctrl+C end the game as Exit does: the field is stored.
     surface::TerminationSignals closeOnSignals(&window);
+    // The close a signal asks for asks the player nothing: what cannot be saved then is said on
+    // standard error.
+    QObject::connect(&closeOnSignals, &surface::TerminationSignals::Received, &window,
+                     &frmFuseField::TerminationRequested);
     window.show();
     if (record) QTimer::singleShot(0, &window, [&window, &record] { (void)window.StartReplay(*record, 1); });
-    return app.exec();
+    const int status = app.exec();
+    // An end that left games or best times unsaved (the player chose Quit, or a signal) is no
+    // success.
+    return status != 0 ? status : window.SavedEverything() ? 0 : 1;
 }

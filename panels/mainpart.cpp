@@ -14,6 +14,8 @@
 #include "tilerules.h"
 #include "toppart.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QPaintEvent>
 #include <QPainter>
@@ -120,6 +122,16 @@ void MainPart::Hint(int16_t DoHint) {
 }
 
 void MainPart::Announce(const QString& text) { m_Grid1->Announce(text); }
+
+void MainPart::keyPressEvent(QKeyEvent* event) {
+    if (m_Grid1->ReadKey(*event)) return;
+    CompositeControl::keyPressEvent(event);
+}
+
+void MainPart::focusInEvent(QFocusEvent* event) {
+    CompositeControl::focusInEvent(event);
+    if (m_Grid1->HasReadingFocus()) m_Grid1->ReadingFocusIn();
+}
 
 void MainPart::SayStrip() {
     Announce(tr("Bombs left: %1, time: %n second(s)", nullptr, m_TopPart1->cntTimer()->ShownNumber())

@@ -13,6 +13,8 @@
 #include <cstdint>
 
 class Grid;
+class QFocusEvent;
+class QKeyEvent;
 class QPaintEvent;
 class QResizeEvent;
 class TopPart;
@@ -93,6 +95,9 @@ signals:
     void FieldLaidOut(int32_t TileID, bool Logic);
 
 protected:
+    // The panel holds the keyboard focus for a finished field (see Grid::HasReadingFocus).
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -14,6 +14,7 @@
 #include "screen.h"
 #include "tilerules.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -264,6 +265,35 @@ void Grid::changeEvent(QEvent* event) {
     if (event->type() != QEvent::EnabledChange) return;
     if (!m_restoringEnabled) PropertyChanged(kEnabled);
     UpdateDescription();
+    // A finished field stays where the player is: Qt takes the focus from a disabled control, so
+    // the owner holds it for the field (ReadKey, ReadingFocusIn), and the field stays readable.
+    QWidget* owner = parentWidget();
+    if (!isEnabled() && owner && owner->isEnabled() && window()->isActiveWindow() &&
+        QApplication::focusWidget() == nullptr) {
+        owner->setFocus(Qt::OtherFocusReason);
+        ReadingFocusIn();
+    }
+}
+
+bool Grid::HasReadingFocus() const {
+    if (hasFocus()) return true;
+    const QWidget* focus = QApplication::focusWidget();
+    return !isEnabled() && focus && focus == parentWidget();
+}
+
+void Grid::ReadingFocusIn() {
+    m_cursorToSay = true;
+    QueueSpeech();
+}
+
+bool Grid::ReadKey(QKeyEvent& event) {
+    if (!HasReadingFocus() || !m_rules->HoldsTile(m_cursor)) return false;
+    const std::optional<playfield::CursorStep> step = CursorStepOf(event);
+    if (!step) return false;
+    const cGrid& board = m_rules->Board();
+    MoveCursor(playfield::StepCursor(m_cursor, board.Rows(), board.Cols(), *step), true);
+    event.accept();
+    return true;
 }
 
 // The text is built and handed on only when what it says changes: a new game of the same size
@@ -522,7 +552,7 @@ void Grid::QueueSpeech() {
 // is told: the waiting texts are said at the next focus.
 void Grid::SayNews() {
     m_speechQueued = false;
-    if (!hasFocus() || !m_rules->HoldsTile(m_cursor)) return;
+    if (!HasReadingFocus() || !m_rules->HoldsTile(m_cursor)) return;
     const bool news = !m_waitingNews.isEmpty();
     if (news) {
         m_news = m_waitingNews.join(QLatin1Char(' '));

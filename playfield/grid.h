@@ -133,6 +133,13 @@ public:
     // field gets the focus back. Said news stays on the cell (braille, "where am I") until the
     // cursor moves or the field loses the focus. Cheap when no assistive tool listens.
     void Announce(const QString& text);
+    // A finished (disabled) field cannot have the keyboard focus; its owner takes it instead, and
+    // the field stays readable: HasReadingFocus is true while the field or, finished, its owner
+    // has the focus; the owner hands on ReadingFocusIn when it gets the focus back and its keys
+    // to ReadKey, which moves the cursor (and nothing else) and says whether it took the key.
+    bool HasReadingFocus() const;
+    void ReadingFocusIn();
+    bool ReadKey(QKeyEvent& event);
     // The news the cursor tile's cell holds now (said), or empty.
     const QString& News() const { return m_news; }
     // The texts announced last, in one turn, whether said yet or still waiting; for tests and

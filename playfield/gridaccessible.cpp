@@ -123,7 +123,7 @@ public:
             return s;
         }
         s.focusable = true;
-        s.focused = m_grid->CursorTile() == m_id && m_grid->hasFocus();
+        s.focused = m_grid->CursorTile() == m_id && m_grid->HasReadingFocus();
         s.disabled = !m_grid->isEnabled();
         s.invisible = !m_grid->isVisible();
         return s;
@@ -284,7 +284,7 @@ void Announce(Grid& grid, int TileID, QAccessible::Event type) {
     if (!QAccessible::isActive() || !HoldsTile(grid, TileID)) return;
     // A cell is focused only while the field is: a focus event for it at any other time would
     // pull the screen reader away from where the keyboard focus is.
-    if (type == QAccessible::Focus && !grid.hasFocus()) return;
+    if (type == QAccessible::Focus && !grid.HasReadingFocus()) return;
     QAccessibleEvent event(&grid, type);
     event.setChild(TileID - 1);
     QAccessible::updateAccessibility(&event);
@@ -345,7 +345,7 @@ void AnnounceTileName(Grid& grid, int TileID) { Announce(grid, TileID, QAccessib
 // as CellText appends it. (It drops name and description changes of cells: Qt 6.4 sends them
 // without the new text.)
 void AnnounceNews(Grid& grid, int TileID) {
-    if (!QAccessible::isActive() || !HoldsTile(grid, TileID) || !grid.hasFocus()) return;
+    if (!QAccessible::isActive() || !HoldsTile(grid, TileID) || !grid.HasReadingFocus()) return;
     QAccessibleInterface* field = QAccessible::queryAccessibleInterface(&grid);
     QAccessibleInterface* cell = field ? field->child(TileID - 1) : nullptr;
     if (!cell) return;

@@ -56,6 +56,7 @@ GameRecorder::GameRecorder(MainPart& panel, QObject* parent) : QObject(parent), 
     });
     connect(&panel, &MainPart::GridEvent, this,
             [this](int32_t, int32_t GridEvents) { GridEvent(GridEvents); });
+    m_grid = grid;
     grid->installEventFilter(this);
     NewField();
 }
@@ -143,7 +144,7 @@ void GameRecorder::Finish(RecordResult result) {
 
 // The keys the field receives, before it acts on them, spelt as the scenario runner reads them.
 bool GameRecorder::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_panel.Grid1() && m_recording && !m_over) {
+    if (watched == m_grid && m_recording && !m_over) {
         if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) KeyLine(*event);
         // The field lets go of its held keys when it loses the focus, as their releases would.
         if (event->type() == QEvent::FocusOut) ReleaseHeldKeys();

@@ -65,6 +65,9 @@ private:
     void GridEvent(int32_t GridEvents);
 
     MainPart& m_panel;
+    // The field whose keys are watched, kept apart from the panel: its events reach the filter
+    // also while the panel is being destroyed, when the panel is no longer a MainPart to ask.
+    const QObject* m_grid = nullptr;
     std::function<bool()> m_isLogic;
     bool m_recording = true;
     bool m_on = false;    // a game has begun on this field

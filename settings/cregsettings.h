@@ -102,7 +102,7 @@ public:
     // Waits up to waitMs for the lock another window (or program) holds; a lock whose program has
     // died is taken over at once, a living holder's never. A store object that holds the lock
     // already has it again at once (the lock is released when its outermost holder ends).
-    static constexpr int kLockWaitMs = 250;
+    static constexpr int kLockWaitMs = 100;
     [[nodiscard]] Lock LockStore(int waitMs = kLockWaitMs) const;
     // Whether this store object holds the lock now.
     bool HoldsLock() const { return m_lockDepth > 0; }

@@ -32,6 +32,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -42,6 +43,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 #include <exception>
@@ -214,19 +216,36 @@ void frmFuseField::KeepInsideScreen() {
     if (inside != frame.topLeft()) move(inside);
 }
 
+namespace {
+constexpr Qt::WindowStates kSizedStates = Qt::WindowMaximized | Qt::WindowFullScreen;
+}  // namespace
+
+// Qt's own title bar on Wayland asks the native window to maximise before the widget hears of it,
+// and a compositor may insist on the maximised size once it has answered (weston ends a client
+// that shows another size). The request is taken back at once, in the same turn, so that the
+// compositor's answer to it is overtaken by the answer to its withdrawal.
+void frmFuseField::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (m_watchingWindowState || !windowHandle()) return;
+    m_watchingWindowState = true;
+    connect(windowHandle(), &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
+        if (state & kSizedStates)
+            windowHandle()->setWindowStates(windowHandle()->windowStates() & ~kSizedStates);
+    });
+}
+
 // The frame has no maximise button, but some offer one anyway (Qt's own title bar on Wayland, a
 // window manager's menu or keys): a maximised or full-screen state is dropped again at once, so
 // the window keeps the panel's size.
 void frmFuseField::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange) return;
-    constexpr Qt::WindowStates kSized = Qt::WindowMaximized | Qt::WindowFullScreen;
-    if (!(windowState() & kSized)) return;
+    if (!(windowState() & kSizedStates)) return;
     // Changing the state from inside its own change event would nest the window system's handling.
     QMetaObject::invokeMethod(
         this,
-        [this, kSized] {
-            if (windowState() & kSized) setWindowState(windowState() & ~kSized);
+        [this] {
+            if (windowState() & kSizedStates) setWindowState(windowState() & ~kSizedStates);
             Fit();
         },
         Qt::QueuedConnection);
@@ -361,7 +380,8 @@ QStringList frmFuseField::UnsavedItems() const {
 }
 
 QString frmFuseField::UnsavedReason() const {
-    if (m_settings && !m_settings->LockStore(0))
+    const QFileInfo folder(m_settings ? QFileInfo(m_settings->Location()).absolutePath() : QString());
+    if (m_settings && folder.isDir() && folder.isWritable() && !m_settings->LockStore(0))
         return tr("another FuseField window holds the settings file's lock");
     return tr("the settings file or its folder cannot be written (read-only, or the disk is full)");
 }
@@ -502,8 +522,8 @@ void frmFuseField::MainPart1_FieldLaidOut(int32_t, bool Logic) {
             "No logic field of this size came in time: this is an ordinary field, and it may need a guess."));
 }
 
-// A line of text over the bottom of the field, for a few seconds: it takes no input and leaves
-// the window's size as it is.
+// A line of text over the bottom of the field, for a few seconds, also said to the screen
+// reader: it takes no input and leaves the window's size as it is.
 void frmFuseField::ShowNotice(const QString& text) {
     if (m_lblNotice == nullptr) {
         m_lblNotice = new QLabel(this);
@@ -526,6 +546,7 @@ void frmFuseField::ShowNotice(const QString& text) {
     m_lblNotice->setGeometry(panel.left(), panel.bottom() + 1 - height, panel.width(), height);
     m_lblNotice->show();
     m_lblNotice->raise();
+    m_MainPart1->Announce(text);  // and said to the screen reader
     m_noticeTimer->start(kNoticeMilliseconds);
 }
 
@@ -570,15 +591,21 @@ void frmFuseField::CountGame(std::optional<FinishedGame> game) {
 
 bool frmFuseField::RecordBestTime() {
     if (!m_settings) return false;
+    // The win is said once: by the name box when one asks for a name, by the field otherwise.
+    const QString won = tr("You won in %n second(s)", nullptr, m_MainPart1->TimerValue());
+    bool asked = false;
     const bool written = BestTimes::RecordBestTime(
         *m_settings, m_MainPart1->Rows(), m_MainPart1->Cols(), m_MainPart1->Bombs(),
         m_MainPart1->TimerValue(),
-        [this](const QString& prompt, const QString& title, const QString& defaultText) {
-            return surface::InputBox(this, prompt, title, defaultText);
+        [this, &won, &asked](const QString& prompt, const QString& title, const QString& defaultText) {
+            asked = true;
+            return surface::InputBox(this, prompt, title, defaultText, won);
         },
         m_pendingTimes, m_MainPart1->LogicField());
-    // The tables of other sizes, when earlier writes failed; what is left is tried again later.
-    (void)SavePending(CRegSettings::kLockWaitMs);
+    if (!asked) m_MainPart1->Announce(won);
+    // The tables of other sizes, when earlier writes failed; what is left is tried again later
+    // (at once only when the lock is free: the window has waited for it long enough).
+    (void)SavePending(0);
     return written;
 }
 
@@ -621,16 +648,20 @@ void frmFuseField::ShowStatistics() {
     if (!m_settings) return;
     std::optional<CRegSettings::Session> session(std::in_place, *m_settings);  // one look at the store
     const FieldSize current = CurrentSize();
-    std::vector<FieldSize> sizes = Statistics::StoredSizes(*m_settings, m_unwrittenGames);
-    auto found = std::lower_bound(sizes.begin(), sizes.end(), current);  // the current size is always listed
-    if (found == sizes.end() || *found != current) found = sizes.insert(found, current);
+    auto sizes = Statistics::StoredFigures(*m_settings, m_unwrittenGames);
+    auto found =
+        std::lower_bound(sizes.begin(), sizes.end(), current,
+                         [](const auto& stored, const FieldSize& size) { return stored.first < size; });
+    // The current size is always listed.
+    if (found == sizes.end() || found->first != current)
+        found = sizes.insert(found, {current, FieldStatistics{}});
     const int currentIndex = static_cast<int>(found - sizes.begin());
 
     std::vector<frmStatistics::Entry> entries;
-    for (const FieldSize& size : sizes) {
+    entries.reserve(sizes.size());
+    for (const auto& [size, figures] : sizes) {
         const Statistics::BestEntry best = Statistics::BestTime(*m_settings, size, m_pendingTimes);
-        entries.push_back({size, SizeCaption(size), Statistics::Read(*m_settings, size, m_unwrittenGames),
-                           best.Time, BestTimes::ShownName(best.Name)});
+        entries.push_back({size, SizeCaption(size), figures, best.Time, BestTimes::ShownName(best.Name)});
     }
     session.reset();  // a reset in the window reads the store again
     frmStatistics window(this);

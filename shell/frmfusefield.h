@@ -126,6 +126,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     using Level = LastField::Level;
@@ -175,6 +176,8 @@ private:
     BestTimes::PendingTimes m_pendingTimes;
     // A size the window system imposed and that was answered with a request for the fitted size.
     QSize m_imposedSize;
+    // Whether the native window's own state changes are watched (from the first show on).
+    bool m_watchingWindowState = false;
     // The field and its level could not be stored: tried again with the rest.
     bool m_lastGridPending = false;
     bool m_closingOnSignal = false;

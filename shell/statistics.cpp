@@ -8,6 +8,8 @@
 #include <QLockFile>
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 namespace Statistics {
 namespace {
@@ -108,23 +110,40 @@ bool Reset(CRegSettings& store, const FieldSize& size, UnwrittenGames& unwritten
     return true;
 }
 
-std::vector<FieldSize> StoredSizes(const CRegSettings& store, const UnwrittenGames& unwritten) {
+std::vector<std::pair<FieldSize, FieldStatistics>> StoredFigures(const CRegSettings& store,
+                                                                 const UnwrittenGames& unwritten) {
     const CRegSettings::Session session(store);  // one look at the store for every section
-    std::vector<FieldSize> sizes;
+    std::map<FieldSize, FieldStatistics> figures;
     for (const QString& section : store.Sections()) {
         if (!section.startsWith(Text(kSectionPrefix)) && !section.startsWith(Text(kLogicSectionPrefix)))
             continue;
         const QStringList texts = SectionTexts(store, section);
         const std::optional<FieldSize> size = StoredSize(section, texts);
-        if (size && Figures(texts).Played > 0) sizes.push_back(*size);
+        if (!size) continue;
+        const FieldStatistics stored = Figures(texts);
+        if (stored.Played > 0) figures[*size] = stored;
     }
-    for (const FinishedGame& game : unwritten) sizes.push_back(game.Size);
-    std::sort(sizes.begin(), sizes.end());
-    sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
+    for (const FinishedGame& game : unwritten) {
+        auto [at, added] = figures.try_emplace(game.Size);
+        if (added) at->second = Figures(SectionTexts(store, Section(game.Size)));
+    }
+    for (const FinishedGame& game : unwritten)
+        GameStatistics::CountGame(figures[game.Size], game.Result, game.Seconds);
+    return {figures.begin(), figures.end()};
+}
+
+std::vector<FieldSize> StoredSizes(const CRegSettings& store, const UnwrittenGames& unwritten) {
+    std::vector<FieldSize> sizes;
+    for (const auto& [size, figures] : StoredFigures(store, unwritten)) sizes.push_back(size);
     return sizes;
 }
 
 BestEntry BestTime(const CRegSettings& store, const FieldSize& size, const BestTimes::PendingTimes& pending) {
+    // A size never won has no table of its own, only the default table's placeholders.
+    const QString section = BestTimes::Section(size.Rows, size.Cols, size.Bombs, size.Logic);
+    if (!pending.contains(section) &&
+        store.GetSetting(section, QString::fromLatin1(BestTimes::kKey), QString()).isEmpty())
+        return {};
     const QStringList lines =
         BestTimes::DisplayLines(store, size.Rows, size.Cols, size.Bombs, pending, size.Logic);
     // The default table's entries hold no one's time: they stand in for a table nobody has won.

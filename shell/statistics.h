@@ -15,6 +15,7 @@
 
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 class CRegSettings;
@@ -59,6 +60,9 @@ FieldStatistics Read(const CRegSettings& store, const FieldSize& size, const Unw
 // The sizes with at least one game counted, stored or unwritten, in the order rows, columns,
 // bombs.
 std::vector<FieldSize> StoredSizes(const CRegSettings& store, const UnwrittenGames& unwritten = {});
+// The same sizes with their figures (as Read gives them), at one look at the store.
+std::vector<std::pair<FieldSize, FieldStatistics>> StoredFigures(const CRegSettings& store,
+                                                                 const UnwrittenGames& unwritten = {});
 
 // The player's best win on the size: the first entry of its best-times table, as the best-times
 // window orders them, that is a time someone won (not one of the default table's placeholders,

@@ -64,13 +64,18 @@ private:
 
 void SetInputBoxProvider(InputBoxProvider provider) { Provider() = std::move(provider); }
 
-QString InputBox(QWidget* owner, const QString& prompt, const QString& title, const QString& defaultText) {
+QString InputBox(QWidget* owner, const QString& prompt, const QString& title, const QString& defaultText,
+                 const QString& description) {
     if (Provider()) return Provider()(prompt, title, defaultText);
     QInputDialog dialog(owner);
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
     dialog.setInputMode(QInputDialog::TextInput);
+    if (!description.isEmpty()) {
+        dialog.setAccessibleDescription(description);
+        if (auto* field = dialog.findChild<QLineEdit*>()) field->setAccessibleDescription(description);
+    }
     dialog.setWindowModality(Qt::WindowModal);
     const FreshWindowPressGuard guard(&dialog);
     if (dialog.exec() != QDialog::Accepted) return QString();

@@ -14,7 +14,10 @@ namespace surface {
 
 // Shows a modal input box over `owner` and returns the entered text, or an empty text when the
 // player cancels.
-QString InputBox(QWidget* owner, const QString& prompt, const QString& title, const QString& defaultText);
+// Description, when given, is what a screen reader says of the box and its text field besides
+// the prompt ("You won in 52 seconds"); it is not shown.
+QString InputBox(QWidget* owner, const QString& prompt, const QString& title, const QString& defaultText,
+                 const QString& description = QString());
 
 // Replaces the box with a function, for tests and headless runs; an empty function restores the
 // real box.

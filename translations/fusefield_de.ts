@@ -96,6 +96,50 @@
         <comment>a tile&apos;s name, then the news said on it</comment>
         <translation>%1. %2</translation>
     </message>
+    <message>
+        <source>hint: row %1, column %2</source>
+        <translation>Tipp: Zeile %1, Spalte %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>chord: %n tile(s) opened</source>
+        <translation>
+            <numerusform>beide Tasten: %n Kachel aufgedeckt</numerusform>
+            <numerusform>beide Tasten: %n Kacheln aufgedeckt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>chord: nothing to open</source>
+        <translation>beide Tasten: nichts aufzudecken</translation>
+    </message>
+    <message>
+        <source>%L1</source>
+        <comment>the number a tile shows as it is uncovered</comment>
+        <translation>%L1</translation>
+    </message>
+    <message numerus="yes">
+        <source>empty, %n tile(s) opened</source>
+        <translation>
+            <numerusform>leer, %n Kachel aufgedeckt</numerusform>
+            <numerusform>leer, %n Kacheln aufgedeckt</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MainPart</name>
+    <message numerus="yes">
+        <source>Bombs left: %1, time: %n second(s)</source>
+        <translation>
+            <numerusform>Verbleibende Bomben: %1, Zeit: %n Sekunde</numerusform>
+            <numerusform>Verbleibende Bomben: %1, Zeit: %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bomb! You lost after %n second(s)</source>
+        <translation>
+            <numerusform>Bombe! Verloren nach %n Sekunde</numerusform>
+            <numerusform>Bombe! Verloren nach %n Sekunden</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TopPart</name>
@@ -144,16 +188,19 @@
         <translation>Verbleibende Bomben: %1</translation>
     </message>
     <message>
-        <source>Time: %1 seconds</source>
-        <translation>Zeit: %1 Sekunden</translation>
-    </message>
-    <message>
         <source>Bombs left</source>
         <translation>Verbleibende Bomben</translation>
     </message>
     <message>
         <source>Time</source>
         <translation>Zeit</translation>
+    </message>
+    <message numerus="yes">
+        <source>Time: %n second(s)</source>
+        <translation>
+            <numerusform>Zeit: %n Sekunde</numerusform>
+            <numerusform>Zeit: %n Sekunden</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -306,6 +353,210 @@
     <message>
         <source>No logic field of this size came in time: this is an ordinary field, and it may need a guess.</source>
         <translation>Kein Logikfeld dieser Größe wurde rechtzeitig fertig: Dies ist ein gewöhnliches Spielfeld, das vielleicht Raten verlangt.</translation>
+    </message>
+    <message>
+        <source>Best Times: Logic Fields</source>
+        <translation>Bestzeiten: Logikfelder</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 × %3, %n bomb(s), logic fields</source>
+        <comment>level, rows, columns</comment>
+        <translation>
+            <numerusform>%1, %2 × %3, %n Bombe, Logikfelder</numerusform>
+            <numerusform>%1, %2 × %3, %n Bomben, Logikfelder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 × %2, %n bomb(s), logic fields</source>
+        <comment>rows, columns</comment>
+        <translation>
+            <numerusform>%1 × %2, %n Bombe, Logikfelder</numerusform>
+            <numerusform>%1 × %2, %n Bomben, Logikfelder</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>frmLastGame</name>
+    <message>
+        <source>Last Game</source>
+        <translation>Letztes Spiel</translation>
+    </message>
+    <message>
+        <source>Field:</source>
+        <translation>Spielfeld:</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>Ergebnis:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Zeit:</translation>
+    </message>
+    <message>
+        <source>3BV:</source>
+        <translation>3BV:</translation>
+    </message>
+    <message>
+        <source>3BV/s:</source>
+        <translation>3BV/s:</translation>
+    </message>
+    <message>
+        <source>Presses:</source>
+        <translation>Klicks:</translation>
+    </message>
+    <message>
+        <source>Efficiency:</source>
+        <translation>Effizienz:</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>3BV</source>
+        <translation>3BV</translation>
+    </message>
+    <message>
+        <source>3BV per second</source>
+        <translation>3BV pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Presses</source>
+        <translation>Klicks</translation>
+    </message>
+    <message>
+        <source>Efficiency</source>
+        <translation>Effizienz</translation>
+    </message>
+    <message>
+        <source>1× (real speed)</source>
+        <translation>1× (Echtzeit)</translation>
+    </message>
+    <message>
+        <source>2×</source>
+        <translation>2×</translation>
+    </message>
+    <message>
+        <source>4×</source>
+        <translation>4×</translation>
+    </message>
+    <message>
+        <source>Replay speed</source>
+        <translation>Wiedergabetempo</translation>
+    </message>
+    <message>
+        <source>S&amp;peed:</source>
+        <translation>&amp;Tempo:</translation>
+    </message>
+    <message>
+        <source>&amp;Replay</source>
+        <translation>&amp;Abspielen</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Speichern...</translation>
+    </message>
+    <message>
+        <source>Save record</source>
+        <translation>Aufzeichnung speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Open record</source>
+        <translation>Aufzeichnung öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>No game has been recorded yet.</source>
+        <translation>Noch kein Spiel aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 × %2, %n bomb(s), logic field</source>
+        <translation>
+            <numerusform>%1 × %2, %n Bombe, Logikfeld</numerusform>
+            <numerusform>%1 × %2, %n Bomben, Logikfeld</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 × %2, %n bomb(s)</source>
+        <translation>
+            <numerusform>%1 × %2, %n Bombe</numerusform>
+            <numerusform>%1 × %2, %n Bomben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>Abandoned</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s) on the timer, %1 s of play</source>
+        <translation>
+            <numerusform>%n Sekunde auf der Uhr, %1 s Spielzeit</numerusform>
+            <numerusform>%n Sekunden auf der Uhr, %1 s Spielzeit</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 left, %2 right, %3 chord</source>
+        <translation>%1 links, %2 rechts, %3 mit beiden Tasten</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The record %1 cannot be replayed: %2</source>
+        <translation>Die Aufzeichnung %1 lässt sich nicht abspielen: %2</translation>
+    </message>
+    <message>
+        <source>The record could not be saved as %1: %2</source>
+        <translation>Die Aufzeichnung konnte nicht als %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Open a game record</source>
+        <translation>Spielaufzeichnung öffnen</translation>
+    </message>
+    <message>
+        <source>Game records (*.txt);;All files (*)</source>
+        <translation>Spielaufzeichnungen (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Save the game record</source>
+        <translation>Spielaufzeichnung speichern</translation>
     </message>
 </context>
 <context>

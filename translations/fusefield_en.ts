@@ -41,6 +41,23 @@
     </message>
 </context>
 <context>
+    <name>MainPart</name>
+    <message numerus="yes">
+        <source>Bomb! You lost after %n second(s)</source>
+        <translation>
+            <numerusform>Bomb! You lost after %n second</numerusform>
+            <numerusform>Bomb! You lost after %n seconds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bombs left: %1, time: %n second(s)</source>
+        <translation>
+            <numerusform>Bombs left: %1, time: %n second</numerusform>
+            <numerusform>Bombs left: %1, time: %n seconds</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TopPart</name>
     <message numerus="yes">
         <source>You won in %n second(s)</source>
@@ -75,6 +92,67 @@
             <numerusform>%1 × %2, %n bombs</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>the statistics of %n game(s)</source>
+        <translation>
+            <numerusform>the statistics of %n game</numerusform>
+            <numerusform>the statistics of %n games</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n best time(s)</source>
+        <translation>
+            <numerusform>%n best time</numerusform>
+            <numerusform>%n best times</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 × %3, %n bomb(s), logic fields</source>
+        <comment>level, rows, columns</comment>
+        <translation>
+            <numerusform>%1, %2 × %3, %n bomb, logic fields</numerusform>
+            <numerusform>%1, %2 × %3, %n bombs, logic fields</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 × %2, %n bomb(s), logic fields</source>
+        <comment>rows, columns</comment>
+        <translation>
+            <numerusform>%1 × %2, %n bomb, logic fields</numerusform>
+            <numerusform>%1 × %2, %n bombs, logic fields</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You won in %n second(s)</source>
+        <translation>
+            <numerusform>You won in %n second</numerusform>
+            <numerusform>You won in %n seconds</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>frmLastGame</name>
+    <message numerus="yes">
+        <source>%1 × %2, %n bomb(s), logic field</source>
+        <translation>
+            <numerusform>%1 × %2, %n bomb, logic field</numerusform>
+            <numerusform>%1 × %2, %n bombs, logic field</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 × %2, %n bomb(s)</source>
+        <translation>
+            <numerusform>%1 × %2, %n bomb</numerusform>
+            <numerusform>%1 × %2, %n bombs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s) on the timer, %1 s of play</source>
+        <translation>
+            <numerusform>%n second on the timer, %1 s of play</numerusform>
+            <numerusform>%n seconds on the timer, %1 s of play</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>frmStatistics</name>
@@ -99,23 +177,6 @@
         <translation>
             <numerusform>%Ln second</numerusform>
             <numerusform>%Ln seconds</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>MainPart</name>
-    <message numerus="yes">
-        <source>Bomb! You lost after %n second(s)</source>
-        <translation>
-            <numerusform>Bomb! You lost after %n second</numerusform>
-            <numerusform>Bomb! You lost after %n seconds</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Bombs left: %1, time: %n second(s)</source>
-        <translation>
-            <numerusform>Bombs left: %1, time: %n second</numerusform>
-            <numerusform>Bombs left: %1, time: %n seconds</numerusform>
         </translation>
     </message>
 </context>

@@ -96,6 +96,50 @@
         <comment>a tile&apos;s name, then the news said on it</comment>
         <translation>%1. %2</translation>
     </message>
+    <message>
+        <source>hint: row %1, column %2</source>
+        <translation>pista: fila %1, columna %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>chord: %n tile(s) opened</source>
+        <translation>
+            <numerusform>ambos botones: %n casilla descubierta</numerusform>
+            <numerusform>ambos botones: %n casillas descubiertas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>chord: nothing to open</source>
+        <translation>ambos botones: nada que descubrir</translation>
+    </message>
+    <message>
+        <source>%L1</source>
+        <comment>the number a tile shows as it is uncovered</comment>
+        <translation>%L1</translation>
+    </message>
+    <message numerus="yes">
+        <source>empty, %n tile(s) opened</source>
+        <translation>
+            <numerusform>vacía, %n casilla descubierta</numerusform>
+            <numerusform>vacía, %n casillas descubiertas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MainPart</name>
+    <message numerus="yes">
+        <source>Bombs left: %1, time: %n second(s)</source>
+        <translation>
+            <numerusform>Bombas restantes: %1, tiempo: %n segundo</numerusform>
+            <numerusform>Bombas restantes: %1, tiempo: %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bomb! You lost after %n second(s)</source>
+        <translation>
+            <numerusform>¡Bomba! Has perdido tras %n segundo</numerusform>
+            <numerusform>¡Bomba! Has perdido tras %n segundos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TopPart</name>
@@ -144,16 +188,19 @@
         <translation>Bombas restantes: %1</translation>
     </message>
     <message>
-        <source>Time: %1 seconds</source>
-        <translation>Tiempo: %1 segundos</translation>
-    </message>
-    <message>
         <source>Bombs left</source>
         <translation>Bombas restantes</translation>
     </message>
     <message>
         <source>Time</source>
         <translation>Tiempo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Time: %n second(s)</source>
+        <translation>
+            <numerusform>Tiempo: %n segundo</numerusform>
+            <numerusform>Tiempo: %n segundos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -306,6 +353,210 @@
     <message>
         <source>No logic field of this size came in time: this is an ordinary field, and it may need a guess.</source>
         <translation>No se ha obtenido a tiempo ningún campo lógico de este tamaño: este es un campo normal y puede que haya que adivinar.</translation>
+    </message>
+    <message>
+        <source>Best Times: Logic Fields</source>
+        <translation>Mejores tiempos: campos lógicos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 × %3, %n bomb(s), logic fields</source>
+        <comment>level, rows, columns</comment>
+        <translation>
+            <numerusform>%1, %2 × %3, %n bomba, campos lógicos</numerusform>
+            <numerusform>%1, %2 × %3, %n bombas, campos lógicos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 × %2, %n bomb(s), logic fields</source>
+        <comment>rows, columns</comment>
+        <translation>
+            <numerusform>%1 × %2, %n bomba, campos lógicos</numerusform>
+            <numerusform>%1 × %2, %n bombas, campos lógicos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>frmLastGame</name>
+    <message>
+        <source>Last Game</source>
+        <translation>Última partida</translation>
+    </message>
+    <message>
+        <source>Field:</source>
+        <translation>Campo:</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>Resultado:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Tiempo:</translation>
+    </message>
+    <message>
+        <source>3BV:</source>
+        <translation>3BV:</translation>
+    </message>
+    <message>
+        <source>3BV/s:</source>
+        <translation>3BV/s:</translation>
+    </message>
+    <message>
+        <source>Presses:</source>
+        <translation>Clics:</translation>
+    </message>
+    <message>
+        <source>Efficiency:</source>
+        <translation>Eficiencia:</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>3BV</source>
+        <translation>3BV</translation>
+    </message>
+    <message>
+        <source>3BV per second</source>
+        <translation>3BV por segundo</translation>
+    </message>
+    <message>
+        <source>Presses</source>
+        <translation>Clics</translation>
+    </message>
+    <message>
+        <source>Efficiency</source>
+        <translation>Eficiencia</translation>
+    </message>
+    <message>
+        <source>1× (real speed)</source>
+        <translation>1× (velocidad real)</translation>
+    </message>
+    <message>
+        <source>2×</source>
+        <translation>2×</translation>
+    </message>
+    <message>
+        <source>4×</source>
+        <translation>4×</translation>
+    </message>
+    <message>
+        <source>Replay speed</source>
+        <translation>Velocidad de reproducción</translation>
+    </message>
+    <message>
+        <source>S&amp;peed:</source>
+        <translation>&amp;Velocidad:</translation>
+    </message>
+    <message>
+        <source>&amp;Replay</source>
+        <translation>&amp;Reproducir</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Guardar...</translation>
+    </message>
+    <message>
+        <source>Save record</source>
+        <translation>Guardar la partida</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>Open record</source>
+        <translation>Abrir una partida guardada</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>No game has been recorded yet.</source>
+        <translation>Todavía no se ha grabado ninguna partida.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 × %2, %n bomb(s), logic field</source>
+        <translation>
+            <numerusform>%1 × %2, %n bomba, campo lógico</numerusform>
+            <numerusform>%1 × %2, %n bombas, campo lógico</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 × %2, %n bomb(s)</source>
+        <translation>
+            <numerusform>%1 × %2, %n bomba</numerusform>
+            <numerusform>%1 × %2, %n bombas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Ganada</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Perdida</translation>
+    </message>
+    <message>
+        <source>Abandoned</source>
+        <translation>Abandonada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s) on the timer, %1 s of play</source>
+        <translation>
+            <numerusform>%n segundo en el reloj, %1 s de juego</numerusform>
+            <numerusform>%n segundos en el reloj, %1 s de juego</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 left, %2 right, %3 chord</source>
+        <translation>%1 con el izquierdo, %2 con el derecho, %3 con ambos</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The record %1 cannot be replayed: %2</source>
+        <translation>La partida guardada %1 no se puede reproducir: %2</translation>
+    </message>
+    <message>
+        <source>The record could not be saved as %1: %2</source>
+        <translation>No se pudo guardar la partida como %1: %2</translation>
+    </message>
+    <message>
+        <source>Open a game record</source>
+        <translation>Abrir una partida guardada</translation>
+    </message>
+    <message>
+        <source>Game records (*.txt);;All files (*)</source>
+        <translation>Partidas guardadas (*.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Save the game record</source>
+        <translation>Guardar la partida</translation>
     </message>
 </context>
 <context>

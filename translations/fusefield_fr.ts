@@ -96,6 +96,50 @@
         <comment>a tile&apos;s name, then the news said on it</comment>
         <translation>%1. %2</translation>
     </message>
+    <message>
+        <source>hint: row %1, column %2</source>
+        <translation>indice&#xa0;: ligne %1, colonne %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>chord: %n tile(s) opened</source>
+        <translation>
+            <numerusform>deux boutons&#xa0;: %n case découverte</numerusform>
+            <numerusform>deux boutons&#xa0;: %n cases découvertes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>chord: nothing to open</source>
+        <translation>deux boutons&#xa0;: rien à découvrir</translation>
+    </message>
+    <message>
+        <source>%L1</source>
+        <comment>the number a tile shows as it is uncovered</comment>
+        <translation>%L1</translation>
+    </message>
+    <message numerus="yes">
+        <source>empty, %n tile(s) opened</source>
+        <translation>
+            <numerusform>vide, %n case découverte</numerusform>
+            <numerusform>vide, %n cases découvertes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MainPart</name>
+    <message numerus="yes">
+        <source>Bombs left: %1, time: %n second(s)</source>
+        <translation>
+            <numerusform>Bombes restantes&#xa0;: %1, temps&#xa0;: %n seconde</numerusform>
+            <numerusform>Bombes restantes&#xa0;: %1, temps&#xa0;: %n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bomb! You lost after %n second(s)</source>
+        <translation>
+            <numerusform>Bombe&#xa0;! Perdu après %n seconde</numerusform>
+            <numerusform>Bombe&#xa0;! Perdu après %n secondes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TopPart</name>
@@ -144,16 +188,19 @@
         <translation>Bombes restantes&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Time: %1 seconds</source>
-        <translation>Temps&#xa0;: %1 secondes</translation>
-    </message>
-    <message>
         <source>Bombs left</source>
         <translation>Bombes restantes</translation>
     </message>
     <message>
         <source>Time</source>
         <translation>Temps</translation>
+    </message>
+    <message numerus="yes">
+        <source>Time: %n second(s)</source>
+        <translation>
+            <numerusform>Temps&#xa0;: %n seconde</numerusform>
+            <numerusform>Temps&#xa0;: %n secondes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -306,6 +353,210 @@
     <message>
         <source>No logic field of this size came in time: this is an ordinary field, and it may need a guess.</source>
         <translation>Aucun champ logique de cette taille n&apos;a été prêt à temps&#xa0;: ce champ est ordinaire et peut demander de deviner.</translation>
+    </message>
+    <message>
+        <source>Best Times: Logic Fields</source>
+        <translation>Meilleurs temps&#xa0;: champs logiques</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 × %3, %n bomb(s), logic fields</source>
+        <comment>level, rows, columns</comment>
+        <translation>
+            <numerusform>%1, %2 × %3, %n bombe, champs logiques</numerusform>
+            <numerusform>%1, %2 × %3, %n bombes, champs logiques</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 × %2, %n bomb(s), logic fields</source>
+        <comment>rows, columns</comment>
+        <translation>
+            <numerusform>%1 × %2, %n bombe, champs logiques</numerusform>
+            <numerusform>%1 × %2, %n bombes, champs logiques</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>frmLastGame</name>
+    <message>
+        <source>Last Game</source>
+        <translation>Dernière partie</translation>
+    </message>
+    <message>
+        <source>Field:</source>
+        <translation>Champ&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>Résultat&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Temps&#xa0;:</translation>
+    </message>
+    <message>
+        <source>3BV:</source>
+        <translation>3BV&#xa0;:</translation>
+    </message>
+    <message>
+        <source>3BV/s:</source>
+        <translation>3BV/s&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Presses:</source>
+        <translation>Clics&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Efficiency:</source>
+        <translation>Efficacité&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Champ</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>3BV</source>
+        <translation>3BV</translation>
+    </message>
+    <message>
+        <source>3BV per second</source>
+        <translation>3BV par seconde</translation>
+    </message>
+    <message>
+        <source>Presses</source>
+        <translation>Clics</translation>
+    </message>
+    <message>
+        <source>Efficiency</source>
+        <translation>Efficacité</translation>
+    </message>
+    <message>
+        <source>1× (real speed)</source>
+        <translation>1× (vitesse réelle)</translation>
+    </message>
+    <message>
+        <source>2×</source>
+        <translation>2×</translation>
+    </message>
+    <message>
+        <source>4×</source>
+        <translation>4×</translation>
+    </message>
+    <message>
+        <source>Replay speed</source>
+        <translation>Vitesse de la rediffusion</translation>
+    </message>
+    <message>
+        <source>S&amp;peed:</source>
+        <translation>&amp;Vitesse&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Replay</source>
+        <translation>&amp;Rejouer</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Rejouer</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Enregistrer...</translation>
+    </message>
+    <message>
+        <source>Save record</source>
+        <translation>Enregistrer la partie</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Open record</source>
+        <translation>Ouvrir une partie enregistrée</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>No game has been recorded yet.</source>
+        <translation>Aucune partie n&apos;a encore été enregistrée.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 × %2, %n bomb(s), logic field</source>
+        <translation>
+            <numerusform>%1 × %2, %n bombe, champ logique</numerusform>
+            <numerusform>%1 × %2, %n bombes, champ logique</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 × %2, %n bomb(s)</source>
+        <translation>
+            <numerusform>%1 × %2, %n bombe</numerusform>
+            <numerusform>%1 × %2, %n bombes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gagnée</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Perdue</translation>
+    </message>
+    <message>
+        <source>Abandoned</source>
+        <translation>Abandonnée</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s) on the timer, %1 s of play</source>
+        <translation>
+            <numerusform>%n seconde au chronomètre, %1 s de jeu</numerusform>
+            <numerusform>%n secondes au chronomètre, %1 s de jeu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 left, %2 right, %3 chord</source>
+        <translation>%1 à gauche, %2 à droite, %3 avec les deux boutons</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>The record %1 cannot be replayed: %2</source>
+        <translation>La partie enregistrée %1 ne peut pas être rejouée&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The record could not be saved as %1: %2</source>
+        <translation>Impossible d&apos;enregistrer la partie sous %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Open a game record</source>
+        <translation>Ouvrir une partie enregistrée</translation>
+    </message>
+    <message>
+        <source>Game records (*.txt);;All files (*)</source>
+        <translation>Parties enregistrées (*.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Save the game record</source>
+        <translation>Enregistrer la partie</translation>
     </message>
 </context>
 <context>

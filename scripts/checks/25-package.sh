@@ -78,6 +78,6 @@ grep -v '^running with root privileges is not recommended!$' "$work/lintian.log"
 [ "$status" -eq 0 ] || fail "lintian finds errors or warnings in $(basename "$deb")"
 # The program is built with dpkg-buildflags' hardening flags: lintian's informational hardening
 # tags (no fortified functions, no immediate binding, ...) fail the stage too.
-hardening=$(grep -E '^[IPW]: .*hardening-' "$work/lintian.log" || true)
+hardening=$(grep -E '^[IPWE]: [^ ]+: hardening-' "$work/lintian.log" || true)
 [ -z "$hardening" ] || fail "lintian finds the program unhardened: ${hardening//$'\n'/; }"
 echo "package: lintian passes $(basename "$deb") ($(grep -c '^[IP]: ' "$work/lintian.log" || true) informational tags above)"

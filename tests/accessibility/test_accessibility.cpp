@@ -544,3 +544,27 @@ TEST(FieldAccessibility, ALossSaysTheTime) {
         EXPECT_EQ(panel.Grid1()->LastNews().toStdString(), said);
     }
 }
+
+// A finished field stays where the player is: the panel holds the focus for it, the loss is said
+// on the cursor cell, and arrows still move over the field and read it without changing it.
+TEST(FieldAccessibility, AFinishedFieldKeepsTheFocusAndStaysReadable) {
+    MainPart panel;
+    NewField(panel);  // the cursor on row 4, column 5
+    Focus(panel);
+    EventLog events;
+    if (!EventLog::Works()) GTEST_SKIP() << "Qt's platform accessibility cannot be switched on here";
+    Key(panel, Qt::Key_Right);  // row 4, column 6: a bomb
+    events.Take();
+    Key(panel, Qt::Key_Space);
+    EXPECT_FALSE(panel.Grid1()->Enabled());
+    EXPECT_EQ(QApplication::focusWidget(), &panel);
+    EXPECT_EQ(
+        events.TakeTiles(),
+        (std::vector<std::string>{"NameChanged Row 4, column 6, exploded bomb",
+                                  "Focus Row 4, column 6, exploded bomb. Bomb! You lost after 0 seconds"}));
+    QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    QApplication::sendEvent(&panel, &left);
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+    QApplication::sendEvent(&panel, &space);
+    EXPECT_EQ(events.TakeTiles(), std::vector<std::string>{"Focus Row 4, column 5, covered"});
+}

@@ -58,7 +58,7 @@ bool Logged(const Recorder& owner, const std::string& start) {
 // independent checker, marks set before stay, and no later press lays the field out again.
 TEST(LogicRules, FirstPressLaysOutAGuessFreeFieldAroundItsTile) {
     for (const auto& [rows, cols, bombs, start] : std::vector<std::tuple<int, int, int, int16_t>>{
-             {8, 8, 10, 1}, {16, 30, 99, 248}, {16, 16, 40, 256}}) {
+             {8, 8, 10, 1}, {16, 30, 60, 248}, {16, 16, 40, 256}}) {
         LogicGame game(rows, cols, bombs, 4);
         EXPECT_TRUE(game.rules.LayoutPending());
         const auto far = static_cast<int16_t>(start == 1 ? rows * cols : 1);

@@ -210,6 +210,16 @@ TEST_F(Termination, ASignalDuringTheHintsFlashOrANewEndsTheGameAsExit) {
     }
 }
 
+TEST_F(Termination, KilledWhileTheNameBoxIsOpenKeepsTheTime) {
+    QProcess child;
+    StartChild(child, "namebox");
+    ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+    ASSERT_TRUE(child.waitForFinished(kWaitMs));
+    // Written with the name the box suggested before the box opened.
+    const QStringList table = BestTimes::ReadTable(CRegSettings(), BestTimes::Section(16, 30, 99));
+    EXPECT_EQ(table.value(0), "  9,Anonymous") << table.join('~').toStdString();
+}
+
 TEST_F(Termination, KilledAtAnyMomentTheStoreHoldsAChosenLevel) {
     std::mt19937 random(12);
     for (int round = 0; round < 8; ++round) {

@@ -70,20 +70,21 @@ TEST_F(LogicFields, TheItemIsOffByDefaultAndRemembered) {
     EXPECT_FALSE(w.MainPart1()->LogicFields());
 }
 
-// With the option on, the first press on an Expert field opens a region and the field is a
+// With the option on, the first press on an Intermediate field opens a region and the field is a
 // logic one; a too dense custom field is played as an ordinary one and the window says so,
 // until the next new field.
 TEST_F(LogicFields, TheFirstPressLaysOutTheFieldOrSaysWhyNot) {
     EXPECT_TRUE(store.SaveSetting("Options", "LogicFields", "1"));
-    EXPECT_TRUE(store.SaveSettings("LastGrid",
-                                   {{"Rows", "16"}, {"Cols", "30"}, {"Bombs", "99"}, {"Type", "Expert"}}));
+    EXPECT_TRUE(store.SaveSettings(
+        "LastGrid", {{"Rows", "16"}, {"Cols", "16"}, {"Bombs", "40"}, {"Type", "Intermediate"}}));
     frmFuseField w;
     w.show();
     Grid& grid = *w.MainPart1()->Grid1();
-    Click(grid, 8 * 30 + 15);
+    grid.setLogicSeed(25);  // a field made in a few milliseconds, however slow the build
+    Click(grid, 8 * 16 + 5);
     EXPECT_TRUE(w.MainPart1()->LogicField());
-    EXPECT_EQ(grid.Board().BombCount(8 * 30 + 15), 0);
-    EXPECT_TRUE(fuse::IsSet(grid.Board().Item(8 * 30 + 16).Exposed()));  // the region opened
+    EXPECT_EQ(grid.Board().BombCount(8 * 16 + 5), 0);
+    EXPECT_TRUE(fuse::IsSet(grid.Board().Item(8 * 16 + 6).Exposed()));  // the region opened
     EXPECT_TRUE(w.lblNotice() == nullptr || !w.lblNotice()->isVisible());
 
     w.MainPart1()->BuildGrid(8, 8, 40);
@@ -94,6 +95,10 @@ TEST_F(LogicFields, TheFirstPressLaysOutTheFieldOrSaysWhyNot) {
     ASSERT_NE(w.lblNotice(), nullptr);
     EXPECT_TRUE(w.lblNotice()->isVisible());
     EXPECT_TRUE(w.lblNotice()->text().contains("ordinary field"));
+    QApplication::setActiveWindow(&w);
+    grid.setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(grid.News().contains("ordinary field"));  // said to the screen reader too
     w.mnuGameNew()->trigger();
     EXPECT_FALSE(w.lblNotice()->isVisible());
 }

@@ -129,7 +129,8 @@ TEST_F(MainWindow, AMaximiseRequestIsDroppedAgain) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     for (const Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
         w.windowHandle()->setWindowState(state);  // as the title bar's button asks it
-        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        // A compositor answers in its own time (the result is checked below).
+        (void)QTest::qWaitFor([&] { return w.windowHandle()->windowState() == Qt::WindowNoState; }, 2000);
         EXPECT_FALSE(w.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) << state;
         EXPECT_EQ(w.windowHandle()->windowState(), Qt::WindowNoState) << state;
         ExpectFitted(w);

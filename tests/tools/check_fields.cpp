@@ -2,21 +2,29 @@
 // SPDX-License-Identifier: MIT
 
 // Reads the lines fusefield-fields prints and checks each as a logic field of the given size and
-// start: ROWS COLS BOMBS ROW,COL on the command line, the lines on standard input. Every field
-// must hold BOMBS distinct ids in range, none on the start tile or its neighbours, and be won
-// from the start by the independent checker. Prints one line per fault; exit status 1 on any.
+// start: ROWS COLS BOMBS ROW,COL [SKIP] on the command line, the lines on standard input. Every
+// field must hold BOMBS distinct ids in range, none on the start tile or its neighbours, and be
+// won from the start by the independent checker; the fields numbered in SKIP (a comma-separated
+// list, counting from 1) are the ordinary fallbacks the tool reported, checked for the free
+// opening only. Prints one line per fault; exit status 1 on any.
 
 #include "guessfree.h"
 
+#include <algorithm>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::cerr << "usage: check_fields ROWS COLS BOMBS ROW,COL < fields\n";
+    if (argc != 5 && argc != 6) {
+        std::cerr << "usage: check_fields ROWS COLS BOMBS ROW,COL [SKIP] < fields\n";
         return 2;
+    }
+    std::vector<int> skip;
+    if (argc == 6) {
+        std::istringstream list(argv[5]);
+        for (std::string item; std::getline(list, item, ',');) skip.push_back(std::stoi(item));
     }
     const int32_t rows = std::stoi(argv[1]);
     const int32_t cols = std::stoi(argv[2]);
@@ -45,7 +53,8 @@ int main(int argc, char** argv) {
             std::cout << "field " << fields << ": not a field of this size with a free opening: " << line
                       << '\n';
             ++faults;
-        } else if (!guessfree::CheckerWins(rows, cols, bomb, at)) {
+        } else if (std::find(skip.begin(), skip.end(), fields) == skip.end() &&
+                   !guessfree::CheckerWins(rows, cols, bomb, at)) {
             std::cout << "field " << fields << ": needs a guess from " << start << ": " << line << '\n';
             ++faults;
         }

@@ -3,10 +3,13 @@
 # SPDX-License-Identifier: MIT
 # fusefield-fields from outside: bad arguments, the line format, reproducible seeds, and logic
 # fields that the independent checker wins from starts in every corner, on the edges and inside.
-# Arguments: the tool, the checker.
+# Arguments: the tool, the checker, and "strict" or "lenient": a sanitized build runs many times
+# slower, so there a field that missed the game's time limit (the tool says so on standard error
+# and prints the ordinary field the game would play) is skipped; a plain build accepts none.
 set -u
 tool=$1
 check=$2
+mode=${3:-strict}
 fail=0
 say() { echo "$*" >&2; fail=1; }
 
@@ -38,8 +41,13 @@ for case in "16 30 99 1,1" "16 30 99 1,30" "16 30 99 16,1" "16 30 99 16,30" "16 
     "16 30 99 8,15" "16 30 99 12,22" "8 8 10 1,1" "8 8 10 5,4" "16 16 40 16,9"; do
     # shellcheck disable=SC2086
     set -- $case
-    "$tool" --rows "$1" --cols "$2" --bombs "$3" --logic --start "$4" --count 5 --seed 25 | "$check" "$@" >/tmp/fields_check.$$ ||
-        say "logic fields $case: $(cat /tmp/fields_check.$$)"
+    "$tool" --rows "$1" --cols "$2" --bombs "$3" --logic --start "$4" --count 5 --seed 25 \
+        >/tmp/fields_out.$$ 2>/tmp/fields_err.$$
+    late=$(sed -n 's/^fusefield-fields: field \([0-9]*\): no logic field in time.*/\1/p' /tmp/fields_err.$$ | paste -sd, -)
+    if [ -n "$late" ] && [ "$mode" = strict ]; then
+        say "logic fields $case: fields $late missed the time limit"
+    fi
+    "$check" "$@" "${late:-0}" </tmp/fields_out.$$ >/tmp/fields_check.$$ || say "logic fields $case: $(cat /tmp/fields_check.$$)"
 done
-rm -f /tmp/fields_check.$$
+rm -f /tmp/fields_check.$$ /tmp/fields_out.$$ /tmp/fields_err.$$
 exit $fail

@@ -6,10 +6,13 @@
 // the main window still fits its field exactly. The test is registered once at Qt's scale factor
 // 1 and once at 2. With FUSEFIELD_LAYOUT_SHOTS set to a folder, each window is also saved there
 // as a picture, to be looked at.
+#include "besttimes.h"
 #include "frmfusefield.h"
+#include "inputbox.h"
 #include "mainpart.h"
 #include "tempstore.h"
 #include "translations.h"
+#include "wingame.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -221,6 +224,9 @@ protected:
 
     // Opens a dialog from a menu item and checks it while it is shown.
     void CheckDialog(QAction* item, const char* name) {
+        CheckDialog([item] { item->trigger(); }, name);
+    }
+    void CheckDialog(const std::function<void()>& open, const char* name) {
         bool seen = false;
         QTimer::singleShot(0, [&] {
             QWidget* dialog = QApplication::activeModalWidget();
@@ -231,7 +237,7 @@ protected:
             Report(name, KeyClashes(DialogCaptions(dialog), false));
             dialog->close();
         });
-        item->trigger();
+        open();
         EXPECT_TRUE(seen) << name;
     }
 
@@ -271,8 +277,22 @@ TEST_P(Layouts, EveryDialogFitsItsTexts) {
     CheckDialog(window.mnuGameStatistics(), "statistics");
     CheckDialog(window.mnuGameBestTimes(), "besttimes");
     CheckDialog(window.mnuHelpAbout(), "about");
+    CheckDialog(window.mnuGameLastGame(), "lastgame-none");
+    // The name box, as a win fast enough for Best Times opens it.
+    CheckDialog(
+        [&] {
+            (void)surface::InputBox(&window, QCoreApplication::translate("BestTimes", BestTimes::kNamePrompt),
+                                    QCoreApplication::translate("BestTimes", BestTimes::kNameTitle),
+                                    BestTimes::ShownName(QString::fromLatin1(BestTimes::kDefaultName)));
+        },
+        "namebox");
     window.mnuGameLogicFields()->trigger();  // the Custom dialog then tells the logic fields' limit
     CheckDialog(window.mnuGameCustom(), "custom-logic");
+    // A game won too slowly for Best Times (which would ask for a name), then its figures.
+    window.mnuGameLogicFields()->trigger();
+    window.mnuGameBeginner()->trigger();
+    ASSERT_TRUE(testing_support::WinGame(*window.MainPart1(), 999));
+    CheckDialog(window.mnuGameLastGame(), "lastgame");
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLanguage, Layouts, ::testing::Values("C", "de", "fr", "es"),

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The FuseField developers
+# SPDX-License-Identifier: MIT
+# The game by ear: starts the real screen reader, Orca, with speech-dispatcher on a virtual
+# display, with a session bus and an accessibility bus of its own, and plays keyboard-only games
+# (scripts/lib/orca_play.py): the start on the cursor cell, flag, question mark, covered, the
+# strip key, the hint, uncovering a region, a chord that opens nothing, and F2. What Orca
+# says is captured by a speech-dispatcher output module of this check's own, which appends each
+# text to a file instead of speaking it, and every step is matched against what it must say.
+# Orca, speech-dispatcher and the bus are ended by their own process ids; every wait is bounded.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+# shellcheck source=scripts/lib/x11.sh
+. scripts/lib/x11.sh
+
+x11_check_begin orca
+launcher=/usr/libexec/at-spi-bus-launcher
+for tool in /usr/bin/orca speech-dispatcher xdotool /usr/bin/python3 "$launcher"; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (build.sh installs orca, speech-dispatcher, at-spi2-core)"
+done
+
+x11_start 1024x768x24 || fail "no X display"
+settings=$(x11_store_field "$work" 8 8 10)
+mkdir -p "$work/home" "$work/data" "$work/cache" "$work/runtime" "$work/speech/modules"
+chmod 700 "$work/runtime"
+spoken=$work/spoken.txt
+: >"$spoken"
+
+# speech-dispatcher's own configuration: one output module, sd_generic running a command that
+# appends the text to the file; the module must open an audio device, ALSA's null device does.
+cat >"$work/speech/speechd.conf" <<CONF
+LogLevel 3
+LogDir "$work/speech"
+AddModule "capture" "sd_generic" "capture.conf"
+DefaultModule capture
+DefaultLanguage "en"
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+CONF
+cat >"$work/speech/modules/capture.conf" <<CONF
+GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >> $spoken"
+AddVoice "en" "MALE1" "capture"
+GenericLanguage "en" "en" "utf-8"
+CONF
+
+# Inside the session: the buses, speech-dispatcher, Orca, then the two games one after the other.
+cat >"$work/session.sh" <<'SESSION'
+set -u
+work=$1 program=$2 launcher=$3
+spoken=$work/spoken.txt
+export SPEECHD_ADDRESS=unix_socket:$work/speechd.sock
+stop() {
+    for name in game orca speechd bus; do
+        [ -f "$work/$name.pid" ] && kill "$(cat "$work/$name.pid")" 2>/dev/null
+    done
+    return 0
+}
+trap stop EXIT
+"$launcher" --launch-immediately >"$work/bus.log" 2>&1 &
+echo $! >"$work/bus.pid"
+speech-dispatcher -C "$work/speech" -S "$work/speechd.sock" -t 0 -P "$work/speechd-own.pid" \
+    -L "$work/speech" >"$work/speechd.log" 2>&1 &
+echo $! >"$work/speechd.pid"
+for _ in $(seq 100); do [ -S "$work/speechd.sock" ] && break; sleep 0.1; done
+/usr/bin/python3 /usr/bin/orca --replace --debug-file="$work/orca-debug.txt" >"$work/orca.log" 2>&1 &
+echo $! >"$work/orca.pid"
+for _ in $(seq 150); do grep -q "Screen reader on" "$spoken" && break; sleep 0.1; done
+grep -q "Screen reader on" "$spoken" || { echo "orca: Orca did not start speaking" >&2; exit 1; }
+play() {
+    : >"$spoken"
+    "$program" >>"$work/app.log" 2>&1 &
+    echo $! >"$work/game.pid"
+    local window="" _
+    for _ in $(seq 200); do
+        window=$(xdotool search --onlyvisible --name '^Fusefield$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+        sleep 0.1
+    done
+    [ -n "$window" ] || { echo "orca: no game window" >&2; return 1; }
+    /usr/bin/python3 scripts/lib/orca_play.py "$spoken" "$window" "$1" || return 1
+    xdotool key --clearmodifiers ctrl+x
+    for _ in $(seq 100); do kill -0 "$(cat "$work/game.pid")" 2>/dev/null || return 0; sleep 0.1; done
+    echo "orca: the game did not end on Ctrl+X" >&2
+    return 1
+}
+play loss || exit 1
+SESSION
+
+env -u SESSION_MANAGER -u DBUS_SESSION_BUS_ADDRESS PATH=/usr/sbin:/usr/bin:/sbin:/bin \
+    HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
+    XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/runtime" DISPLAY="$X11_DISPLAY" \
+    QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 LANG=C.UTF-8 LC_ALL=C.UTF-8 \
+    setsid dbus-run-session -- bash "$work/session.sh" "$work" "$program" "$launcher" \
+    >"$work/session.log" 2>&1 &
+X11_APP_PID=$!
+x11_wait_exit "${ORCA_CHECK_SECONDS:-300}" || {
+    sed 's/^/  said: /' "$spoken" >&2
+    fail "the games under Orca did not end within ${ORCA_CHECK_SECONDS:-300} s"
+}
+cat "$work/session.log"
+if [ "$X11_APP_STATUS" != 0 ]; then
+    [ -f "$work/orca.log" ] && tail -n 20 "$work/orca.log" | sed 's/^/  orca: /' >&2
+    fail "Orca did not say what the game must say (above)"
+fi
+echo "orca: passed in $((SECONDS - started)) s"
