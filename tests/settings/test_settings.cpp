@@ -177,7 +177,7 @@ TEST_F(Settings, FileThatIsNotWrittenBackTheSameIsCopiedAsideBeforeTheFirstWrite
         {"empty", "", false},
         {"a line without =", "[LastGrid]\nRows=16\n\n[Statistics8810]\nPlayed=7\nWon 4\n", true},
         {"a junk line", kCanonical + "junk\n", true},
-        {"random bytes appended", kCanonical + QByteArray("\x8f\x01\xc3(=\xfe\n\x00zz", 12), true},
+        {"random bytes appended", kCanonical + QByteArray("\x8f\x01\xc3(=\xfe\n\x00zz", 10), true},
         {"0xFF appended", kCanonical + QByteArray(4096, '\xff'), true},
         {"a name that is not UTF-8", "[BestTimes8810]\nTop%2010=\" 45,Zo\xeb\"\n", true},
         {"a comment", "; mine\n" + kCanonical, true},
