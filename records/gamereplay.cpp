@@ -54,6 +54,7 @@ bool IsInput(QEvent::Type type) {
 GameReplay::GameReplay(MainPart& panel, GameRecord record, int Speed, QObject* parent)
     : QObject(parent),
       m_panel(panel),
+      m_grid(panel.Grid1()),
       m_record(std::move(record)),
       m_speed(Speed < 1 ? 1 : Speed),
       m_quiet(std::make_unique<QuietStream>()) {
@@ -134,7 +135,7 @@ void GameReplay::Step() {
 // to the window, which ends the replay.
 bool GameReplay::eventFilter(QObject* watched, QEvent* event) {
     if (!m_running || !IsInput(event->type())) return QObject::eventFilter(watched, event);
-    if (m_injecting && watched == m_panel.Grid1()) return false;
+    if (m_injecting && watched == m_grid) return false;
     const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
     if (key && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && !m_injecting) return false;
     return true;

@@ -51,6 +51,7 @@ private:
     void Step();
 
     MainPart& m_panel;
+    const QObject* m_grid;  // the panel's field
     GameRecord m_record;
     int m_speed = 1;
     size_t m_next = 0;

@@ -142,6 +142,17 @@
     </message>
 </context>
 <context>
+    <name>RetryBox</name>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+</context>
+<context>
     <name>TopPart</name>
     <message>
         <source>Playing</source>
@@ -373,6 +384,63 @@
             <numerusform>%1 × %2, %n Bombe, Logikfelder</numerusform>
             <numerusform>%1 × %2, %n Bomben, Logikfelder</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>the statistics of %n game(s)</source>
+        <translation>
+            <numerusform>die Statistik von %n Spiel</numerusform>
+            <numerusform>die Statistik von %n Spielen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n best time(s)</source>
+        <translation>
+            <numerusform>%n Bestzeit</numerusform>
+            <numerusform>%n Bestzeiten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>another FuseField window holds the settings file&apos;s lock</source>
+        <translation>ein anderes FuseField-Fenster hält die Sperre der Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>the settings file or its folder cannot be written (read-only, or the disk is full)</source>
+        <translation>die Einstellungsdatei oder ihr Ordner ist nicht beschreibbar (schreibgeschützt oder Datenträger voll)</translation>
+    </message>
+    <message>
+        <source>fusefield: not saved to %1: %2; %3</source>
+        <translation>fusefield: nicht in %1 gespeichert: %2; %3</translation>
+    </message>
+    <message>
+        <source>Why: %1.</source>
+        <translation>Grund: %1.</translation>
+    </message>
+    <message>
+        <source>Retry once that is mended, or Quit without them.</source>
+        <translation>Nach der Behebung wiederholen oder beenden, ohne zu speichern.</translation>
+    </message>
+    <message>
+        <source>Fusefield</source>
+        <translation>Fusefield</translation>
+    </message>
+    <message>
+        <source>Not everything could be saved to %1.</source>
+        <translation>Nicht alles konnte in %1 gespeichert werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You won in %n second(s)</source>
+        <translation>
+            <numerusform>Gewonnen in %n Sekunde</numerusform>
+            <numerusform>Gewonnen in %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>The statistics of %1 were not reset: %2 (%3).</source>
+        <translation>Die Statistik von %1 wurde nicht zurückgesetzt: %2 (%3).</translation>
     </message>
 </context>
 <context>

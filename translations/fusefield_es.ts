@@ -142,6 +142,17 @@
     </message>
 </context>
 <context>
+    <name>RetryBox</name>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Reintentar</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+</context>
+<context>
     <name>TopPart</name>
     <message>
         <source>Playing</source>
@@ -373,6 +384,63 @@
             <numerusform>%1 × %2, %n bomba, campos lógicos</numerusform>
             <numerusform>%1 × %2, %n bombas, campos lógicos</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>the statistics of %n game(s)</source>
+        <translation>
+            <numerusform>las estadísticas de %n partida</numerusform>
+            <numerusform>las estadísticas de %n partidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n best time(s)</source>
+        <translation>
+            <numerusform>%n mejor tiempo</numerusform>
+            <numerusform>%n mejores tiempos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>another FuseField window holds the settings file&apos;s lock</source>
+        <translation>otra ventana de FuseField tiene bloqueado el archivo de configuración</translation>
+    </message>
+    <message>
+        <source>the settings file or its folder cannot be written (read-only, or the disk is full)</source>
+        <translation>no se puede escribir en el archivo de configuración ni en su carpeta (solo lectura o disco lleno)</translation>
+    </message>
+    <message>
+        <source>fusefield: not saved to %1: %2; %3</source>
+        <translation>fusefield: no se guardó en %1: %2; %3</translation>
+    </message>
+    <message>
+        <source>Why: %1.</source>
+        <translation>Motivo: %1.</translation>
+    </message>
+    <message>
+        <source>Retry once that is mended, or Quit without them.</source>
+        <translation>Reintenta cuando esté resuelto, o sal sin guardarlos.</translation>
+    </message>
+    <message>
+        <source>Fusefield</source>
+        <translation>Fusefield</translation>
+    </message>
+    <message>
+        <source>Not everything could be saved to %1.</source>
+        <translation>No se ha podido guardar todo en %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You won in %n second(s)</source>
+        <translation>
+            <numerusform>Has ganado en %n segundo</numerusform>
+            <numerusform>Has ganado en %n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>The statistics of %1 were not reset: %2 (%3).</source>
+        <translation>Las estadísticas de %1 no se han restablecido: %2 (%3).</translation>
     </message>
 </context>
 <context>

@@ -142,6 +142,17 @@
     </message>
 </context>
 <context>
+    <name>RetryBox</name>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Réessayer</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+</context>
+<context>
     <name>TopPart</name>
     <message>
         <source>Playing</source>
@@ -373,6 +384,63 @@
             <numerusform>%1 × %2, %n bombe, champs logiques</numerusform>
             <numerusform>%1 × %2, %n bombes, champs logiques</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>the statistics of %n game(s)</source>
+        <translation>
+            <numerusform>les statistiques de %n partie</numerusform>
+            <numerusform>les statistiques de %n parties</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n best time(s)</source>
+        <translation>
+            <numerusform>%n meilleur temps</numerusform>
+            <numerusform>%n meilleurs temps</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>another FuseField window holds the settings file&apos;s lock</source>
+        <translation>une autre fenêtre de FuseField détient le verrou du fichier de réglages</translation>
+    </message>
+    <message>
+        <source>the settings file or its folder cannot be written (read-only, or the disk is full)</source>
+        <translation>le fichier de réglages ou son dossier n&apos;est pas accessible en écriture (lecture seule, ou disque plein)</translation>
+    </message>
+    <message>
+        <source>fusefield: not saved to %1: %2; %3</source>
+        <translation>fusefield&#xa0;: non enregistré dans %1&#xa0;: %2&#xa0;; %3</translation>
+    </message>
+    <message>
+        <source>Why: %1.</source>
+        <translation>Raison&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Retry once that is mended, or Quit without them.</source>
+        <translation>Réessayez une fois le problème réglé, ou quittez sans les enregistrer.</translation>
+    </message>
+    <message>
+        <source>Fusefield</source>
+        <translation>Fusefield</translation>
+    </message>
+    <message>
+        <source>Not everything could be saved to %1.</source>
+        <translation>Tout n&apos;a pas pu être enregistré dans %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You won in %n second(s)</source>
+        <translation>
+            <numerusform>Gagné en %n seconde</numerusform>
+            <numerusform>Gagné en %n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>The statistics of %1 were not reset: %2 (%3).</source>
+        <translation>Les statistiques de %1 n&apos;ont pas été réinitialisées&#xa0;: %2 (%3).</translation>
     </message>
 </context>
 <context>

@@ -50,3 +50,38 @@ while IFS= read -r scenario; do
 done < <(git ls-files -- 'tests/*/scenarios/*.txt')
 [ "$unlisted" -eq 0 ] || exit 1
 echo "format: every scenario file is listed in its folder's CMakeLists.txt"
+
+# Every text the sources mark for translation is in every .ts file, translated: the .ts files are
+# brought up to date (the update_translations target, as `./build.sh translations` runs it) and
+# must come out as they went in, with no message left unfinished. The tracked files are put back
+# as they were whatever the outcome.
+translations_strict=0  # 1: a missing or unfinished translation fails the stage
+ts_saved=$(mktemp -d)
+trap 'cp "$ts_saved"/*.ts translations/ 2>/dev/null; rm -rf "$ts_saved"' EXIT
+cp translations/*.ts "$ts_saved"/
+cmake --build build/release --target update_translations >"$ts_saved/lupdate.log" 2>&1 ||
+    { cat "$ts_saved/lupdate.log" >&2; echo "format: updating the translations fails" >&2; exit 1; }
+ts_problems=0
+for ts in translations/*.ts; do
+    name=$(basename "$ts")
+    if ! cmp -s "$ts" "$ts_saved/$name"; then
+        echo "format: $ts lacks texts of the sources (or holds texts they dropped); run ./build.sh translations" >&2
+        diff "$ts_saved/$name" "$ts" | grep '^[<>].*<source>' | head -20 >&2 || true
+        ts_problems=$((ts_problems + 1))
+    fi
+    unfinished=$(grep -c 'type="unfinished"' "$ts" || true)
+    if [ "$unfinished" -gt 0 ]; then
+        echo "format: $ts has $unfinished unfinished translations" >&2
+        ts_problems=$((ts_problems + 1))
+    fi
+done
+cp "$ts_saved"/*.ts translations/
+if [ "$ts_problems" -gt 0 ]; then
+    if [ "$translations_strict" -eq 1 ]; then
+        echo "format: translate every text (translations/*.ts, see README \"Translations\")" >&2
+        exit 1
+    fi
+    echo "format: $ts_problems translation files are not complete (reported only)"
+else
+    echo "format: every text of the sources is translated in $(ls translations/*.ts | wc -l) .ts files"
+fi

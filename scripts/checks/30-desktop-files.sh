@@ -29,6 +29,19 @@ entry() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(entry Categories)" = "Game;LogicGame;" ] || fail "entry categories are \"$(entry Categories)\""
 [ "$(entry Icon)" = "fusefield" ] || fail "entry icon is \"$(entry Icon)\""
 [ "$(entry Exec)" = "fusefield" ] || fail "entry runs \"$(entry Exec)\""
+# The entry and the metainfo speak every language the game speaks: each text the software centre
+# or the menu shows has its German, French and Spanish version.
+for language in de es fr; do
+    for key in Name GenericName Comment Keywords; do
+        grep -q "^$key\[$language\]=" "$desktop" || fail "the entry has no $key[$language]"
+    done
+    for element in summary p li caption; do
+        english=$(grep -c "<$element>" "$metainfo" || true)
+        translated=$(grep -c "<$element xml:lang=\"$language\">" "$metainfo" || true)
+        [ "$english" = "$translated" ] ||
+            fail "the metainfo has $english <$element> texts but $translated in \"$language\""
+    done
+done
 grep -q "<launchable type=\"desktop-id\">fusefield.desktop</launchable>" "$metainfo" ||
     fail "the metainfo does not launch fusefield.desktop"
 

@@ -10,6 +10,7 @@
 #include "frmfusefield.h"
 #include "inputbox.h"
 #include "mainpart.h"
+#include "retrybox.h"
 #include "tempstore.h"
 #include "translations.h"
 #include "wingame.h"
@@ -31,6 +32,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTimer>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -286,6 +288,19 @@ TEST_P(Layouts, EveryDialogFitsItsTexts) {
                                     BestTimes::ShownName(QString::fromLatin1(BestTimes::kDefaultName)));
         },
         "namebox");
+    // The box an end with unsaved figures opens.
+    CheckDialog(
+        [&] {
+            (void)surface::RetryBox(
+                &window, frmFuseField::tr("Fusefield"),
+                frmFuseField::tr("Not everything could be saved to %1.")
+                    .arg("/home/ann/.config/FuseField/FuseField.conf"),
+                frmFuseField::tr("%n best time(s)", nullptr, 2) + "\n\n" +
+                    frmFuseField::tr("Why: %1.")
+                        .arg(frmFuseField::tr("the settings file or its folder cannot be written (read-only, "
+                                              "or the disk is full)")));
+        },
+        "retrybox");
     window.mnuGameLogicFields()->trigger();  // the Custom dialog then tells the logic fields' limit
     CheckDialog(window.mnuGameCustom(), "custom-logic");
     // A game won too slowly for Best Times (which would ask for a name), then its figures.
@@ -293,6 +308,35 @@ TEST_P(Layouts, EveryDialogFitsItsTexts) {
     window.mnuGameBeginner()->trigger();
     ASSERT_TRUE(testing_support::WinGame(*window.MainPart1(), 999));
     CheckDialog(window.mnuGameLastGame(), "lastgame");
+}
+
+// A language whose menu captions are too long for the narrowest field. Qt's menu bar keeps to
+// one line and folds what does not fit into its extension button, so the window is never
+// widened: it stays exactly its field plus the menu bar. (That no caption of a language the
+// game speaks is folded away is checked for each language above.)
+class LongMenuTitles : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (qstrcmp(context, "frmFuseField") != 0) return {};
+        if (qstrcmp(source, "&Game") == 0) return QStringLiteral("&Ein recht langer Spieltitel");
+        if (qstrcmp(source, "&Help") == 0) return QStringLiteral("&Hilfe und noch mehr");
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST(MenuBar, LongCaptionsNeverWidenTheWindow) {
+    const TempStore store;
+    LongMenuTitles titles;
+    QCoreApplication::installTranslator(&titles);
+    frmFuseField window;
+    window.show();
+    QApplication::processEvents();
+    const QSize panel = window.MainPart1()->size();
+    EXPECT_EQ(window.menuBar()->actions().first()->text(), "&Ein recht langer Spieltitel");
+    EXPECT_EQ(window.size(), QSize(panel.width(), panel.height() + window.menuBar()->height()));
+    EXPECT_EQ(window.MainPart1()->geometry().top(), window.menuBar()->height());
+    QCoreApplication::removeTranslator(&titles);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLanguage, Layouts, ::testing::Values("C", "de", "fr", "es"),

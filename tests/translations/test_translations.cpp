@@ -127,3 +127,19 @@ TEST(Translations, TheDefaultNameIsShownInTheLanguage) {
 }
 
 }  // namespace
+
+namespace {
+
+// The system locale as the player's environment gives it (registered with LANGUAGE=fr and
+// LANG=C, as `LANGUAGE=fr fusefield` runs the game): the game speaks the first language of
+// LANGUAGE it knows, with Qt's buttons and the numbers of that language.
+TEST(SystemLocale, FollowsTheEnvironment) {
+    const QByteArray expected = qgetenv("FUSEFIELD_EXPECT_LANGUAGE");
+    if (expected.isEmpty()) GTEST_SKIP() << "run by the registration that sets LANGUAGE";
+    const Translations translations(QLocale::system());
+    EXPECT_EQ(translations.Language(), QString::fromLatin1(expected));
+    EXPECT_EQ(QCoreApplication::translate("frmFuseField", "&Game"), "&Partie");
+    EXPECT_EQ(QLocale().language(), QLocale::French);
+}
+
+}  // namespace
