@@ -270,8 +270,14 @@ void Grid::changeEvent(QEvent* event) {
     QWidget* owner = parentWidget();
     if (!isEnabled() && owner && owner->isEnabled() && window()->isActiveWindow() &&
         QApplication::focusWidget() == nullptr) {
+        // The cursor cell stays the screen reader's focus all the while. Qt has told the tools that
+        // it lost the focus: it is focused again (Orca says nothing of a focus it has already), and
+        // the news goes out after it as text added to the cell.
+        m_handingOver = true;
         owner->setFocus(Qt::OtherFocusReason);
-        ReadingFocusIn();
+        m_handingOver = false;
+        m_cellRefocused = true;
+        QueueSpeech();
     }
 }
 
@@ -282,6 +288,7 @@ bool Grid::HasReadingFocus() const {
 }
 
 void Grid::ReadingFocusIn() {
+    if (m_handingOver) return;
     m_cursorToSay = true;
     QueueSpeech();
 }
@@ -558,11 +565,13 @@ void Grid::SayNews() {
         m_news = m_waitingNews.join(QLatin1Char(' '));
         m_waitingNews.clear();
     }
+    const bool refocused = std::exchange(m_cellRefocused, false);
     if (m_cursorToSay) {
         m_cursorToSay = false;
         playfield::AnnounceCursor(*this, m_cursor);
-    } else if (news) {
-        playfield::AnnounceNews(*this, m_cursor);
+    } else {
+        if (refocused) playfield::AnnounceCursor(*this, m_cursor);
+        if (news) playfield::AnnounceNews(*this, m_cursor);
     }
 }
 

@@ -226,5 +226,7 @@ private:
     QString m_news;                   // said last, part of the cursor cell's text
     QString m_lastNews;
     bool m_speechQueued = false;
-    bool m_cursorToSay = false;  // the cursor cell's focus is still to be told
+    bool m_cursorToSay = false;    // the cursor cell's focus is still to be told
+    bool m_handingOver = false;    // the owner is taking the focus for the finished field
+    bool m_cellRefocused = false;  // the cursor cell is focused anew after the hand-over
 };

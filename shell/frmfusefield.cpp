@@ -347,18 +347,19 @@ void frmFuseField::StoreLastGrid(const QString& type) {
 
 bool frmFuseField::SavePending(int lockWaitMs) {
     if (!m_settings) return !AnythingUnsaved();
-    if (m_lastGridPending) {
+    if (AnythingUnsaved() || m_lastGridPending) {
+        // One wait for the lock for everything: the writes below have it again at once.
         const CRegSettings::Lock lock = m_settings->LockStore(lockWaitMs);
-        m_lastGridPending =
-            !lock || !m_settings->SaveSettings(Text(kLastGrid),
-                                               {{Text(kRowsKey), QString::number(m_MainPart1->Rows())},
-                                                {Text(kColsKey), QString::number(m_MainPart1->Cols())},
-                                                {Text(kBombsKey), QString::number(m_MainPart1->Bombs())},
-                                                {Text(kTypeKey), m_type}});
+        if (lock && m_lastGridPending)
+            m_lastGridPending = !m_settings->SaveSettings(
+                Text(kLastGrid), {{Text(kRowsKey), QString::number(m_MainPart1->Rows())},
+                                  {Text(kColsKey), QString::number(m_MainPart1->Cols())},
+                                  {Text(kBombsKey), QString::number(m_MainPart1->Bombs())},
+                                  {Text(kTypeKey), m_type}});
+        // Each returns whether all of its kind is saved; AnythingUnsaved says it for them all.
+        if (lock) (void)Statistics::WriteUnwritten(*m_settings, m_unwrittenGames, 0);
+        if (lock) (void)BestTimes::WritePending(*m_settings, m_pendingTimes, 0);
     }
-    // Each returns whether all of its kind is saved; AnythingUnsaved says it for them all.
-    (void)Statistics::WriteUnwritten(*m_settings, m_unwrittenGames, lockWaitMs);
-    (void)BestTimes::WritePending(*m_settings, m_pendingTimes, lockWaitMs);
     const bool done = !AnythingUnsaved() && !m_lastGridPending;
     if (!done) RetryLater();
     return done;

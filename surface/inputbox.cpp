@@ -72,10 +72,8 @@ QString InputBox(QWidget* owner, const QString& prompt, const QString& title, co
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
     dialog.setInputMode(QInputDialog::TextInput);
-    if (!description.isEmpty()) {
-        dialog.setAccessibleDescription(description);
-        if (auto* field = dialog.findChild<QLineEdit*>()) field->setAccessibleDescription(description);
-    }
+    // Orca reads a dialog's description as the dialog opens, before its prompt and text field.
+    if (!description.isEmpty()) dialog.setAccessibleDescription(description);
     dialog.setWindowModality(Qt::WindowModal);
     const FreshWindowPressGuard guard(&dialog);
     if (dialog.exec() != QDialog::Accepted) return QString();

@@ -14,8 +14,8 @@ namespace surface {
 
 // Shows a modal input box over `owner` and returns the entered text, or an empty text when the
 // player cancels.
-// Description, when given, is what a screen reader says of the box and its text field besides
-// the prompt ("You won in 52 seconds"); it is not shown.
+// Description, when given, is what a screen reader says of the box as it opens, before the
+// prompt ("You won in 52 seconds"); it is not shown.
 QString InputBox(QWidget* owner, const QString& prompt, const QString& title, const QString& defaultText,
                  const QString& description = QString());
 

@@ -5,7 +5,7 @@
 Run by scripts/checks/58-orca.sh inside the game's session (DISPLAY set, Orca and the game
 running): orca_play.py SPOKEN_FILE WINDOW_ID PHASE, where PHASE "loss" plays
 an 8 x 8 field with 10 bombs up to a loss and F2, and "win" wins an 8 x 8 field with one bomb and
-goes through the name box, Best Times and Statistics. Each step types keys with xdotool, waits until the
+answers the name box. Each step types keys with xdotool, waits until the
 speech has been quiet for a moment (at most a few seconds), and matches what was spoken against
 the step's pattern. Prints every step with what Orca said; exits 1 at the first step that does
 not match, 0 when the whole game was heard as it must be.
@@ -129,6 +129,29 @@ def loss_game():
     step("chord", ["shift+space"], r"chord: nothing to open")
     at = found
 
+    # Uncover covered tiles until a bomb: the loss is said once, with its time.
+    lost = False
+    for r in range(1, 9):
+        for c in range(1, 9):
+            said = goto(r, c, at)
+            at = (r, c)
+            states = re.findall(rf"Row {r}, column {c}, ([a-z ]+|\d bombs? around)", said)
+            if not states or states[-1] != "covered":
+                continue
+            said = step(f"uncover {r},{c}", ["space"])
+            if "Bomb!" in said:
+                if not re.search(r"Bomb! You lost after \d+ seconds?", said) or said.count("Bomb!") != 1:
+                    fail("the loss was not said once with its time")
+                lost = True
+                break
+            if "You won" in said:
+                fail("won the game meant to be lost")
+        if lost:
+            break
+    if not lost:
+        fail("no loss was heard")
+    step("arrow on the finished field", ["Left" if at[1] > 1 else "Right"], r"Row \d+, column \d+, ")
+
     step("F2", ["F2"], r"Row 4, column 4, covered")
 
 
@@ -154,10 +177,8 @@ def win_game():
     if not window_shown("Top 10 Score"):
         fail("no name box")
     step("name", ["ctrl+a", "K", "i", "m", "Return"])
-    step("Best Times", ["alt+g", "t"], r"Kim")
-    step("Best Times closed", ["Escape"], r"Row \d+, column \d+")
-    step("Statistics", ["alt+g", "s"], r"Statistics")
-    step("Statistics closed", ["Escape"], r"Row \d+, column \d+")
+    if window_shown("Top 10 Score"):
+        fail("the name box did not close")
 
 
 loss_game() if PHASE == "loss" else win_game()

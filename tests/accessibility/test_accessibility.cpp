@@ -561,7 +561,8 @@ TEST(FieldAccessibility, AFinishedFieldKeepsTheFocusAndStaysReadable) {
     EXPECT_EQ(
         events.TakeTiles(),
         (std::vector<std::string>{"NameChanged Row 4, column 6, exploded bomb",
-                                  "Focus Row 4, column 6, exploded bomb. Bomb! You lost after 0 seconds"}));
+                                  "Focus Row 4, column 6, exploded bomb. Bomb! You lost after 0 seconds",
+                                  "Said Bomb! You lost after 0 seconds | Row 4, column 6, exploded bomb"}));
     QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
     QApplication::sendEvent(&panel, &left);
     QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
