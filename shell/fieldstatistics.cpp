@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace GameStatistics {
@@ -29,6 +30,17 @@ void Clamp(FieldStatistics& f) {
     f.LongestLosingStreak = std::clamp(f.LongestLosingStreak, 0, MaxLosses(f));
     f.WinningTimeCount = std::clamp(f.WinningTimeCount, 0, f.Won);
     f.WinningTimeTotal = std::clamp<int64_t>(f.WinningTimeTotal, 0, MaxTimeTotal(f));
+    if (f.Won == 0) f.BestThreeBVPerSecond = 0;
+    f.BestThreeBVPerSecond = std::max(f.BestThreeBVPerSecond, 0);
+    f.WonEfficiencyCount = std::clamp(f.WonEfficiencyCount, 0, f.Won);
+    f.WonEfficiencyTotal = std::clamp<int64_t>(f.WonEfficiencyTotal, 0,
+                                               static_cast<int64_t>(f.WonEfficiencyCount) * kMaxEfficiency);
+}
+
+// A figure rounded to a whole count of its units, held to 0 .. high.
+int32_t Units(double value, double perUnit, int32_t high) {
+    if (!std::isfinite(value)) return value > 0 ? high : 0;
+    return static_cast<int32_t>(std::clamp(std::round(value * perUnit), 0.0, static_cast<double>(high)));
 }
 
 // A decimal whole number with an optional "-", spaces around it allowed; nothing otherwise.
@@ -57,7 +69,7 @@ int32_t Narrow(int64_t value) {
 
 }  // namespace
 
-void CountGame(FieldStatistics& f, GameResult result, int32_t seconds) {
+void CountGame(FieldStatistics& f, GameResult result, int32_t seconds, const WinFigures& win) {
     f.Played = Increment(f.Played);
     if (result == GameResult::Won) {
         f.Won = Increment(f.Won);
@@ -65,11 +77,36 @@ void CountGame(FieldStatistics& f, GameResult result, int32_t seconds) {
         f.LongestWinningStreak = std::max(f.LongestWinningStreak, f.CurrentStreak);
         f.WinningTimeCount = Increment(f.WinningTimeCount);
         f.WinningTimeTotal += std::clamp(seconds, 0, kMaxSeconds);
+        if (win.ThreeBVPerSecond)
+            f.BestThreeBVPerSecond = std::max(f.BestThreeBVPerSecond, std::max(*win.ThreeBVPerSecond, 1));
+        if (win.Efficiency && f.WonEfficiencyCount < kMaxCount) {
+            f.WonEfficiencyCount = Increment(f.WonEfficiencyCount);
+            f.WonEfficiencyTotal += std::clamp(*win.Efficiency, 0, kMaxEfficiency);
+        }
     } else {
         f.CurrentStreak = f.CurrentStreak < 0 ? std::max(f.CurrentStreak - 1, -kMaxCount) : -1;
         f.LongestLosingStreak = std::max(f.LongestLosingStreak, -f.CurrentStreak);
     }
     Clamp(f);
+}
+
+WinFigures ToWinFigures(std::optional<double> threeBVPerSecond, std::optional<double> efficiencyPercent) {
+    WinFigures win;
+    if (threeBVPerSecond && !std::isnan(*threeBVPerSecond))
+        win.ThreeBVPerSecond = std::max(Units(*threeBVPerSecond, 1000.0, kMaxCount), 1);
+    if (efficiencyPercent && !std::isnan(*efficiencyPercent))
+        win.Efficiency = Units(*efficiencyPercent, 10.0, kMaxEfficiency);
+    return win;
+}
+
+std::optional<double> BestThreeBVPerSecond(const FieldStatistics& f) {
+    if (f.BestThreeBVPerSecond <= 0) return std::nullopt;
+    return f.BestThreeBVPerSecond / 1000.0;
+}
+
+std::optional<double> AverageEfficiencyPercent(const FieldStatistics& f) {
+    if (f.WonEfficiencyCount <= 0) return std::nullopt;
+    return static_cast<double>(f.WonEfficiencyTotal) / f.WonEfficiencyCount / 10.0;
 }
 
 int32_t WinRatePercent(const FieldStatistics& f) {
@@ -128,6 +165,34 @@ FieldStatistics FromTexts(const StoredTexts& t) {
 bool NeedsRepair(const StoredTexts& t) {
     if (std::all_of(t.begin(), t.end(), [](const std::string& text) { return text.empty(); })) return false;
     return ToTexts(FromTexts(t)) != t;
+}
+
+WinTexts ToWinTexts(const FieldStatistics& f) {
+    return {std::to_string(f.BestThreeBVPerSecond), std::to_string(f.WonEfficiencyTotal),
+            std::to_string(f.WonEfficiencyCount)};
+}
+
+void ReadWinTexts(FieldStatistics& f, const WinTexts& t) {
+    const std::optional<int64_t> best = InRange(t[0], 0, kMaxCount);
+    const std::optional<int64_t> total = InRange(t[1], 0, std::numeric_limits<int64_t>::max());
+    const std::optional<int64_t> count = InRange(t[2], 0, kMaxCount);
+    f.BestThreeBVPerSecond = best && f.Won > 0 ? Narrow(*best) : 0;
+    f.WonEfficiencyTotal = 0;
+    f.WonEfficiencyCount = 0;
+    if (count && total && *count <= f.Won && *total <= *count * kMaxEfficiency) {
+        f.WonEfficiencyCount = Narrow(*count);
+        f.WonEfficiencyTotal = *total;
+    }
+}
+
+bool NeedsRepair(const StoredTexts& t, const WinTexts& win) {
+    if (NeedsRepair(t)) return true;
+    // Nothing stored: a size from before the win figures, or none at all.
+    if (std::all_of(win.begin(), win.end(), [](const std::string& text) { return text.empty(); }))
+        return false;
+    FieldStatistics f = FromTexts(t);
+    ReadWinTexts(f, win);
+    return ToWinTexts(f) != win;
 }
 
 }  // namespace GameStatistics

@@ -22,6 +22,7 @@
 #include "mainpart.h"
 #include "numbertext.h"
 #include "pictureids.h"
+#include "recordanalysis.h"
 #include "recordfolder.h"
 #include "retrybox.h"
 #include "scopeexit.h"
@@ -586,6 +587,10 @@ FieldSize frmFuseField::CurrentSize() const {
 void frmFuseField::CountGame(std::optional<FinishedGame> game) {
     // A game counts under the kind of field it was played on, known only from its layout on.
     if (game) game->Size.Logic = m_gameLogic;
+    // A win carries the figures of its record, which the recorder handed over just before; they
+    // are used once.
+    if (game && game->Result == GameResult::Won) game->Figures = m_wonFigures;
+    if (game) m_wonFigures = {};
     // Games the store cannot take yet are kept, shown and tried again later.
     if (game && m_settings && !Statistics::RecordGame(*m_settings, *game, m_unwrittenGames)) RetryLater();
 }
@@ -692,9 +697,28 @@ void frmFuseField::NewFieldAhead() {
     m_recorder->AnnounceNewField();
 }
 
+namespace {
+
+// The figures the statistics keep of a won game, from its record; none for any other game, or
+// when the record cannot be read or analysed (the win then counts without them).
+WinFigures WinFiguresOf(const std::string& record) {
+    try {
+        if (const std::optional<records::GameRecord> read = records::ReadRecord(record).record) {
+            const records::GameAnalysis analysis = records::Analyse(*read);
+            if (analysis.Result == records::RecordResult::Won)
+                return GameStatistics::ToWinFigures(analysis.ThreeBVPerSecond, analysis.EfficiencyPercent);
+        }
+    } catch (const std::exception&) {
+    }
+    return {};
+}
+
+}  // namespace
+
 // The one line a record that cannot be written leaves; play goes on as if it had been.
 void frmFuseField::WriteRecord(const std::string& record) {
     m_lastRecord = record;
+    m_wonFigures = WinFiguresOf(record);
     const records::WriteOutcome written = records::WriteRecord(records::RecordFolder(), record);
     if (!written.error.isEmpty())
         std::cerr << "fusefield: the game record was not written to " << records::RecordFolder().toStdString()

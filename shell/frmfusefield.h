@@ -185,6 +185,7 @@ private:
     QTimer* m_retry = nullptr;
     records::GameRecorder* m_recorder = nullptr;
     std::string m_lastRecord;  // of this run
+    WinFigures m_wonFigures;   // the analysis of the record just made, when it was a win
     records::GameReplay* m_replay = nullptr;
     FieldSize m_beforeReplay;
     bool m_logicBeforeReplay = false;

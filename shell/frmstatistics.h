@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The FuseField developers
 // SPDX-License-Identifier: MIT
 
-// The statistics window: games played, won and streaks of one field size at a time.
+// The statistics window: games played, won, streaks, times and the wins' 3BV per second and
+// efficiency of one field size at a time.
 #pragma once
 
 #include "fieldstatistics.h"
@@ -42,9 +43,11 @@ public:
         LongestWinningStreak,
         LongestLosingStreak,
         AverageTime,
-        BestTime
+        BestTime,
+        BestThreeBVPerSecond,
+        AverageEfficiency
     };
-    static constexpr int kRowCount = BestTime + 1;
+    static constexpr int kRowCount = AverageEfficiency + 1;
 
     explicit frmStatistics(QWidget* parent = nullptr);
 
@@ -76,6 +79,7 @@ private:
     // The texts of an entry's figures, its best time's name cut short or whole.
     std::array<QString, kRowCount> Texts(const Entry& entry, bool elideName) const;
     QString ShownName(const QString& name) const;
+    static QString RowKey(const Entry& entry, Row row);
     void FitValueColumn();
     void ShowEntry(int index);
     void cmdReset_Click();

@@ -23,13 +23,18 @@ bool Write(CRegSettings& store, const FieldSize& size, const FieldStatistics& fi
     const GameStatistics::StoredTexts texts = GameStatistics::ToTexts(figures);
     for (std::size_t i = 0; i < texts.size(); ++i)
         settings.emplace_back(Text(GameStatistics::kValueKeys[i]), QString::fromStdString(texts[i]));
+    const GameStatistics::WinTexts win = GameStatistics::ToWinTexts(figures);
+    for (std::size_t i = 0; i < win.size(); ++i)
+        settings.emplace_back(Text(GameStatistics::kWinValueKeys[i]), QString::fromStdString(win[i]));
     return store.SaveSettings(Section(size), settings);
 }
 
-// Every value of a section at one look at the store: rows, columns, bombs, then the figures.
+// Every value of a section at one look at the store: rows, columns, bombs, the figures, then the
+// win figures.
 QStringList SectionTexts(const CRegSettings& store, const QString& section) {
     QStringList keys = {Text(kRowsKey), Text(kColsKey), Text(kBombsKey)};
     for (const char* key : GameStatistics::kValueKeys) keys << Text(key);
+    for (const char* key : GameStatistics::kWinValueKeys) keys << Text(key);
     return store.GetSettings(section, keys, QString());
 }
 
@@ -40,7 +45,23 @@ GameStatistics::StoredTexts FigureTexts(const QStringList& texts) {
     return figures;
 }
 
-FieldStatistics Figures(const QStringList& texts) { return GameStatistics::FromTexts(FigureTexts(texts)); }
+GameStatistics::WinTexts WinFigureTexts(const QStringList& texts) {
+    GameStatistics::WinTexts win;
+    constexpr qsizetype kFirst = 3 + static_cast<qsizetype>(GameStatistics::kValueCount);
+    for (std::size_t i = 0; i < win.size(); ++i)
+        win[i] = texts.value(kFirst + static_cast<qsizetype>(i)).toStdString();
+    return win;
+}
+
+FieldStatistics Figures(const QStringList& texts) {
+    FieldStatistics figures = GameStatistics::FromTexts(FigureTexts(texts));
+    GameStatistics::ReadWinTexts(figures, WinFigureTexts(texts));
+    return figures;
+}
+
+void Count(FieldStatistics& figures, const FinishedGame& game) {
+    GameStatistics::CountGame(figures, game.Result, game.Seconds, game.Figures);
+}
 
 // The size a section stores, when its three values name that very section.
 std::optional<FieldSize> StoredSize(const QString& section, const QStringList& texts) {
@@ -66,7 +87,7 @@ QString Section(const FieldSize& size) {
 FieldStatistics Read(const CRegSettings& store, const FieldSize& size, const UnwrittenGames& unwritten) {
     FieldStatistics figures = Figures(SectionTexts(store, Section(size)));
     for (const FinishedGame& game : unwritten)
-        if (game.Size == size) GameStatistics::CountGame(figures, game.Result, game.Seconds);
+        if (game.Size == size) Count(figures, game);
     return figures;
 }
 
@@ -88,7 +109,8 @@ bool WriteUnwritten(CRegSettings& store, UnwrittenGames& unwritten, int waitMs) 
         done.push_back(each.Size);
         // Stored values that had to be repaired are kept in a copy of the file first.
         const QStringList texts = SectionTexts(store, Section(each.Size));
-        const bool safe = !GameStatistics::NeedsRepair(FigureTexts(texts)) || store.CopyAside();
+        const bool safe =
+            !GameStatistics::NeedsRepair(FigureTexts(texts), WinFigureTexts(texts)) || store.CopyAside();
         if (safe && Write(store, each.Size, Read(store, each.Size, unwritten))) continue;
         for (const FinishedGame& same : unwritten)
             if (same.Size == each.Size) left.push_back(same);
@@ -127,8 +149,7 @@ std::vector<std::pair<FieldSize, FieldStatistics>> StoredFigures(const CRegSetti
         auto [at, added] = figures.try_emplace(game.Size);
         if (added) at->second = Figures(SectionTexts(store, Section(game.Size)));
     }
-    for (const FinishedGame& game : unwritten)
-        GameStatistics::CountGame(figures[game.Size], game.Result, game.Seconds);
+    for (const FinishedGame& game : unwritten) Count(figures[game.Size], game);
     return {figures.begin(), figures.end()};
 }
 

@@ -7,9 +7,11 @@
 #include "cregsettings.h"
 #include "frmfusefield.h"
 #include "frmstatistics.h"
+#include "gamerecord.h"
 #include "grid.h"
 #include "inputbox.h"
 #include "mainpart.h"
+#include "recordanalysis.h"
 #include "statistics.h"
 #include "tempstore.h"
 #include "toppart.h"
@@ -35,7 +37,8 @@
 inline std::ostream& operator<<(std::ostream& os, const FieldStatistics& f) {
     return os << "{" << f.Played << ", " << f.Won << ", " << f.CurrentStreak << ", " << f.LongestWinningStreak
               << ", " << f.LongestLosingStreak << ", " << f.WinningTimeTotal << ", " << f.WinningTimeCount
-              << "}";
+              << ", " << f.BestThreeBVPerSecond << ", " << f.WonEfficiencyTotal << ", "
+              << f.WonEfficiencyCount << "}";
 }
 
 namespace {
@@ -105,6 +108,49 @@ TEST_F(StatisticsStore, BadValuesAreRepairedOneByOneAfterTheFileIsCopiedAside) {
     QFile::remove(store.Location() + ".damaged");
     ASSERT_TRUE(Statistics::RecordGame(store, kLoss));
     EXPECT_FALSE(QFileInfo::exists(store.Location() + ".damaged"));
+}
+
+TEST_F(StatisticsStore, WinFiguresAreKeptPerSizeReadAloneAndResetWithTheRest) {
+    // A file from before the win figures: they read as none, and the next game writes them
+    // without taking the file for damaged.
+    store.SaveSettings("Statistics8810", {{"Rows", "8"},
+                                          {"Cols", "8"},
+                                          {"Bombs", "10"},
+                                          {"Played", "3"},
+                                          {"Won", "1"},
+                                          {"CurrentStreak", "1"},
+                                          {"LongestWinningStreak", "1"},
+                                          {"LongestLosingStreak", "2"},
+                                          {"WinningTimeTotal", "45"},
+                                          {"WinningTimeCount", "1"}});
+    EXPECT_EQ(Statistics::Read(store, kBeginner), (FieldStatistics{3, 1, 1, 1, 2, 45, 1}));
+    const FieldSize logic{8, 8, 10, true};
+    ASSERT_TRUE(Statistics::RecordGame(store, {kBeginner, GameResult::Won, 30, {1250, 667}}));
+    ASSERT_TRUE(Statistics::RecordGame(store, {kBeginner, GameResult::Lost, 0, {9000, 2000}}));
+    ASSERT_TRUE(Statistics::RecordGame(store, {logic, GameResult::Won, 20, {3000, 500}}));
+    EXPECT_FALSE(QFileInfo::exists(store.Location() + ".damaged"));
+    EXPECT_EQ(Raw("BestThreeBVPerSecond"), "1250");  // thousandths
+    EXPECT_EQ(Raw("WonEfficiencyTotal"), "667");     // tenths of a percent
+    EXPECT_EQ(Raw("WonEfficiencyCount"), "1");
+    EXPECT_EQ(Raw("BestThreeBVPerSecond", "LogicStatistics8x8x10"), "3000");
+    EXPECT_EQ(Statistics::Read(store, kBeginner), (FieldStatistics{5, 2, -1, 2, 2, 75, 2, 1250, 667, 1}));
+
+    // A bad value is repaired alone, after the file is copied aside.
+    store.SaveSetting("Statistics8810", "WonEfficiencyCount", "3");  // more than the wins
+    const QByteArray before = FileBytes(store.Location());
+    EXPECT_EQ(Statistics::Read(store, kBeginner), (FieldStatistics{5, 2, -1, 2, 2, 75, 2, 1250, 0, 0}));
+    ASSERT_TRUE(Statistics::RecordGame(store, {kBeginner, GameResult::Won, 15, {2000, 1000}}));
+    EXPECT_EQ(FileBytes(store.Location() + ".damaged"), before);
+    EXPECT_EQ(Statistics::Read(store, kBeginner), (FieldStatistics{6, 3, 1, 2, 2, 90, 3, 2000, 1000, 1}));
+
+    // Unwritten games count their figures as the stored ones do; a reset clears them too.
+    Statistics::UnwrittenGames unwritten{{kBeginner, GameResult::Won, 10, {4000, 800}}};
+    EXPECT_EQ(Statistics::Read(store, kBeginner, unwritten).BestThreeBVPerSecond, 4000);
+    EXPECT_EQ(Statistics::StoredFigures(store, unwritten).front().second.WonEfficiencyCount, 2);
+    ASSERT_TRUE(Statistics::Reset(store, kBeginner, unwritten));
+    EXPECT_EQ(Statistics::Read(store, kBeginner), FieldStatistics{});
+    EXPECT_EQ(Raw("BestThreeBVPerSecond"), "0");
+    EXPECT_EQ(Statistics::Read(store, logic).BestThreeBVPerSecond, 3000);  // its own section
 }
 
 TEST_F(StatisticsStore, SizesWithGamesAreListedInOrderAndResetClearsOnlyStatistics) {
@@ -289,6 +335,26 @@ TEST(StatisticsWindow, KeepsOneWidthAndElidesALongName) {
     EXPECT_EQ(best->toolTip(), "");
 }
 
+TEST(StatisticsWindow, ShowsTheWinsBest3BVPerSecondAndAverageEfficiency) {
+    std::vector<frmStatistics::Entry> entries = TwoEntries();
+    entries[0].Figures.BestThreeBVPerSecond = 1250;
+    entries[0].Figures.WonEfficiencyTotal = 1335;  // 66.7 % and 66.8 %
+    entries[0].Figures.WonEfficiencyCount = 2;
+    frmStatistics window;
+    window.SetEntries(entries, 0);
+    EXPECT_EQ(window.Caption(frmStatistics::BestThreeBVPerSecond), "Best 3BV per second:");
+    EXPECT_EQ(window.Caption(frmStatistics::AverageEfficiency), "Average efficiency:");
+    EXPECT_EQ(window.Shown(frmStatistics::BestThreeBVPerSecond), "1.25");
+    EXPECT_EQ(window.Shown(frmStatistics::AverageEfficiency), "67 %");
+    EXPECT_EQ(AccessibleName(window.lblValue(frmStatistics::BestThreeBVPerSecond)),
+              "Best 3BV per second: 1.25");
+    EXPECT_EQ(AccessibleName(window.lblValue(frmStatistics::AverageEfficiency)), "Average efficiency: 67 %");
+    window.lstSizes()->setCurrentRow(1);  // a win, but no figures of it
+    EXPECT_EQ(window.Shown(frmStatistics::BestThreeBVPerSecond), "none");
+    EXPECT_EQ(window.Shown(frmStatistics::AverageEfficiency), "none");
+    EXPECT_EQ(AccessibleName(window.lblValue(frmStatistics::AverageEfficiency)), "Average efficiency: none");
+}
+
 TEST(StatisticsWindow, ResetAsksFirstAndOnlyYesRequestsIt) {
     frmStatistics window;
     window.SetEntries(TwoEntries(), 0);
@@ -376,20 +442,53 @@ TEST_F(CountedGames, WinsLossesNewFieldsAndTheCloseAreCountedOnTheirSize) {
         w.MainPart1()->Grid1()->imgCell_MouseDown(64, 1, 0, 0, 0);
         w.MainPart1()->setTimerValue(42);
         w.MainPart1()->Grid1()->imgCell_MouseUp(64, 1, 0, 0, 0);  // won in 42 s
-        EXPECT_EQ(Beginner(), (FieldStatistics{2, 1, 1, 1, 1, 42, 1}));
+        // One opening cleared by one press (efficiency 100 %), in no time the record measured (no
+        // 3BV per second).
+        EXPECT_EQ(Beginner(), (FieldStatistics{2, 1, 1, 1, 1, 42, 1, 0, 1000, 1}));
         EXPECT_EQ(store.GetSetting("BestTimes8810", "Top 10", "").left(7), " 42,Ann");
 
         w.MainPart1()->Grid1()->imgCell_MouseDown(64, 2, 0, 0, 0);  // a disabled field: no press
         w.mnuGameNew()->trigger();
         w.MainPart1()->Grid1()->imgCell_MouseDown(30, 2, 0, 0, 0);  // a flag starts the game
         w.mnuGameExpert()->trigger();                               // abandoned on Beginner
-        EXPECT_EQ(Beginner(), (FieldStatistics{3, 1, -1, 1, 1, 42, 1}));
+        EXPECT_EQ(Beginner(), (FieldStatistics{3, 1, -1, 1, 1, 42, 1, 0, 1000, 1}));
         EXPECT_EQ(Statistics::Read(store, kExpert), FieldStatistics{});
         w.MainPart1()->Grid1()->imgCell_MouseDown(30, 1, 0, 0, 0);
         w.close();  // abandoned on Expert
         EXPECT_EQ(Statistics::Read(store, kExpert), (FieldStatistics{1, 0, -1, 0, 1, 0, 0}));
     }
     EXPECT_EQ(Statistics::Read(store, kExpert).Played, 1);  // the close counted once
+}
+
+TEST_F(CountedGames, AWinCountsItsRecordsFiguresAndALossNone) {
+    frmFuseField w;
+    FixBombs(w);
+    w.MainPart1()->Grid1()->imgCell_MouseDown(64, 1, 0, 0, 0);
+    QTest::qWait(40);  // the record measures the time from the press
+    w.MainPart1()->Grid1()->imgCell_MouseUp(64, 1, 0, 0, 0);
+    const std::optional<records::GameRecord> record = records::ReadRecord(w.LastRecord()).record;
+    ASSERT_TRUE(record);
+    const records::GameAnalysis analysis = records::Analyse(*record);
+    ASSERT_TRUE(analysis.ThreeBVPerSecond);
+    const WinFigures expected =
+        GameStatistics::ToWinFigures(analysis.ThreeBVPerSecond, analysis.EfficiencyPercent);
+    const FieldStatistics won = Beginner();
+    EXPECT_EQ(won.BestThreeBVPerSecond, expected.ThreeBVPerSecond.value_or(-1));
+    EXPECT_LE(won.BestThreeBVPerSecond, 25000);  // 3BV 1 in at least 40 ms
+    EXPECT_EQ(won.WonEfficiencyTotal, 1000);
+    EXPECT_EQ(won.WonEfficiencyCount, 1);
+
+    w.mnuGameNew()->trigger();
+    FixBombs(w);
+    Click(w, 1);  // lost
+    w.mnuGameNew()->trigger();
+    w.MainPart1()->Grid1()->imgCell_MouseDown(30, 2, 0, 0, 0);
+    w.mnuGameNew()->trigger();  // abandoned
+    const FieldStatistics after = Beginner();
+    EXPECT_EQ(after.Played, 3);
+    EXPECT_EQ(after.BestThreeBVPerSecond, won.BestThreeBVPerSecond);
+    EXPECT_EQ(after.WonEfficiencyTotal, 1000);
+    EXPECT_EQ(after.WonEfficiencyCount, 1);
 }
 
 TEST_F(CountedGames, AFaceClickDuringTheHintsFlashAbandonsTheGameOnce) {

@@ -19,7 +19,8 @@
 inline std::ostream& operator<<(std::ostream& os, const FieldStatistics& f) {
     return os << "{played " << f.Played << ", won " << f.Won << ", streak " << f.CurrentStreak << ", longest "
               << f.LongestWinningStreak << "/" << f.LongestLosingStreak << ", time " << f.WinningTimeTotal
-              << "/" << f.WinningTimeCount << "}";
+              << "/" << f.WinningTimeCount << ", best 3BV/s " << f.BestThreeBVPerSecond << ", efficiency "
+              << f.WonEfficiencyTotal << "/" << f.WonEfficiencyCount << "}";
 }
 
 namespace {
@@ -230,6 +231,86 @@ TEST(FieldStatistics, CountingOverRepairedFiguresWritesThemOverConsistently) {
     CountGame(f, GameResult::Won, 30);
     EXPECT_EQ(f, (FieldStatistics{6, 6, 1, 5, 0, 30, 1}));
     EXPECT_EQ(FromTexts(ToTexts(f)), f);
+}
+
+// The wins' figures: the best 3BV per second and the average efficiency, from the wins alone.
+TEST(FieldStatistics, WinFiguresCountOnlyWinsAndReadBackOnTheirOwn) {
+    struct Step {
+        const char* what;
+        GameResult result;
+        WinFigures win;
+        std::optional<double> best;        // 3BV per second after the game
+        std::optional<double> efficiency;  // average, percent
+    } steps[] = {
+        {"a loss before any win", GameResult::Lost, {}, std::nullopt, std::nullopt},
+        {"a win", GameResult::Won, {1250, 667}, 1.25, 66.7},
+        {"a faster win", GameResult::Won, {2500, 1000}, 2.5, 83.35},
+        {"a slower win lowers no best", GameResult::Won, {800, 333}, 2.5, 66.6667},
+        {"a loss, though its figures came", GameResult::Lost, {9000, 2000}, 2.5, 66.6667},
+        {"an abandoned game", GameResult::Abandoned, {9000, 2000}, 2.5, 66.6667},
+        {"a win without a record", GameResult::Won, {}, 2.5, 66.6667},
+        {"a win in no time: efficiency only", GameResult::Won, {std::nullopt, 1500}, 2.5, 87.5},
+    };
+    FieldStatistics f;
+    for (const Step& step : steps) {
+        CountGame(f, step.result, 10, step.win);
+        EXPECT_EQ(GameStatistics::BestThreeBVPerSecond(f), step.best) << step.what;
+        const std::optional<double> average = GameStatistics::AverageEfficiencyPercent(f);
+        ASSERT_EQ(average.has_value(), step.efficiency.has_value()) << step.what;
+        if (average) {
+            EXPECT_NEAR(*average, *step.efficiency, 1e-3) << step.what;
+        }
+        // What is stored reads back the same.
+        FieldStatistics read = FromTexts(ToTexts(f));
+        GameStatistics::ReadWinTexts(read, GameStatistics::ToWinTexts(f));
+        EXPECT_EQ(read, f) << step.what;
+    }
+    EXPECT_EQ(GameStatistics::ToWinTexts(f), (GameStatistics::WinTexts{"2500", "3500", "4"}));
+
+    // The analysis's figures in the stored units.
+    EXPECT_EQ(GameStatistics::ToWinFigures(1.2346, 200.0 / 3), (WinFigures{1235, 667}));
+    EXPECT_EQ(GameStatistics::ToWinFigures(0.0001, 0.0), (WinFigures{1, 0}));  // the least there is
+    EXPECT_EQ(GameStatistics::ToWinFigures(std::nullopt, 1e12),
+              (WinFigures{std::nullopt, GameStatistics::kMaxEfficiency}));
+    EXPECT_EQ(GameStatistics::ToWinFigures(std::numeric_limits<double>::infinity(), std::nullopt),
+              (WinFigures{std::numeric_limits<int32_t>::max(), std::nullopt}));
+}
+
+TEST(FieldStatistics, StoredWinFiguresAreReadOneByOneAndAFileWithoutThemNeedsNoRepair) {
+    const GameStatistics::StoredTexts counts = ToTexts(FieldStatistics{12, 5, -2, 3, 4, 400, 5});
+    struct Case {
+        const char* what;
+        GameStatistics::WinTexts texts;
+        int32_t best;
+        int64_t total;
+        int32_t count;
+        bool repair;
+    } cases[] = {
+        {"a file from before them: none, no repair", {"", "", ""}, 0, 0, 0, false},
+        {"good values", {"1250", "3000", "4"}, 1250, 3000, 4, false},
+        {"spaces around", {" 1250", "3000 ", "4"}, 1250, 3000, 4, true},
+        {"a best as a decimal fraction", {"1.25", "3000", "4"}, 0, 3000, 4, true},
+        {"a best beyond 32 bits", {"2147483648", "3000", "4"}, 0, 3000, 4, true},
+        {"a negative best", {"-5", "3000", "4"}, 0, 3000, 4, true},
+        {"a count unreadable: no average", {"1250", "3000", "four"}, 1250, 0, 0, true},
+        {"a total missing: no average", {"1250", "", "4"}, 1250, 0, 0, true},
+        {"more efficiencies than wins: no average", {"1250", "3000", "6"}, 1250, 0, 0, true},
+        {"a total beyond the count's highest", {"1250", "163835001", "5"}, 1250, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        FieldStatistics f = FromTexts(counts);
+        GameStatistics::ReadWinTexts(f, c.texts);
+        EXPECT_EQ(f.BestThreeBVPerSecond, c.best) << c.what;
+        EXPECT_EQ(f.WonEfficiencyTotal, c.total) << c.what;
+        EXPECT_EQ(f.WonEfficiencyCount, c.count) << c.what;
+        EXPECT_EQ(f.WinningTimeTotal, 400) << c.what;  // the other figures are left alone
+        EXPECT_EQ(GameStatistics::NeedsRepair(counts, c.texts), c.repair) << c.what;
+    }
+    // No win, no best; bad counts still need their repair with good win figures.
+    FieldStatistics none = FromTexts(ToTexts(FieldStatistics{3, 0, -3, 0, 3, 0, 0}));
+    GameStatistics::ReadWinTexts(none, {"1250", "0", "0"});
+    EXPECT_EQ(none.BestThreeBVPerSecond, 0);
+    EXPECT_TRUE(GameStatistics::NeedsRepair({"x", "5", "-2", "3", "4", "400", "5"}, {"", "", ""}));
 }
 
 }  // namespace
