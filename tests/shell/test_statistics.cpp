@@ -113,16 +113,16 @@ TEST_F(StatisticsStore, BadValuesAreRepairedOneByOneAfterTheFileIsCopiedAside) {
 TEST_F(StatisticsStore, WinFiguresAreKeptPerSizeReadAloneAndResetWithTheRest) {
     // A file from before the win figures: they read as none, and the next game writes them
     // without taking the file for damaged.
-    store.SaveSettings("Statistics8810", {{"Rows", "8"},
-                                          {"Cols", "8"},
-                                          {"Bombs", "10"},
-                                          {"Played", "3"},
-                                          {"Won", "1"},
-                                          {"CurrentStreak", "1"},
-                                          {"LongestWinningStreak", "1"},
-                                          {"LongestLosingStreak", "2"},
-                                          {"WinningTimeTotal", "45"},
-                                          {"WinningTimeCount", "1"}});
+    EXPECT_TRUE(store.SaveSettings("Statistics8810", {{"Rows", "8"},
+                                                      {"Cols", "8"},
+                                                      {"Bombs", "10"},
+                                                      {"Played", "3"},
+                                                      {"Won", "1"},
+                                                      {"CurrentStreak", "1"},
+                                                      {"LongestWinningStreak", "1"},
+                                                      {"LongestLosingStreak", "2"},
+                                                      {"WinningTimeTotal", "45"},
+                                                      {"WinningTimeCount", "1"}}));
     EXPECT_EQ(Statistics::Read(store, kBeginner), (FieldStatistics{3, 1, 1, 1, 2, 45, 1}));
     const FieldSize logic{8, 8, 10, true};
     ASSERT_TRUE(Statistics::RecordGame(store, {kBeginner, GameResult::Won, 30, {1250, 667}}));
@@ -136,7 +136,7 @@ TEST_F(StatisticsStore, WinFiguresAreKeptPerSizeReadAloneAndResetWithTheRest) {
     EXPECT_EQ(Statistics::Read(store, kBeginner), (FieldStatistics{5, 2, -1, 2, 2, 75, 2, 1250, 667, 1}));
 
     // A bad value is repaired alone, after the file is copied aside.
-    store.SaveSetting("Statistics8810", "WonEfficiencyCount", "3");  // more than the wins
+    EXPECT_TRUE(store.SaveSetting("Statistics8810", "WonEfficiencyCount", "3"));  // more than the wins
     const QByteArray before = FileBytes(store.Location());
     EXPECT_EQ(Statistics::Read(store, kBeginner), (FieldStatistics{5, 2, -1, 2, 2, 75, 2, 1250, 0, 0}));
     ASSERT_TRUE(Statistics::RecordGame(store, {kBeginner, GameResult::Won, 15, {2000, 1000}}));
