@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include <QLocale>
+#include <QSet>
 
 #include <algorithm>
 #include <climits>
@@ -65,6 +66,7 @@ frmStatistics::frmStatistics(QWidget* parent) : QDialog(parent) {
     m_lstSizes = new QListWidget(this);
     m_lstSizes->setObjectName(QStringLiteral("lstSizes"));
     m_lstSizes->setAccessibleName(tr("Field sizes"));
+    m_lstSizes->setUniformItemSizes(true);
     sizesLabel->setBuddy(m_lstSizes);
     auto* sizes = new QVBoxLayout;
     sizes->addWidget(sizesLabel);
@@ -112,10 +114,14 @@ void frmStatistics::SetEntries(const std::vector<Entry>& entries, int current) {
     m_lstSizes->clear();
     // Wide enough for every caption, in whatever language the captions came.
     int widest = m_lstSizes->minimumWidth() - kListMargin;
+    QStringList captions;
+    captions.reserve(static_cast<qsizetype>(m_entries.size()));
     for (const Entry& entry : m_entries) {
-        m_lstSizes->addItem(entry.Caption);
+        captions << entry.Caption;
         widest = std::max(widest, m_lstSizes->fontMetrics().horizontalAdvance(entry.Caption));
     }
+    // One insertion for the whole list, every row as tall as the first: no per-row layout.
+    m_lstSizes->addItems(captions);
     m_lstSizes->setMinimumWidth(widest + kListMargin);
     FitValueColumn();
     m_lstSizes->setCurrentRow(current);
@@ -186,13 +192,56 @@ std::array<QString, frmStatistics::kRowCount> frmStatistics::Texts(const Entry& 
     return texts;
 }
 
+// A key that is equal for two entries whose figure in `row` reads the same, so that each text is
+// laid out once however many sizes share it.
+QString frmStatistics::RowKey(const Entry& entry, Row row) {
+    const FieldStatistics& f = entry.Figures;
+    switch (row) {
+        case Played:
+            return QString::number(f.Played);
+        case Won:
+            return QString::number(f.Won);
+        case WinRate:
+            return f.Played > 0 ? QString::number(GameStatistics::WinRatePercent(f)) : QString();
+        case CurrentStreak:
+            return QString::number(f.CurrentStreak);
+        case LongestWinningStreak:
+            return QString::number(f.LongestWinningStreak);
+        case LongestLosingStreak:
+            return QString::number(f.LongestLosingStreak);
+        case AverageTime: {
+            const std::optional<int32_t> average = GameStatistics::AverageWinningSeconds(f);
+            return average ? QString::number(*average) : QString();
+        }
+        case BestTime:
+            return entry.BestTime + QLatin1Char('\n') + entry.BestName;
+        case BestThreeBVPerSecond: {
+            const std::optional<double> speed = GameStatistics::BestThreeBVPerSecond(f);
+            return speed ? QString::number(*speed, 'f', 2) : QString();
+        }
+        case AverageEfficiency: {
+            const std::optional<double> efficiency = GameStatistics::AverageEfficiencyPercent(f);
+            return efficiency ? QString::number(*efficiency, 'f', 0) : QString();
+        }
+    }
+    return {};
+}
+
 // The figures' column is as wide as the widest figure of any listed size, so the window keeps its
-// width (and its buttons their place) as the selection moves. It never narrows while shown.
+// width (and its buttons their place) as the selection moves. It never narrows while shown. Sizes
+// share most of their figures, so each distinct figure is laid out once: a store of many sizes
+// opens at once.
 void frmStatistics::FitValueColumn() {
     int width = fontMetrics().horizontalAdvance(tr("none", "no time"));
-    for (const Entry& entry : m_entries)
-        for (const QString& text : Texts(entry, true))
-            width = std::max(width, fontMetrics().horizontalAdvance(text));
+    for (int row = 0; row < kRowCount; ++row) {
+        QSet<QString> measured;
+        for (const Entry& entry : m_entries) {
+            const QString key = RowKey(entry, static_cast<Row>(row));
+            if (measured.contains(key)) continue;
+            measured.insert(key);
+            width = std::max(width, fontMetrics().horizontalAdvance(Texts(entry, true)[row]));
+        }
+    }
     // A character to spare: a label lays its text out a pixel wider than its advance at times.
     width = std::max(width + fontMetrics().averageCharWidth(), m_values[0]->minimumWidth());
     for (QLabel* value : m_values) value->setMinimumWidth(width);

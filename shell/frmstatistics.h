@@ -79,6 +79,7 @@ private:
     // The texts of an entry's figures, its best time's name cut short or whole.
     std::array<QString, kRowCount> Texts(const Entry& entry, bool elideName) const;
     QString ShownName(const QString& name) const;
+    static QString RowKey(const Entry& entry, Row row);
     void FitValueColumn();
     void ShowEntry(int index);
     void cmdReset_Click();
