@@ -21,7 +21,7 @@ namespace {
 
 void BM_GetSetting(benchmark::State& state) {
     CRegSettings store;
-    store.SaveSetting("LastGrid", "Rows", "16");
+    if (!store.SaveSetting("LastGrid", "Rows", "16")) state.SkipWithError("the store took no value");
     for (auto _ : state) benchmark::DoNotOptimize(store.GetSetting("LastGrid", "Rows", "8"));
 }
 BENCHMARK(BM_GetSetting);
@@ -29,7 +29,8 @@ BENCHMARK(BM_GetSetting);
 void BM_SaveSetting(benchmark::State& state) {
     CRegSettings store;
     int i = 0;
-    for (auto _ : state) store.SaveSetting("LastGrid", "Rows", QString::number(i++ % 100));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store.SaveSetting("LastGrid", "Rows", QString::number(i++ % 100)));
 }
 BENCHMARK(BM_SaveSetting);
 
@@ -40,8 +41,8 @@ void BM_RecordBestTime(benchmark::State& state) {
         return QString("Ann");
     };
     for (auto _ : state) {
-        store.SaveSetting("BestTimes8810", "Top 10", BestTimes::kDefaultTable);
-        BestTimes::RecordBestTime(store, 8, 8, 10, 45, ask);
+        benchmark::DoNotOptimize(store.SaveSetting("BestTimes8810", "Top 10", BestTimes::kDefaultTable));
+        benchmark::DoNotOptimize(BestTimes::RecordBestTime(store, 8, 8, 10, 45, ask));
     }
 }
 BENCHMARK(BM_RecordBestTime);
@@ -78,7 +79,8 @@ void BM_RecordBestTimeBigTable(benchmark::State& state) {
     };
     for (auto _ : state) {
         state.PauseTiming();
-        store.SaveSetting("BestTimes8810", "Top 10", table);
+        if (!store.SaveSetting("BestTimes8810", "Top 10", table))
+            state.SkipWithError("the store took no table");
         state.ResumeTiming();
         benchmark::DoNotOptimize(BestTimes::RecordBestTime(store, 8, 8, 10, 45, ask));
     }
@@ -89,7 +91,8 @@ BENCHMARK(BM_RecordBestTimeBigTable)->Unit(benchmark::kMillisecond);
 // The Best Times command on the same table: read, sort ignoring case, make the lines.
 void BM_DisplayLinesBigTable(benchmark::State& state) {
     CRegSettings store;
-    store.SaveSetting("BestTimes8810", "Top 10", BigTable());
+    if (!store.SaveSetting("BestTimes8810", "Top 10", BigTable()))
+        state.SkipWithError("the store took no table");
     for (auto _ : state) benchmark::DoNotOptimize(BestTimes::DisplayLines(store, 8, 8, 10));
 }
 BENCHMARK(BM_DisplayLinesBigTable)->Unit(benchmark::kMillisecond);
@@ -119,7 +122,8 @@ BENCHMARK(BM_RecordGame);
 void BM_StoredSizes(benchmark::State& state) {
     CRegSettings store;
     for (int i = 0; i < state.range(0); ++i)
-        Statistics::RecordGame(store, {{8 + i % 17, 8 + i / 17, 10}, GameResult::Lost, 0});
+        if (!Statistics::RecordGame(store, {{8 + i % 17, 8 + i / 17, 10}, GameResult::Lost, 0}))
+            state.SkipWithError("the store took no game");
     for (auto _ : state) benchmark::DoNotOptimize(Statistics::StoredSizes(store));
     state.counters["sizes"] = static_cast<double>(state.range(0));
 }

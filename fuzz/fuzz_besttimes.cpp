@@ -33,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     CRegSettings store;
     const QString section = BestTimes::Section(8, 8, 10);
-    store.SaveSetting(section, BestTimes::kKey,
-                      QString::fromUtf8(table.data(), static_cast<int>(table.size())));
+    Require(store.SaveSetting(section, BestTimes::kKey,
+                              QString::fromUtf8(table.data(), static_cast<int>(table.size()))));
     const QStringList before = BestTimes::ReadTable(store, section);
     Require(BestTimes::DisplayLines(store, 8, 8, 10).size() == before.size());
 

@@ -55,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             for (const char* key : {"Rows", "Cols", "Bombs", "Type"}) {
                 const std::string text = in.ConsumeRandomLengthString(24);
                 if (!text.empty())
-                    store.SaveSetting("LastGrid", key, QString::fromUtf8(text.data(), int(text.size())));
+                    Require(
+                        store.SaveSetting("LastGrid", key, QString::fromUtf8(text.data(), int(text.size()))));
             }
         } else {
             const std::string bytes = in.ConsumeRemainingBytesAsString();

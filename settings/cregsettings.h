@@ -58,12 +58,12 @@ public:
     QStringList GetSettings(const QString& Section, const QStringList& Keys, const QString& Default) const;
     // Writes Setting under Section/Key, creating what is missing. True only when the value has
     // reached the store; false when the store cannot be written (the value keeps its old text).
-    bool SaveSetting(const QString& Section, const QString& Key, const QString& Setting);
+    [[nodiscard]] bool SaveSetting(const QString& Section, const QString& Key, const QString& Setting);
     // Writes several values of one section in one update of the store: after a crash at any
     // moment the store holds either all of them or none. True only when all have reached the
     // store; false when it cannot be written (every value keeps its old text).
     using Values = QList<std::pair<QString, QString>>;  // key, setting
-    bool SaveSettings(const QString& Section, const Values& KeysAndSettings);
+    [[nodiscard]] bool SaveSettings(const QString& Section, const Values& KeysAndSettings);
 
     // The names of the sections that hold values, as the callers named them.
     QStringList Sections() const;
@@ -103,14 +103,14 @@ public:
     // died is taken over at once, a living holder's never. A store object that holds the lock
     // already has it again at once (the lock is released when its outermost holder ends).
     static constexpr int kLockWaitMs = 100;
-    Lock LockStore(int waitMs = kLockWaitMs) const;
+    [[nodiscard]] Lock LockStore(int waitMs = kLockWaitMs) const;
     // Whether this store object holds the lock now.
     bool HoldsLock() const { return m_lockDepth > 0; }
 
     // Copies the settings file aside as a damaged copy, byte for byte (unless a kept copy holds
     // the same bytes), before a write that repairs values the file held. True when the file is
     // safe: copied, already copied, or not there. False when no copy could be made.
-    bool CopyAside() const;
+    [[nodiscard]] bool CopyAside() const;
     static constexpr int kKeptCopies = 5;
 
     // The stored name of the unnamed value of a section.
@@ -133,7 +133,7 @@ private:
     void Unlock() const;
     // Before a write replaces a settings file whose bytes the write would not give back the same,
     // copies it aside untouched. False when the copy could not be made: the write must not go on.
-    static bool SetAsideIfDamaged(const QSettings& store);
+    [[nodiscard]] static bool SetAsideIfDamaged(const QSettings& store);
     // The key of a section inside the store of Company and AppName (which Open reaches): the
     // section's encoded name, or the store's own top level for the empty section.
     static QString KeyPath(const QString& Section);
@@ -141,7 +141,7 @@ private:
     static QString ValuePath(const QString& Section, const QString& Key);
     // Writes the values (store paths and settings) and syncs once; true when they have reached
     // the store.
-    static bool WriteValues(QSettings& store, const Values& PathsAndSettings);
+    [[nodiscard]] static bool WriteValues(QSettings& store, const Values& PathsAndSettings);
 
     QString m_company;
     QString m_appName;

@@ -194,7 +194,8 @@ Current CurrentTable(const CRegSettings& store, const QString& section, const Pe
 // Writes a section's table under the store's lock, which the caller holds; its pending times are
 // in it, so they leave pending once it is written. A table that was repaired is written only once
 // the file is copied aside.
-bool WriteTable(CRegSettings& store, const QString& section, const Current& current, PendingTimes& pending) {
+[[nodiscard]] bool WriteTable(CRegSettings& store, const QString& section, const Current& current,
+                              PendingTimes& pending) {
     if (!store.HoldsLock()) return false;
     if (current.repaired && !store.CopyAside()) return false;
     if (!store.SaveSetting(section, QString::fromLatin1(kKey), JoinTable(current.table))) return false;

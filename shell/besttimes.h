@@ -133,16 +133,17 @@ QStringList WithPending(QStringList table, const PendingTimes& pending, const QS
 // written, or whose lock another window holds, keeps its new entry (or its new name) in pending.
 // Returns whether the time entered the table and reached the store with its name.
 // Logic: the field was a logic field, whose table is its own.
-bool RecordBestTime(CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bombs, int32_t TimerValue,
-                    const NameAsker& askName, PendingTimes& pending, bool Logic = false);
+[[nodiscard]] bool RecordBestTime(CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bombs,
+                                  int32_t TimerValue, const NameAsker& askName, PendingTimes& pending,
+                                  bool Logic = false);
 // The same for a caller that keeps no pending times: a time that cannot be written is dropped.
-bool RecordBestTime(CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bombs, int32_t TimerValue,
-                    const NameAsker& askName);
+[[nodiscard]] bool RecordBestTime(CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bombs,
+                                  int32_t TimerValue, const NameAsker& askName);
 
 // Writes the pending times of every section under the store's lock, each placed in the table as
 // the store holds it now; those written leave pending. Returns whether none is left (false at once
 // when the lock is not had within waitMs).
-bool WritePending(CRegSettings& store, PendingTimes& pending, int waitMs = -1);
+[[nodiscard]] bool WritePending(CRegSettings& store, PendingTimes& pending, int waitMs = -1);
 
 // The lines the best-times window shows for a field size: the table sorted ignoring case, each
 // entry as rank "." tab time tab name. An entry without "," shows as its whole text in the time

@@ -568,7 +568,8 @@ void frmFuseField::MainPart1_GridEvent(int32_t, int32_t GridEvents) {
     // no count.
     if (const std::optional<FieldNews> news = NewsOf(GridEvents))
         CountGame(m_tally.News(*news, CurrentSize(), m_MainPart1->TimerValue()));
-    if (GridEvents == playfield::code::kSolved) RecordBestTime();
+    // A time that could not be written stays pending and is written at the next chance.
+    if (GridEvents == playfield::code::kSolved) (void)RecordBestTime();
 }
 
 void frmFuseField::MainPart1_MouseDown() {

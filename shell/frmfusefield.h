@@ -75,7 +75,7 @@ public:
     // when it enters and writes the table back. Returns whether the time entered and reached the
     // store; one that entered but could not be written is kept for the rest of the run, shown by
     // Best Times and written at the next win, level change or end.
-    bool RecordBestTime();
+    [[nodiscard]] bool RecordBestTime();
     // Shows the table of the current field size in a fresh best-times window.
     void ShowBestTimes();
     // Shows the statistics of the current field size, and of every other size that has some, in a
@@ -93,7 +93,7 @@ public:
     // Plays a record back on the panel at Speed times its speed: the field takes no input,
     // nothing is counted, and Esc, F2 or any new field ends it (a game in progress is abandoned
     // first). Returns false, changing nothing, while the window is closing.
-    bool StartReplay(const records::GameRecord& record, int Speed);
+    [[nodiscard]] bool StartReplay(const records::GameRecord& record, int Speed);
     // Ends a replay and builds a new field of the size in play before it.
     void EndReplay();
     bool Replaying() const { return m_replay != nullptr; }
@@ -137,7 +137,7 @@ private:
     enum class Ask { Player, Nobody };
     void Unload(Ask ask);
     // Writes every game, best time and field the store has not taken yet; true when none is left.
-    bool SavePending(int lockWaitMs);
+    [[nodiscard]] bool SavePending(int lockWaitMs);
     bool AnythingUnsaved() const;
     // What could not be saved, one line per kind, and why.
     QStringList UnsavedItems() const;

@@ -47,15 +47,15 @@ FieldStatistics Read(const CRegSettings& store, const FieldSize& size, const Unw
 // lock (another window holding it past a moment) nothing is written: the games stay unwritten. The games
 // whose size could not be written stay in `unwritten`, the others leave it. Returns whether every game
 // reached the store.
-bool RecordGame(CRegSettings& store, const FinishedGame& game, UnwrittenGames& unwritten);
-bool RecordGame(CRegSettings& store, const FinishedGame& game);
+[[nodiscard]] bool RecordGame(CRegSettings& store, const FinishedGame& game, UnwrittenGames& unwritten);
+[[nodiscard]] bool RecordGame(CRegSettings& store, const FinishedGame& game);
 // The same for the unwritten games alone (a retry, the window's close): false at once, every game
 // kept, when the store's lock is not had within waitMs (CRegSettings::kLockWaitMs when negative).
-bool WriteUnwritten(CRegSettings& store, UnwrittenGames& unwritten, int waitMs = -1);
+[[nodiscard]] bool WriteUnwritten(CRegSettings& store, UnwrittenGames& unwritten, int waitMs = -1);
 
 // Sets every figure of a size back to zero, and only once that reached the store drops its
 // unwritten games (its best times stay). Returns whether the reset happened.
-bool Reset(CRegSettings& store, const FieldSize& size, UnwrittenGames& unwritten);
+[[nodiscard]] bool Reset(CRegSettings& store, const FieldSize& size, UnwrittenGames& unwritten);
 
 // The sizes with at least one game counted, stored or unwritten, in the order rows, columns,
 // bombs.

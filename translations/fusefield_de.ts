@@ -770,5 +770,36 @@
         <comment>no win rate</comment>
         <translation>keine</translation>
     </message>
+    <message>
+        <source>Best 3BV per second:</source>
+        <translation>Beste 3BV pro Sekunde:</translation>
+    </message>
+    <message>
+        <source>Best 3BV per second</source>
+        <translation>Beste 3BV pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Average efficiency:</source>
+        <translation>Mittlere Effizienz:</translation>
+    </message>
+    <message>
+        <source>Average efficiency</source>
+        <translation>Mittlere Effizienz</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no 3BV per second</comment>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>efficiency in percent</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no efficiency</comment>
+        <translation>keine</translation>
+    </message>
 </context>
 </TS>

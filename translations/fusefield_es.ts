@@ -770,5 +770,36 @@
         <comment>no win rate</comment>
         <translation>ninguno</translation>
     </message>
+    <message>
+        <source>Best 3BV per second:</source>
+        <translation>Mejor 3BV por segundo:</translation>
+    </message>
+    <message>
+        <source>Best 3BV per second</source>
+        <translation>Mejor 3BV por segundo</translation>
+    </message>
+    <message>
+        <source>Average efficiency:</source>
+        <translation>Eficiencia media:</translation>
+    </message>
+    <message>
+        <source>Average efficiency</source>
+        <translation>Eficiencia media</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no 3BV per second</comment>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>efficiency in percent</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no efficiency</comment>
+        <translation>ninguna</translation>
+    </message>
 </context>
 </TS>

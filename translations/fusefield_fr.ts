@@ -770,5 +770,36 @@
         <comment>no win rate</comment>
         <translation>aucun</translation>
     </message>
+    <message>
+        <source>Best 3BV per second:</source>
+        <translation>Meilleur 3BV par seconde&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Best 3BV per second</source>
+        <translation>Meilleur 3BV par seconde</translation>
+    </message>
+    <message>
+        <source>Average efficiency:</source>
+        <translation>Efficacité moyenne&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Average efficiency</source>
+        <translation>Efficacité moyenne</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no 3BV per second</comment>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>efficiency in percent</comment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no efficiency</comment>
+        <translation>aucune</translation>
+    </message>
 </context>
 </TS>

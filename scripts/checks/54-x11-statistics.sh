@@ -51,7 +51,10 @@ value() { sed -n "/^\[Statistics881\]/,/^\[/s/^$1=//p" "$settings"; }
 [ "$(value Played)" = "$won" ] || fail "Statistics881/Played is '$(value Played)', expected $won"
 [ "$(value CurrentStreak)" = 1 ] || fail "Statistics881/CurrentStreak is '$(value CurrentStreak)'"
 [ "$(value WinningTimeCount)" = 1 ] || fail "Statistics881/WinningTimeCount is '$(value WinningTimeCount)'"
+# The win's record gave its efficiency (a 3BV per second too, unless the click took no time).
+[ "$(value WonEfficiencyCount)" = 1 ] || fail "Statistics881/WonEfficiencyCount is '$(value WonEfficiencyCount)'"
+[ -n "$(value BestThreeBVPerSecond)" ] || fail "Statistics881/BestThreeBVPerSecond is missing"
 grep -q '^Top%2010=.*,Xena' "$settings" || grep -q '^Top 10=.*,Xena' "$settings" ||
     fail "the best time was not stored with the name: $(tr '\n' ' ' <"$settings")"
 
-echo "x11-statistics: won on attempt $won, the Statistics window opened from the menu and closed with Esc ($((SECONDS - started)) s)"
+echo "x11-statistics: won on attempt $won (efficiency $(value WonEfficiencyTotal)/10 %, 3BV/s $(value BestThreeBVPerSecond)/1000), the Statistics window opened from the menu and closed with Esc ($((SECONDS - started)) s)"

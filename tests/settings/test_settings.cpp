@@ -204,7 +204,8 @@ TEST_F(Settings, FileThatIsNotWrittenBackTheSameIsCopiedAsideBeforeTheFirstWrite
          {"a\"b", "\"", "x;y\"", "line\nbreak\"", "\\\"", ";\"", "\r\"", " 45,Zoë~", "[x]"})
         ASSERT_TRUE(store.SaveSetting("Names", text, text));
     ASSERT_TRUE(store.SaveSetting("LastGrid", "Rows", "16"));
-    CRegSettings().SaveSetting("LastGrid", "Rows", "17");  // another store object, as another window
+    ASSERT_TRUE(
+        CRegSettings().SaveSetting("LastGrid", "Rows", "17"));  // another store object, as another window
     ASSERT_TRUE(store.SaveSetting("LastGrid", "Rows", "18"));
     EXPECT_FALSE(QFileInfo::exists(StoredFile() + ".damaged"));
 }

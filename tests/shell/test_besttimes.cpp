@@ -175,7 +175,7 @@ TEST_F(Tables, EqualTimeGoesBehindAndFasterTimeGoesFirst) {
 }
 
 TEST_F(Tables, SuggestsTheNameOfTheEntryDisplaced) {
-    store.SaveSetting("BestTimes8810", "Top 10", " 30,Ann~ 60,Bob~ 90,Cy");
+    EXPECT_TRUE(store.SaveSetting("BestTimes8810", "Top 10", " 30,Ann~ 60,Bob~ 90,Cy"));
     Asker asker{{"Dee"}, {}, {}, {}};
     EXPECT_TRUE(Record(60, asker));
     EXPECT_EQ(asker.suggested, std::vector<QString>{"Cy"});
@@ -216,7 +216,7 @@ TEST_F(Tables, NamesCannotBreakTheFormat) {
         QString typed, stored;
     } cases[] = {{"A~B,C", " 45,A B C"}, {"", " 45,"}, {"~", " 45, "}, {"Zoë 名前", " 45,Zoë 名前"}};
     for (const Case& c : cases) {
-        store.SaveSetting("BestTimes8810", "Top 10", "");
+        EXPECT_TRUE(store.SaveSetting("BestTimes8810", "Top 10", ""));
         Asker asker{{c.typed}, {}, {}, {}};
         Record(45, asker);
         EXPECT_TRUE(Stored().startsWith(c.stored + "~990,Anonymous~")) << Stored().toStdString();
@@ -226,7 +226,7 @@ TEST_F(Tables, NamesCannotBreakTheFormat) {
 
 TEST_F(Tables, UnreadableEntriesAreReplacedOnRecordAndShownOnDisplay) {
     const QString broken = "abc~ 30,Ann~x,Bob~40000,Carl~ 12.5,Dan~~-7,Neg";
-    store.SaveSetting("BestTimes8810", "Top 10", broken);
+    EXPECT_TRUE(store.SaveSetting("BestTimes8810", "Top 10", broken));
     const QStringList lines = BestTimes::DisplayLines(store, 8, 8, 10);
     EXPECT_EQ(lines, QStringList({"1.\t\t", "2.\t 12.5\tDan", "3.\t 30\tAnn", "4.\t-7\tNeg",
                                   "5.\t40000\tCarl", "6.\tabc\t", "7.\tx\tBob"}));
@@ -238,7 +238,7 @@ TEST_F(Tables, UnreadableEntriesAreReplacedOnRecordAndShownOnDisplay) {
 }
 
 TEST_F(Tables, TimeRecordedByAnotherWindowWhileAskingIsKept) {
-    store.SaveSetting("BestTimes8810", "Top 10", " 10,Old~ 50,Mid~ 90,Slow");
+    EXPECT_TRUE(store.SaveSetting("BestTimes8810", "Top 10", " 10,Old~ 50,Mid~ 90,Slow"));
     CRegSettings otherStore;
     bool otherEntered = false;
     Asker other{{"Second"}, {}, {}, {}};
@@ -253,14 +253,14 @@ TEST_F(Tables, TimeRecordedByAnotherWindowWhileAskingIsKept) {
 }
 
 TEST_F(Tables, TheTimeIsStoredWithTheSuggestedNameBeforeTheBoxOpens) {
-    store.SaveSetting("BestTimes8810", "Top 10", " 10,Old~ 50,Mid~ 90,Slow");
+    EXPECT_TRUE(store.SaveSetting("BestTimes8810", "Top 10", " 10,Old~ 50,Mid~ 90,Slow"));
     struct Case {
         const char* answer;
         const char* stored;  // once the box has closed
     } cases[] = {
         {"Al", " 10,Old~ 30,Al~ 50,Mid"}, {"Mid", " 10,Old~ 30,Mid~ 50,Mid"}, {"", " 10,Old~ 30,~ 50,Mid"}};
     for (const Case& c : cases) {
-        store.SaveSetting("BestTimes8810", "Top 10", " 10,Old~ 50,Mid~ 90,Slow");
+        EXPECT_TRUE(store.SaveSetting("BestTimes8810", "Top 10", " 10,Old~ 50,Mid~ 90,Slow"));
         QString whileAsked;
         const BestTimes::NameAsker ask = [&](const QString&, const QString&, const QString&) {
             whileAsked = CRegSettings().GetSetting("BestTimes8810", "Top 10", "<none>");
@@ -273,11 +273,11 @@ TEST_F(Tables, TheTimeIsStoredWithTheSuggestedNameBeforeTheBoxOpens) {
 }
 
 TEST_F(Tables, TimeNoLongerGoodEnoughAfterAnotherWindowIsDropped) {
-    store.SaveSetting("BestTimes8810", "Top 10", " 10,Old~ 90,Slow");
+    EXPECT_TRUE(store.SaveSetting("BestTimes8810", "Top 10", " 10,Old~ 90,Slow"));
     CRegSettings otherStore;
     BestTimes::NameAsker first = [&](const QString&, const QString&, const QString&) {
         Asker other{{"Fast"}, {}, {}, {}};
-        BestTimes::RecordBestTime(otherStore, 8, 8, 10, 20, other.Fn());
+        EXPECT_TRUE(BestTimes::RecordBestTime(otherStore, 8, 8, 10, 20, other.Fn()));
         return QString("Late");
     };
     EXPECT_FALSE(BestTimes::RecordBestTime(store, 8, 8, 10, 50, first));
@@ -345,7 +345,7 @@ TEST(TableTexts, EntriesReadTimeAndNameFields) {
 }
 
 TEST_F(Tables, TimeThatCannotBeWrittenIsKeptShownAndMergedLater) {
-    store.SaveSetting("BestTimes8810", "Top 10", " 10,Old~ 50,Mid~ 90,Slow");
+    EXPECT_TRUE(store.SaveSetting("BestTimes8810", "Top 10", " 10,Old~ 50,Mid~ 90,Slow"));
     // A store folder whose parent is a regular file cannot be made, even by root.
     QFile blocker(temp.path() + "/blocker");
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));

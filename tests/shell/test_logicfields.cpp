@@ -74,9 +74,9 @@ TEST_F(LogicFields, TheItemIsOffByDefaultAndRemembered) {
 // logic one; a too dense custom field is played as an ordinary one and the window says so,
 // until the next new field.
 TEST_F(LogicFields, TheFirstPressLaysOutTheFieldOrSaysWhyNot) {
-    store.SaveSetting("Options", "LogicFields", "1");
-    store.SaveSettings("LastGrid",
-                       {{"Rows", "16"}, {"Cols", "16"}, {"Bombs", "40"}, {"Type", "Intermediate"}});
+    EXPECT_TRUE(store.SaveSetting("Options", "LogicFields", "1"));
+    EXPECT_TRUE(store.SaveSettings(
+        "LastGrid", {{"Rows", "16"}, {"Cols", "16"}, {"Bombs", "40"}, {"Type", "Intermediate"}}));
     frmFuseField w;
     w.show();
     Grid& grid = *w.MainPart1()->Grid1();

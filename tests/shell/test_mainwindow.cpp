@@ -72,7 +72,9 @@ protected:
     void TearDown() override { surface::SetInputBoxProvider({}); }
 
     QString Stored(const char* key) { return store.GetSetting("LastGrid", key, "<none>"); }
-    void Store(const char* key, const QString& value) { store.SaveSetting("LastGrid", key, value); }
+    void Store(const char* key, const QString& value) {
+        EXPECT_TRUE(store.SaveSetting("LastGrid", key, value));
+    }
 
     // The window is exactly the panel under the menu bar, and cannot be resized.
     static void ExpectFitted(frmFuseField& w) {
@@ -456,7 +458,7 @@ TEST_F(MainWindow, WinRecordsTheTimeAndLossDoesNot) {
 }
 
 TEST_F(MainWindow, BestTimesWindowShowsTheTableOfTheCurrentSize) {
-    store.SaveSetting("BestTimes163099", "Top 10", "120,Zed~ 45,ann~ 45,Bob");
+    EXPECT_TRUE(store.SaveSetting("BestTimes163099", "Top 10", "120,Zed~ 45,ann~ 45,Bob"));
     frmFuseField w;
     for (QAction* level : {w.mnuGameBeginner(), w.mnuGameExpert()}) {
         level->trigger();

@@ -89,13 +89,13 @@ TEST_F(StatisticsStore, AGameEndWritesEveryValueOfItsSizesSection) {
 }
 
 TEST_F(StatisticsStore, BadValuesAreRepairedOneByOneAfterTheFileIsCopiedAside) {
-    store.SaveSettings("Statistics8810", {{"Played", "99999999999999999999"},
-                                          {"Won", "3"},
-                                          {"CurrentStreak", "-2"},
-                                          {"LongestWinningStreak", "2"},
-                                          {"LongestLosingStreak", "4"},
-                                          {"WinningTimeTotal", "120"},
-                                          {"WinningTimeCount", "3"}});
+    EXPECT_TRUE(store.SaveSettings("Statistics8810", {{"Played", "99999999999999999999"},
+                                                      {"Won", "3"},
+                                                      {"CurrentStreak", "-2"},
+                                                      {"LongestWinningStreak", "2"},
+                                                      {"LongestLosingStreak", "4"},
+                                                      {"WinningTimeTotal", "120"},
+                                                      {"WinningTimeCount", "3"}}));
     const QByteArray before = FileBytes(store.Location());
     // Played is the least the other figures allow: 3 wins and a losing streak of 4.
     EXPECT_EQ(Statistics::Read(store, kBeginner), (FieldStatistics{7, 3, -2, 2, 4, 120, 3}));
@@ -113,16 +113,16 @@ TEST_F(StatisticsStore, BadValuesAreRepairedOneByOneAfterTheFileIsCopiedAside) {
 TEST_F(StatisticsStore, WinFiguresAreKeptPerSizeReadAloneAndResetWithTheRest) {
     // A file from before the win figures: they read as none, and the next game writes them
     // without taking the file for damaged.
-    store.SaveSettings("Statistics8810", {{"Rows", "8"},
-                                          {"Cols", "8"},
-                                          {"Bombs", "10"},
-                                          {"Played", "3"},
-                                          {"Won", "1"},
-                                          {"CurrentStreak", "1"},
-                                          {"LongestWinningStreak", "1"},
-                                          {"LongestLosingStreak", "2"},
-                                          {"WinningTimeTotal", "45"},
-                                          {"WinningTimeCount", "1"}});
+    EXPECT_TRUE(store.SaveSettings("Statistics8810", {{"Rows", "8"},
+                                                      {"Cols", "8"},
+                                                      {"Bombs", "10"},
+                                                      {"Played", "3"},
+                                                      {"Won", "1"},
+                                                      {"CurrentStreak", "1"},
+                                                      {"LongestWinningStreak", "1"},
+                                                      {"LongestLosingStreak", "2"},
+                                                      {"WinningTimeTotal", "45"},
+                                                      {"WinningTimeCount", "1"}}));
     EXPECT_EQ(Statistics::Read(store, kBeginner), (FieldStatistics{3, 1, 1, 1, 2, 45, 1}));
     const FieldSize logic{8, 8, 10, true};
     ASSERT_TRUE(Statistics::RecordGame(store, {kBeginner, GameResult::Won, 30, {1250, 667}}));
@@ -136,7 +136,7 @@ TEST_F(StatisticsStore, WinFiguresAreKeptPerSizeReadAloneAndResetWithTheRest) {
     EXPECT_EQ(Statistics::Read(store, kBeginner), (FieldStatistics{5, 2, -1, 2, 2, 75, 2, 1250, 667, 1}));
 
     // A bad value is repaired alone, after the file is copied aside.
-    store.SaveSetting("Statistics8810", "WonEfficiencyCount", "3");  // more than the wins
+    EXPECT_TRUE(store.SaveSetting("Statistics8810", "WonEfficiencyCount", "3"));  // more than the wins
     const QByteArray before = FileBytes(store.Location());
     EXPECT_EQ(Statistics::Read(store, kBeginner), (FieldStatistics{5, 2, -1, 2, 2, 75, 2, 1250, 0, 0}));
     ASSERT_TRUE(Statistics::RecordGame(store, {kBeginner, GameResult::Won, 15, {2000, 1000}}));
@@ -154,13 +154,15 @@ TEST_F(StatisticsStore, WinFiguresAreKeptPerSizeReadAloneAndResetWithTheRest) {
 }
 
 TEST_F(StatisticsStore, SizesWithGamesAreListedInOrderAndResetClearsOnlyStatistics) {
-    store.SaveSetting("BestTimes8810", "Top 10", " 30,Ann~990,Anonymous");
-    Statistics::RecordGame(store, {kExpert, GameResult::Lost, 0});
-    Statistics::RecordGame(store, kWin45);
-    Statistics::RecordGame(store, {{20, 25, 60}, GameResult::Abandoned, 0});
+    EXPECT_TRUE(store.SaveSetting("BestTimes8810", "Top 10", " 30,Ann~990,Anonymous"));
+    EXPECT_TRUE(Statistics::RecordGame(store, {kExpert, GameResult::Lost, 0}));
+    EXPECT_TRUE(Statistics::RecordGame(store, kWin45));
+    EXPECT_TRUE(Statistics::RecordGame(store, {{20, 25, 60}, GameResult::Abandoned, 0}));
     // Sections that do not name the size they hold, or are not statistics, are not listed.
-    store.SaveSettings("Statistics999", {{"Rows", "9"}, {"Cols", "9"}, {"Bombs", "10"}, {"Played", "1"}});
-    store.SaveSettings("Statistics9910", {{"Rows", "9"}, {"Cols", "x"}, {"Bombs", "10"}, {"Played", "1"}});
+    EXPECT_TRUE(store.SaveSettings("Statistics999",
+                                   {{"Rows", "9"}, {"Cols", "9"}, {"Bombs", "10"}, {"Played", "1"}}));
+    EXPECT_TRUE(store.SaveSettings("Statistics9910",
+                                   {{"Rows", "9"}, {"Cols", "x"}, {"Bombs", "10"}, {"Played", "1"}}));
     EXPECT_EQ(Statistics::StoredSizes(store), (std::vector<FieldSize>{kBeginner, kExpert, {20, 25, 60}}));
 
     Statistics::UnwrittenGames unwritten{{kBeginner, GameResult::Lost, 0}, {kExpert, GameResult::Lost, 0}};
@@ -174,7 +176,8 @@ TEST_F(StatisticsStore, SizesWithGamesAreListedInOrderAndResetClearsOnlyStatisti
     // The default table's placeholders are nobody's best time.
     EXPECT_EQ(Statistics::BestTime(store, kExpert).Time, "");
     EXPECT_EQ(Statistics::BestTime(store, kExpert).Name, "");
-    store.SaveSetting("BestTimes163099", "Top 10", "990,Anonymous~999,Anonymous~ 12,Anonymous~nocomma");
+    EXPECT_TRUE(
+        store.SaveSetting("BestTimes163099", "Top 10", "990,Anonymous~999,Anonymous~ 12,Anonymous~nocomma"));
     EXPECT_EQ(Statistics::BestTime(store, kExpert).Time, "12");  // a player may be called so
 }
 
@@ -505,8 +508,8 @@ TEST_F(CountedGames, AFaceClickDuringTheHintsFlashAbandonsTheGameOnce) {
 }
 
 TEST_F(CountedGames, TheWindowShowsTheCurrentSizeAmongEverySizePlayed) {
-    Statistics::RecordGame(store, {kExpert, GameResult::Won, 300});
-    Statistics::RecordGame(store, {{20, 25, 60}, GameResult::Lost, 0});
+    EXPECT_TRUE(Statistics::RecordGame(store, {kExpert, GameResult::Won, 300}));
+    EXPECT_TRUE(Statistics::RecordGame(store, {{20, 25, 60}, GameResult::Lost, 0}));
     frmFuseField w;  // Beginner, never played
     QStringList captions;
     int current = -1;
@@ -533,7 +536,7 @@ TEST_F(CountedGames, TheWindowShowsTheCurrentSizeAmongEverySizePlayed) {
 }
 
 TEST_F(CountedGames, AResetThatCouldNotBeWrittenIsToldAndChangesNothing) {
-    Statistics::RecordGame(store, kWin45);
+    EXPECT_TRUE(Statistics::RecordGame(store, kWin45));
     frmFuseField w;
     QFile blocker(temp.path() + "/blocker");
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
