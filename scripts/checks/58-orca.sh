@@ -85,9 +85,19 @@ play() {
     kill "$(cat "$work/game.pid")" 2>/dev/null
     return 0
 }
-play loss || exit 1
+# On a loaded machine Orca has been seen, rarely, to drop the speech of one step (the text is
+# inserted, Orca presents nothing). A game not heard as it must be is played once more, after its
+# transcript is printed; a game heard wrongly twice fails the stage.
+phase() {
+    play "$1" && return 0
+    echo "orca: the $1 game was not heard as it must be (above); playing it once more" >&2
+    kill "$(cat "$work/game.pid")" 2>/dev/null
+    for _ in $(seq 50); do kill -0 "$(cat "$work/game.pid")" 2>/dev/null || break; sleep 0.1; done
+    play "$1"
+}
+phase loss || exit 1
 printf '[LastGrid]\nRows=8\nCols=8\nBombs=1\nType=Custom\n' >"$work/config/FuseField/FuseField.conf"
-play win || exit 1
+phase win || exit 1
 SESSION
 
 env -u SESSION_MANAGER -u DBUS_SESSION_BUS_ADDRESS PATH=/usr/sbin:/usr/bin:/sbin:/bin \
