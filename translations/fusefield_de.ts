@@ -239,6 +239,48 @@
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
+    <message numerus="yes">
+        <source>Best times for %1 by %2 tiles, %n bomb(s), logic fields</source>
+        <comment>rows, columns</comment>
+        <translation>
+            <numerusform>Bestzeiten für %1 mal %2 Kacheln, %n Bombe, Logikfelder</numerusform>
+            <numerusform>Bestzeiten für %1 mal %2 Kacheln, %n Bomben, Logikfelder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Best times for %1 by %2 tiles, %n bomb(s)</source>
+        <comment>rows, columns</comment>
+        <translation>
+            <numerusform>Bestzeiten für %1 mal %2 Kacheln, %n Bombe</numerusform>
+            <numerusform>Bestzeiten für %1 mal %2 Kacheln, %n Bomben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %n second(s)</source>
+        <comment>rank, time</comment>
+        <translation>
+            <numerusform>%1 %n Sekunde</numerusform>
+            <numerusform>%1 %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2, %n second(s)</source>
+        <comment>rank, name, time</comment>
+        <translation>
+            <numerusform>%1 %2, %n Sekunde</numerusform>
+            <numerusform>%1 %2, %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>rank, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <comment>rank, name, time</comment>
+        <translation>%1 %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>frmCustom</name>
@@ -800,6 +842,10 @@
         <source>none</source>
         <comment>no efficiency</comment>
         <translation>keine</translation>
+    </message>
+    <message>
+        <source>Figures of %1</source>
+        <translation>Zahlen für %1</translation>
     </message>
 </context>
 </TS>

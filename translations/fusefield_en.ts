@@ -75,6 +75,41 @@
     </message>
 </context>
 <context>
+    <name>frmBestTimes</name>
+    <message numerus="yes">
+        <source>%1 %n second(s)</source>
+        <comment>rank, time</comment>
+        <translation>
+            <numerusform>%1 %n second</numerusform>
+            <numerusform>%1 %n seconds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2, %n second(s)</source>
+        <comment>rank, name, time</comment>
+        <translation>
+            <numerusform>%1 %2, %n second</numerusform>
+            <numerusform>%1 %2, %n seconds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Best times for %1 by %2 tiles, %n bomb(s)</source>
+        <comment>rows, columns</comment>
+        <translation>
+            <numerusform>Best times for %1 by %2 tiles, %n bomb</numerusform>
+            <numerusform>Best times for %1 by %2 tiles, %n bombs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Best times for %1 by %2 tiles, %n bomb(s), logic fields</source>
+        <comment>rows, columns</comment>
+        <translation>
+            <numerusform>Best times for %1 by %2 tiles, %n bomb, logic fields</numerusform>
+            <numerusform>Best times for %1 by %2 tiles, %n bombs, logic fields</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>frmFuseField</name>
     <message numerus="yes">
         <source>%1, %2 × %3, %n bomb(s)</source>
@@ -151,41 +186,6 @@
         <translation>
             <numerusform>%n second on the timer, %1 s of play</numerusform>
             <numerusform>%n seconds on the timer, %1 s of play</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>frmBestTimes</name>
-    <message numerus="yes">
-        <source>%1 %n second(s)</source>
-        <comment>rank, time</comment>
-        <translation>
-            <numerusform>%1 %n second</numerusform>
-            <numerusform>%1 %n seconds</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 %2, %n second(s)</source>
-        <comment>rank, name, time</comment>
-        <translation>
-            <numerusform>%1 %2, %n second</numerusform>
-            <numerusform>%1 %2, %n seconds</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Best times for %1 by %2 tiles, %n bomb(s)</source>
-        <comment>rows, columns</comment>
-        <translation>
-            <numerusform>Best times for %1 by %2 tiles, %n bomb</numerusform>
-            <numerusform>Best times for %1 by %2 tiles, %n bombs</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Best times for %1 by %2 tiles, %n bomb(s), logic fields</source>
-        <comment>rows, columns</comment>
-        <translation>
-            <numerusform>Best times for %1 by %2 tiles, %n bomb, logic fields</numerusform>
-            <numerusform>Best times for %1 by %2 tiles, %n bombs, logic fields</numerusform>
         </translation>
     </message>
 </context>

@@ -239,6 +239,48 @@
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
+    <message numerus="yes">
+        <source>Best times for %1 by %2 tiles, %n bomb(s), logic fields</source>
+        <comment>rows, columns</comment>
+        <translation>
+            <numerusform>Mejores tiempos para %1 por %2 casillas, %n bomba, campos lógicos</numerusform>
+            <numerusform>Mejores tiempos para %1 por %2 casillas, %n bombas, campos lógicos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Best times for %1 by %2 tiles, %n bomb(s)</source>
+        <comment>rows, columns</comment>
+        <translation>
+            <numerusform>Mejores tiempos para %1 por %2 casillas, %n bomba</numerusform>
+            <numerusform>Mejores tiempos para %1 por %2 casillas, %n bombas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %n second(s)</source>
+        <comment>rank, time</comment>
+        <translation>
+            <numerusform>%1 %n segundo</numerusform>
+            <numerusform>%1 %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2, %n second(s)</source>
+        <comment>rank, name, time</comment>
+        <translation>
+            <numerusform>%1 %2, %n segundo</numerusform>
+            <numerusform>%1 %2, %n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>rank, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <comment>rank, name, time</comment>
+        <translation>%1 %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>frmCustom</name>
@@ -800,6 +842,10 @@
         <source>none</source>
         <comment>no efficiency</comment>
         <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>Figures of %1</source>
+        <translation>Cifras de %1</translation>
     </message>
 </context>
 </TS>

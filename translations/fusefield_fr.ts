@@ -239,6 +239,48 @@
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
+    <message numerus="yes">
+        <source>Best times for %1 by %2 tiles, %n bomb(s), logic fields</source>
+        <comment>rows, columns</comment>
+        <translation>
+            <numerusform>Meilleurs temps pour %1 sur %2 cases, %n bombe, champs logiques</numerusform>
+            <numerusform>Meilleurs temps pour %1 sur %2 cases, %n bombes, champs logiques</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Best times for %1 by %2 tiles, %n bomb(s)</source>
+        <comment>rows, columns</comment>
+        <translation>
+            <numerusform>Meilleurs temps pour %1 sur %2 cases, %n bombe</numerusform>
+            <numerusform>Meilleurs temps pour %1 sur %2 cases, %n bombes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %n second(s)</source>
+        <comment>rank, time</comment>
+        <translation>
+            <numerusform>%1 %n seconde</numerusform>
+            <numerusform>%1 %n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2, %n second(s)</source>
+        <comment>rank, name, time</comment>
+        <translation>
+            <numerusform>%1 %2, %n seconde</numerusform>
+            <numerusform>%1 %2, %n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>rank, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <comment>rank, name, time</comment>
+        <translation>%1 %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>frmCustom</name>
@@ -800,6 +842,10 @@
         <source>none</source>
         <comment>no efficiency</comment>
         <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Figures of %1</source>
+        <translation>Chiffres de %1</translation>
     </message>
 </context>
 </TS>
