@@ -55,7 +55,7 @@ echo "format: every scenario file is listed in its folder's CMakeLists.txt"
 # brought up to date (the update_translations target, as `./build.sh translations` runs it) and
 # must come out as they went in, with no message left unfinished. The tracked files are put back
 # as they were whatever the outcome.
-translations_strict=0  # 1: a missing or unfinished translation fails the stage
+translations_strict=1  # a missing or unfinished translation fails the stage
 ts_saved=$(mktemp -d)
 trap 'cp "$ts_saved"/*.ts translations/ 2>/dev/null; rm -rf "$ts_saved"' EXIT
 cp translations/*.ts "$ts_saved"/
