@@ -79,9 +79,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const FieldStatistics before = figures;
         GameStatistics::CountGame(figures, game->Result, game->Seconds);
         RequireConsistent(figures);
-        Require(figures.Played == before.Played + 1 || before.Played == INT32_MAX, "one game counted");
+        // Compared in 64 bits: a count already at its largest value must not overflow the check.
+        const auto next = [](int32_t count) { return static_cast<int64_t>(count) + 1; };
+        Require(figures.Played == next(before.Played) || before.Played == INT32_MAX, "one game counted");
         Require(
-            (figures.Won == before.Won + 1) == (game->Result == GameResult::Won) || before.Won == INT32_MAX,
+            (figures.Won == next(before.Won)) == (game->Result == GameResult::Won) || before.Won == INT32_MAX,
             "a win counted as won");
     }
     return 0;
