@@ -15,21 +15,7 @@ x11_check_begin x11-statistics
 
 x11_start_one_bomb_game
 
-# Clicks the centre of the tile at row, column.
-click_tile() {
-    local x=$((tile_left + X11_TILE * ($2 - 1) + X11_TILE / 2)) y=$((tile_top + X11_TILE * ($1 - 1) + X11_TILE / 2))
-    xdotool mousemove --window "$window" "$x" "$y" click 1
-}
-
-# The corners by pointer clicks.
-first_corner() { click_tile 1 1; }
-last_corner() { click_tile 8 8; }
-x11_win_one_bomb_game first_corner last_corner
-box=$(x11_wait_window "Top 10 Score") || fail "no name box"
-xdotool windowfocus --sync "$box"
-xdotool key --clearmodifiers ctrl+a
-xdotool type --delay 20 "Xena"
-xdotool key Return
+x11_win_by_corners_as Xena
 sleep 0.3
 x11_shown "Top 10 Score" && fail "the name box did not close"
 

@@ -19,11 +19,6 @@ records=$work/home/.local/share/FuseField/records
 
 x11_start_one_bomb_game
 
-click_tile() {
-    local x=$((tile_left + X11_TILE * ($2 - 1) + X11_TILE / 2)) y=$((tile_top + X11_TILE * ($1 - 1) + X11_TILE / 2))
-    xdotool mousemove --window "$window" "$x" "$y" click 1
-}
-
 # The panel part of a picture of the main window (the window less the menu bar above it).
 panel_of() {
     local WIDTH HEIGHT width height
@@ -39,15 +34,7 @@ same_picture() {
     [ "$differ" = 0 ] || fail "$3: $differ pixels differ ($1, $2 kept in a failed run's output)"
 }
 
-# The corners by pointer clicks, as in the statistics check.
-first_corner() { click_tile 1 1; }
-last_corner() { click_tile 8 8; }
-x11_win_one_bomb_game first_corner last_corner
-box=$(x11_wait_window "Top 10 Score") || fail "no name box"
-xdotool windowfocus --sync "$box"
-xdotool key --clearmodifiers ctrl+a
-xdotool type --delay 20 "Rita"
-xdotool key Return
+x11_win_by_corners_as Rita
 sleep 0.5
 panel_of "$work/played.png"
 

@@ -223,3 +223,22 @@ x11_win_one_bomb_game() {
     done
     fail "no game was won in 20 attempts"
 }
+
+# Clicks the centre of the tile at ROW, COLUMN of the game's field: x11_click_tile ROW COL
+# (after x11_field_origin).
+x11_click_tile() {
+    local x=$((tile_left + X11_TILE * ($2 - 1) + X11_TILE / 2)) y=$((tile_top + X11_TILE * ($1 - 1) + X11_TILE / 2))
+    xdotool mousemove --window "$window" "$x" "$y" click 1
+}
+
+# Wins the one-bomb game by clicking its corners (x11_win_one_bomb_game), then types NAME into
+# the name box and closes it: x11_win_by_corners_as NAME. Sets `won`.
+x11_win_by_corners_as() {
+    local box
+    x11_win_one_bomb_game "x11_click_tile 1 1" "x11_click_tile 8 8"
+    box=$(x11_wait_window "Top 10 Score") || fail "no name box"
+    xdotool windowfocus --sync "$box"
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type --delay 20 "$1"
+    xdotool key Return
+}
