@@ -272,8 +272,12 @@ bool WritePending(CRegSettings& store, PendingTimes& pending, int waitMs) {
 QStringList DisplayLines(const CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bombs,
                          const PendingTimes& pending, bool Logic) {
     const QString section = Section(Rows, Cols, Bombs, Logic);
-    if (!pending.contains(section)) return TableLines(StoredTable(store, section));
-    return TableLines(JoinTable(CurrentTable(store, section, pending).table));
+    return DisplayLines(store.GetSetting(section, QString::fromLatin1(kKey), QString()), section, pending);
+}
+
+QStringList DisplayLines(const QString& stored, const QString& section, const PendingTimes& pending) {
+    if (!pending.contains(section)) return TableLines(stored);  // an empty text: the default table
+    return TableLines(JoinTable(WithPending(RepairedTable(stored), pending, section)));
 }
 
 }  // namespace BestTimes

@@ -150,5 +150,7 @@ QStringList WithPending(QStringList table, const PendingTimes& pending, const QS
 // column and no name. A table with pending times shows them placed in it, as it will be written.
 QStringList DisplayLines(const CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bombs,
                          const PendingTimes& pending = {}, bool Logic = false);
+// The same from the table's stored text (empty when none is stored) and section.
+QStringList DisplayLines(const QString& stored, const QString& section, const PendingTimes& pending);
 
 }  // namespace BestTimes

@@ -29,13 +29,27 @@ bool Write(CRegSettings& store, const FieldSize& size, const FieldStatistics& fi
     return store.SaveSettings(Section(size), settings);
 }
 
+// Where values are read: the store, or a scan of its file (which reads as the store does).
+struct Source {
+    const CRegSettings& store;
+    const CIniScan* scan = nullptr;
+    QStringList Get(const QString& section, const QStringList& keys) const {
+        return scan ? scan->GetSettings(section, keys, QString())
+                    : store.GetSettings(section, keys, QString());
+    }
+    QStringList Sections() const { return scan ? scan->Sections() : store.Sections(); }
+};
+
 // Every value of a section at one look at the store: rows, columns, bombs, the figures, then the
 // win figures.
-QStringList SectionTexts(const CRegSettings& store, const QString& section) {
-    QStringList keys = {Text(kRowsKey), Text(kColsKey), Text(kBombsKey)};
-    for (const char* key : GameStatistics::kValueKeys) keys << Text(key);
-    for (const char* key : GameStatistics::kWinValueKeys) keys << Text(key);
-    return store.GetSettings(section, keys, QString());
+QStringList SectionTexts(const Source& source, const QString& section) {
+    static const QStringList keys = [] {
+        QStringList all = {Text(kRowsKey), Text(kColsKey), Text(kBombsKey)};
+        for (const char* key : GameStatistics::kValueKeys) all << Text(key);
+        for (const char* key : GameStatistics::kWinValueKeys) all << Text(key);
+        return all;
+    }();
+    return source.Get(section, keys);
 }
 
 GameStatistics::StoredTexts FigureTexts(const QStringList& texts) {
@@ -85,7 +99,7 @@ QString Section(const FieldSize& size) {
 }
 
 FieldStatistics Read(const CRegSettings& store, const FieldSize& size, const UnwrittenGames& unwritten) {
-    FieldStatistics figures = Figures(SectionTexts(store, Section(size)));
+    FieldStatistics figures = Figures(SectionTexts({store}, Section(size)));
     for (const FinishedGame& game : unwritten)
         if (game.Size == size) Count(figures, game);
     return figures;
@@ -108,7 +122,7 @@ bool WriteUnwritten(CRegSettings& store, UnwrittenGames& unwritten, int waitMs) 
         if (std::find(done.begin(), done.end(), each.Size) != done.end()) continue;
         done.push_back(each.Size);
         // Stored values that had to be repaired are kept in a copy of the file first.
-        const QStringList texts = SectionTexts(store, Section(each.Size));
+        const QStringList texts = SectionTexts({store}, Section(each.Size));
         const bool safe =
             !GameStatistics::NeedsRepair(FigureTexts(texts), WinFigureTexts(texts)) || store.CopyAside();
         if (safe && Write(store, each.Size, Read(store, each.Size, unwritten))) continue;
@@ -132,14 +146,15 @@ bool Reset(CRegSettings& store, const FieldSize& size, UnwrittenGames& unwritten
     return true;
 }
 
-std::vector<std::pair<FieldSize, FieldStatistics>> StoredFigures(const CRegSettings& store,
-                                                                 const UnwrittenGames& unwritten) {
-    const CRegSettings::Session session(store);  // one look at the store for every section
+namespace {
+
+std::vector<std::pair<FieldSize, FieldStatistics>> FiguresOf(const Source& source,
+                                                             const UnwrittenGames& unwritten) {
     std::map<FieldSize, FieldStatistics> figures;
-    for (const QString& section : store.Sections()) {
+    for (const QString& section : source.Sections()) {
         if (!section.startsWith(Text(kSectionPrefix)) && !section.startsWith(Text(kLogicSectionPrefix)))
             continue;
-        const QStringList texts = SectionTexts(store, section);
+        const QStringList texts = SectionTexts(source, section);
         const std::optional<FieldSize> size = StoredSize(section, texts);
         if (!size) continue;
         const FieldStatistics stored = Figures(texts);
@@ -147,10 +162,51 @@ std::vector<std::pair<FieldSize, FieldStatistics>> StoredFigures(const CRegSetti
     }
     for (const FinishedGame& game : unwritten) {
         auto [at, added] = figures.try_emplace(game.Size);
-        if (added) at->second = Figures(SectionTexts(store, Section(game.Size)));
+        if (added) at->second = Figures(SectionTexts(source, Section(game.Size)));
     }
     for (const FinishedGame& game : unwritten) Count(figures[game.Size], game);
     return {figures.begin(), figures.end()};
+}
+
+BestEntry BestOf(const Source& source, const FieldSize& size, const BestTimes::PendingTimes& pending) {
+    // A size never won has no table of its own, only the default table's placeholders.
+    const QString section = BestTimes::Section(size.Rows, size.Cols, size.Bombs, size.Logic);
+    const QString stored = source.Get(section, {QString::fromLatin1(BestTimes::kKey)}).constFirst();
+    if (!pending.contains(section) && stored.isEmpty()) return {};
+    const QStringList lines = BestTimes::DisplayLines(stored, section, pending);
+    // The default table's entries hold no one's time: they stand in for a table nobody has won.
+    static const QStringList placeholders = BestTimes::SplitTable(QString())
+                                            << QString::fromLatin1(BestTimes::kRepairEntry);
+    const QString shownDefault = BestTimes::ShownName(QString::fromLatin1(BestTimes::kDefaultName));
+    for (const QString& line : lines) {
+        const QStringList columns = line.split(QLatin1Char('\t'));  // rank, time, name as shown
+        const bool placeholder = columns.value(2) == shownDefault &&
+                                 placeholders.contains(columns.value(1) + QStringLiteral(",") +
+                                                       QString::fromLatin1(BestTimes::kDefaultName));
+        if (placeholder || !BestTimes::EntryTime(columns.value(1) + QLatin1Char(','))) continue;
+        return {columns.value(1).trimmed(), columns.value(2)};
+    }
+    return {};
+}
+
+// The sections a snapshot reads: the statistics and the best times of every size, by the prefix
+// of their names (a best-times section's name without its size).
+QStringList SnapshotPrefixes() {
+    QStringList prefixes = {Text(kSectionPrefix), Text(kLogicSectionPrefix)};
+    for (const bool logic : {false, true}) {
+        QString name = BestTimes::Section(1, 1, 1, logic);
+        while (!name.isEmpty() && (name.back().isDigit() || name.back() == QLatin1Char('x'))) name.chop(1);
+        prefixes << name;
+    }
+    return prefixes;
+}
+
+}  // namespace
+
+std::vector<std::pair<FieldSize, FieldStatistics>> StoredFigures(const CRegSettings& store,
+                                                                 const UnwrittenGames& unwritten) {
+    const CRegSettings::Session session(store);  // one look at the store for every section
+    return FiguresOf({store}, unwritten);
 }
 
 std::vector<FieldSize> StoredSizes(const CRegSettings& store, const UnwrittenGames& unwritten) {
@@ -160,26 +216,21 @@ std::vector<FieldSize> StoredSizes(const CRegSettings& store, const UnwrittenGam
 }
 
 BestEntry BestTime(const CRegSettings& store, const FieldSize& size, const BestTimes::PendingTimes& pending) {
-    // A size never won has no table of its own, only the default table's placeholders.
-    const QString section = BestTimes::Section(size.Rows, size.Cols, size.Bombs, size.Logic);
-    if (!pending.contains(section) &&
-        store.GetSetting(section, QString::fromLatin1(BestTimes::kKey), QString()).isEmpty())
-        return {};
-    const QStringList lines =
-        BestTimes::DisplayLines(store, size.Rows, size.Cols, size.Bombs, pending, size.Logic);
-    // The default table's entries hold no one's time: they stand in for a table nobody has won.
-    const QStringList placeholders = BestTimes::SplitTable(QString())
-                                     << QString::fromLatin1(BestTimes::kRepairEntry);
-    for (const QString& line : lines) {
-        const QStringList columns = line.split(QLatin1Char('\t'));  // rank, time, name as shown
-        const bool placeholder =
-            columns.value(2) == BestTimes::ShownName(QString::fromLatin1(BestTimes::kDefaultName)) &&
-            placeholders.contains(columns.value(1) + QStringLiteral(",") +
-                                  QString::fromLatin1(BestTimes::kDefaultName));
-        if (placeholder || !BestTimes::EntryTime(columns.value(1) + QLatin1Char(','))) continue;
-        return {columns.value(1).trimmed(), columns.value(2)};
-    }
-    return {};
+    return BestOf({store}, size, pending);
+}
+
+Snapshot::Snapshot(const CRegSettings& store)
+    : m_store(store), m_scan(store.ScanSections(SnapshotPrefixes())) {
+    if (!m_scan) m_session.emplace(store);
+}
+
+std::vector<std::pair<FieldSize, FieldStatistics>> Snapshot::StoredFigures(
+    const UnwrittenGames& unwritten) const {
+    return FiguresOf({m_store, m_scan ? &*m_scan : nullptr}, unwritten);
+}
+
+BestEntry Snapshot::BestTime(const FieldSize& size, const BestTimes::PendingTimes& pending) const {
+    return BestOf({m_store, m_scan ? &*m_scan : nullptr}, size, pending);
 }
 
 }  // namespace Statistics
