@@ -27,7 +27,7 @@
 #include "retrybox.h"
 #include "scopeexit.h"
 #include "screen.h"
-#include "statistics.h"
+#include "statisticsstore.h"
 #include "textbox.h"
 #include "tilerules.h"
 
