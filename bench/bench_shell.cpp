@@ -7,7 +7,7 @@
 #include "besttimes.h"
 #include "cregsettings.h"
 #include "mstringsortroutines.h"
-#include "statistics.h"
+#include "statisticsstore.h"
 
 #include <QCoreApplication>
 #include <QSettings>

@@ -6,7 +6,7 @@
 // keeps them so, adds exactly one game per game ended, and no game ends after the window closed.
 // In memory, without Qt or the settings store.
 #include "cgametally.h"
-#include "fieldstatistics.h"
+#include "statisticsrules.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

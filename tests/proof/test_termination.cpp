@@ -14,7 +14,7 @@
 #include "mainpart.h"
 #include "picturearray.h"
 #include "pictureids.h"
-#include "statistics.h"
+#include "statisticsstore.h"
 #include "terminationsignals.h"
 #include "toppart.h"
 

@@ -13,7 +13,7 @@
 #include "grid.h"
 #include "inputbox.h"
 #include "mainpart.h"
-#include "statistics.h"
+#include "statisticsstore.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -10,12 +10,12 @@
 
 #include "besttimes.h"
 #include "cregsettings.h"
-#include "fieldstatistics.h"
 #include "frmfusefield.h"
 #include "grid.h"
 #include "inputbox.h"
 #include "mainpart.h"
-#include "statistics.h"
+#include "statisticsrules.h"
+#include "statisticsstore.h"
 #include "terminationsignals.h"
 
 #include <QAction>

@@ -4,7 +4,8 @@
 // The statistics' counting rules: whole game histories fed to the tally as the main window feeds
 // it, counted per field size, and the figures read back from stored texts.
 #include "cgametally.h"
-#include "fieldstatistics.h"
+#include "statisticsprinter.h"
+#include "statisticsrules.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +15,6 @@
 #include <string>
 #include <tuple>
 #include <vector>
-
-// Figures print readably in a failure.
-inline std::ostream& operator<<(std::ostream& os, const FieldStatistics& f) {
-    return os << "{played " << f.Played << ", won " << f.Won << ", streak " << f.CurrentStreak << ", longest "
-              << f.LongestWinningStreak << "/" << f.LongestLosingStreak << ", time " << f.WinningTimeTotal
-              << "/" << f.WinningTimeCount << ", best 3BV/s " << f.BestThreeBVPerSecond << ", efficiency "
-              << f.WonEfficiencyTotal << "/" << f.WonEfficiencyCount << "}";
-}
 
 namespace {
 

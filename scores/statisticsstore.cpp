@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The FuseField developers
 // SPDX-License-Identifier: MIT
 
-#include "statistics.h"
+#include "statisticsstore.h"
 
 #include "cregsettings.h"
 

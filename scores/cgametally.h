@@ -5,7 +5,7 @@
 // window.
 #pragma once
 
-#include "fieldstatistics.h"
+#include "statisticsrules.h"
 
 #include <cstdint>
 #include <optional>

@@ -11,7 +11,7 @@
 #pragma once
 
 #include "besttimes.h"
-#include "fieldstatistics.h"
+#include "statisticsrules.h"
 
 #include <QString>
 
