@@ -48,7 +48,6 @@
 
 #include <cstdio>
 #include <exception>
-#include <iostream>
 
 namespace {
 
@@ -721,9 +720,11 @@ void frmFuseField::WriteRecord(const std::string& record) {
     m_lastRecord = record;
     m_wonFigures = WinFiguresOf(record);
     const records::WriteOutcome written = records::WriteRecord(records::RecordFolder(), record);
-    if (!written.error.isEmpty())
-        std::cerr << "fusefield: the game record was not written to " << records::RecordFolder().toStdString()
-                  << ": " << written.error.toStdString() << std::endl;
+    if (written.error.isEmpty()) return;
+    const QString line = tr("fusefield: the game record was not written to %1: %2")
+                             .arg(records::RecordFolder(), written.error);
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    std::fflush(stderr);
 }
 
 std::string frmFuseField::LastRecord() const {

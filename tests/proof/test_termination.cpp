@@ -170,9 +170,10 @@ TEST_F(Termination, ASignalDuringTheHintsFlashOrANewEndsTheGameAsExit) {
     struct Case {
         const char* name;
         QAction* (frmFuseField::*command)() const;
+        bool keepsTheField;  // the game's uncovered tile stays uncovered (a new field has none)
     };
     for (const Case& command :
-         {Case{"hint", &frmFuseField::mnuGameHint}, Case{"new", &frmFuseField::mnuGameNew}}) {
+         {Case{"hint", &frmFuseField::mnuGameHint, true}, Case{"new", &frmFuseField::mnuGameNew, false}}) {
         SCOPED_TRACE(command.name);
         proof::ClearStore();
         frmFuseField window;
@@ -200,7 +201,7 @@ TEST_F(Termination, ASignalDuringTheHintsFlashOrANewEndsTheGameAsExit) {
         for (int id = 1; id <= grid.Board().Count(); ++id)
             open += grid.ShownPicture(id) == artwork::tile::kOpen ? 1 : 0;
         EXPECT_EQ(open, 0);
-        EXPECT_EQ(grid.Board().Item(1).Exposed() != 0, std::strcmp(command.name, "hint") == 0);
+        EXPECT_EQ(grid.Board().Item(1).Exposed() != 0, command.keepsTheField);
         EXPECT_EQ(window.MainPart1()->TopPart1()->ShownFace(), artwork::face::kSmile);
 
         EXPECT_EQ(StoredLastGrid(), kLevels[2]);
