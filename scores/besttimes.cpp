@@ -5,6 +5,7 @@
 
 #include "cregsettings.h"
 #include "mstringsortroutines.h"
+#include "sectionnames.h"
 
 #include <QCoreApplication>
 #include <QLockFile>
@@ -26,19 +27,10 @@ QString StoredTable(const CRegSettings& store, const QString& section) {
 
 }  // namespace
 
-QString SizeSection(const QString& prefix, int32_t Rows, int32_t Cols, int32_t Bombs) {
-    return prefix + QStringLiteral("%1%2%3").arg(Rows).arg(Cols).arg(Bombs);
-}
-
-QString LogicSizeSection(const QString& prefix, int32_t Rows, int32_t Cols, int32_t Bombs) {
-    return prefix + QString::number(Rows) + QLatin1Char('x') + QString::number(Cols) + QLatin1Char('x') +
-           QString::number(Bombs);
-}
-
 QString Section(const FieldSize& size) {
-    if (size.Logic)
-        return LogicSizeSection(QStringLiteral("LogicBestTimes"), size.Rows, size.Cols, size.Bombs);
-    return SizeSection(QStringLiteral("BestTimes"), size.Rows, size.Cols, size.Bombs);
+    // Ordinary fields keep the joined names stored files rely on; logic fields came later.
+    if (size.Logic) return SectionNames::Separated(QStringLiteral("LogicBestTimes"), size);
+    return SectionNames::Joined(QStringLiteral("BestTimes"), size);
 }
 
 QString TimeField(int32_t seconds) { return QStringLiteral("%1").arg(seconds, 3); }

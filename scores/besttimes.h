@@ -37,13 +37,6 @@ QString ShownName(QStringView name);
 inline constexpr char kNamePrompt[] = QT_TRANSLATE_NOOP("BestTimes", "Enter your name");
 inline constexpr char kNameTitle[] = QT_TRANSLATE_NOOP("BestTimes", "Top 10 Score");
 
-// The store section of a field size under a prefix: the prefix + rows + columns + bombs. Every
-// per-size section is named this way ("BestTimes8810", "Statistics8810").
-QString SizeSection(const QString& prefix, int32_t Rows, int32_t Cols, int32_t Bombs);
-// The separated form of the sections added for logic fields: prefix + rows + "x" + columns + "x"
-// + bombs ("LogicBestTimes8x8x10", "LogicStatistics8x8x10").
-QString LogicSizeSection(const QString& prefix, int32_t Rows, int32_t Cols, int32_t Bombs);
-
 // The best-times section of a field size: "BestTimes" + rows + columns + bombs, e.g. "BestTimes8810".
 // A logic field's size has the table of logic fields of that size: "LogicBestTimes8x8x10".
 QString Section(const FieldSize& size);

@@ -3,11 +3,20 @@
 
 // The statistics of every field size in the settings store, beside its best-times table.
 //
-// Each field size has the section "Statistics" + rows + columns + bombs (e.g. "Statistics8810",
-// named as the best-times sections are). It holds the size itself under "Rows", "Cols" and
-// "Bombs" (the section name alone cannot be split back into three numbers) and one decimal value
-// under each of Statistics::kValueKeys. All of them are written together, once at the end of
-// each game.
+// Each field size has the section "Statistics" + rows + "x" + columns + "x" + bombs (e.g.
+// "Statistics8x8x10"; a logic field's "LogicStatistics8x8x10"). It holds the size itself under
+// "Rows", "Cols" and "Bombs" and one decimal value under each of kValueKeys and kWinValueKeys.
+// All of them are written together, once at the end of each game.
+//
+// Files from before the separated names keep an ordinary size's statistics under the joined name
+// "Statistics" + rows + columns + bombs ("Statistics8810"), which two sizes can share: 8 × 18 and
+// 81 × 8 with 10 bombs both wrote "Statistics81810", each game end adding to the counts found
+// there and writing its own Rows, Cols and Bombs over the other's. Such a section is read for the
+// one size its Rows, Cols and Bombs name (the size that wrote it last, under which the window has
+// always listed it), never for the other: their games are mixed in one set of counts that cannot
+// be split, and counting them twice would be worse. A size reads its joined section only while
+// its own separated section holds nothing; the first game end (or reset) after that writes the
+// separated section, and the joined one is left as it was.
 #pragma once
 
 #include "besttimes.h"
@@ -22,13 +31,14 @@ class CRegSettings;
 
 namespace Statistics {
 
+// The prefixes of the per-size sections, ordinary fields and logic fields.
 inline constexpr char kSectionPrefix[] = "Statistics";
-// Logic fields: "LogicStatistics" + rows + "x" + columns + "x" + bombs ("LogicStatistics8x8x10").
 inline constexpr char kLogicSectionPrefix[] = "LogicStatistics";
 inline constexpr char kRowsKey[] = "Rows";
 inline constexpr char kColsKey[] = "Cols";
 inline constexpr char kBombsKey[] = "Bombs";
 
+// The section a size's statistics are written to: the separated name.
 QString Section(const FieldSize& size);
 
 // Games counted but not in the store yet, because it could not be written: the main window keeps
@@ -57,8 +67,8 @@ FieldStatistics Read(const CRegSettings& store, const FieldSize& size, const Unw
 // unwritten games (its best times stay). Returns whether the reset happened.
 [[nodiscard]] bool Reset(CRegSettings& store, const FieldSize& size, UnwrittenGames& unwritten);
 
-// The sizes with at least one game counted, stored or unwritten, in the order rows, columns,
-// bombs.
+// The sizes with at least one game counted, stored (under either name) or unwritten, in the order
+// rows, columns, bombs, kind.
 std::vector<FieldSize> StoredSizes(const CRegSettings& store, const UnwrittenGames& unwritten = {});
 // The same sizes with their figures (as Read gives them), at one look at the store.
 std::vector<std::pair<FieldSize, FieldStatistics>> StoredFigures(const CRegSettings& store,

@@ -27,7 +27,7 @@ QByteArray FileBytes(const QString& path) {
 
 class StatisticsStore : public ::testing::Test {
 protected:
-    QString Raw(const QString& key, const QString& section = "Statistics8810") {
+    QString Raw(const QString& key, const QString& section = "Statistics8x8x10") {
         return QSettings(temp.path() + "/FuseField/FuseField.conf", QSettings::IniFormat)
             .value(section + "/" + key, "<none>")
             .toString();
@@ -37,8 +37,9 @@ protected:
 };
 
 TEST_F(StatisticsStore, AGameEndWritesEveryValueOfItsSizesSection) {
-    EXPECT_EQ(Statistics::Section(kBeginner), "Statistics8810");
-    EXPECT_EQ(Statistics::Section(kExpert), "Statistics163099");
+    EXPECT_EQ(Statistics::Section(kBeginner), "Statistics8x8x10");
+    EXPECT_EQ(Statistics::Section(kExpert), "Statistics16x30x99");
+    EXPECT_EQ(Statistics::Section({8, 8, 10, true}), "LogicStatistics8x8x10");
     EXPECT_EQ(Statistics::Read(store, kBeginner), FieldStatistics{});
 
     ASSERT_TRUE(Statistics::RecordGame(store, kWin45));
@@ -57,17 +58,17 @@ TEST_F(StatisticsStore, AGameEndWritesEveryValueOfItsSizesSection) {
                                                           {"WinningTimeTotal", "45"},
                                                           {"WinningTimeCount", "1"}};
     for (const auto& [key, value] : stored) EXPECT_EQ(Raw(key), value) << key;
-    EXPECT_EQ(Raw("Played", "Statistics163099"), "<none>");
+    EXPECT_EQ(Raw("Played", "Statistics16x30x99"), "<none>");
 }
 
 TEST_F(StatisticsStore, BadValuesAreRepairedOneByOneAfterTheFileIsCopiedAside) {
-    EXPECT_TRUE(store.SaveSettings("Statistics8810", {{"Played", "99999999999999999999"},
-                                                      {"Won", "3"},
-                                                      {"CurrentStreak", "-2"},
-                                                      {"LongestWinningStreak", "2"},
-                                                      {"LongestLosingStreak", "4"},
-                                                      {"WinningTimeTotal", "120"},
-                                                      {"WinningTimeCount", "3"}}));
+    EXPECT_TRUE(store.SaveSettings("Statistics8x8x10", {{"Played", "99999999999999999999"},
+                                                        {"Won", "3"},
+                                                        {"CurrentStreak", "-2"},
+                                                        {"LongestWinningStreak", "2"},
+                                                        {"LongestLosingStreak", "4"},
+                                                        {"WinningTimeTotal", "120"},
+                                                        {"WinningTimeCount", "3"}}));
     const QByteArray before = FileBytes(store.Location());
     // Played is the least the other figures allow: 3 wins and a losing streak of 4.
     EXPECT_EQ(Statistics::Read(store, kBeginner), (FieldStatistics{7, 3, -2, 2, 4, 120, 3}));
@@ -83,8 +84,8 @@ TEST_F(StatisticsStore, BadValuesAreRepairedOneByOneAfterTheFileIsCopiedAside) {
 }
 
 TEST_F(StatisticsStore, WinFiguresAreKeptPerSizeReadAloneAndResetWithTheRest) {
-    // A file from before the win figures: they read as none, and the next game writes them
-    // without taking the file for damaged.
+    // A file from before the win figures (and the separated section names): they read as none,
+    // and the next game writes them without taking the file for damaged.
     EXPECT_TRUE(store.SaveSettings("Statistics8810", {{"Rows", "8"},
                                                       {"Cols", "8"},
                                                       {"Bombs", "10"},
@@ -108,7 +109,7 @@ TEST_F(StatisticsStore, WinFiguresAreKeptPerSizeReadAloneAndResetWithTheRest) {
     EXPECT_EQ(Statistics::Read(store, kBeginner), (FieldStatistics{5, 2, -1, 2, 2, 75, 2, 1250, 667, 1}));
 
     // A bad value is repaired alone, after the file is copied aside.
-    EXPECT_TRUE(store.SaveSetting("Statistics8810", "WonEfficiencyCount", "3"));  // more than the wins
+    EXPECT_TRUE(store.SaveSetting("Statistics8x8x10", "WonEfficiencyCount", "3"));  // more than the wins
     const QByteArray before = FileBytes(store.Location());
     EXPECT_EQ(Statistics::Read(store, kBeginner), (FieldStatistics{5, 2, -1, 2, 2, 75, 2, 1250, 0, 0}));
     ASSERT_TRUE(Statistics::RecordGame(store, {kBeginner, GameResult::Won, 15, {2000, 1000}}));
@@ -151,6 +152,57 @@ TEST_F(StatisticsStore, SizesWithGamesAreListedInOrderAndResetClearsOnlyStatisti
     EXPECT_TRUE(
         store.SaveSetting("BestTimes163099", "Top 10", "990,Anonymous~999,Anonymous~ 12,Anonymous~nocomma"));
     EXPECT_EQ(Statistics::BestTime(store, kExpert).Time, "12");  // a player may be called so
+}
+
+TEST(StatisticsSections, AJoinedNameOfAnOlderFileIsReadForTheOneSizeItsValuesName) {
+    // 8 × 18 and 81 × 8 with 10 bombs shared the joined name "Statistics81810": one set of counts,
+    // under the Rows, Cols and Bombs of the size that wrote it last.
+    const FieldSize narrow{8, 18, 10}, tall{81, 8, 10};
+    EXPECT_EQ(Statistics::Section(narrow), "Statistics8x18x10");
+    EXPECT_EQ(Statistics::Section(tall), "Statistics81x8x10");
+    const FieldStatistics old{5, 2, 1, 1, 2, 90, 2};
+    for (const auto& [last, other] : {std::pair{tall, narrow}, std::pair{narrow, tall}}) {
+        SCOPED_TRACE(testing::PrintToString(last) + " wrote last");
+        const TempStore temp;
+        CRegSettings store;
+        ASSERT_TRUE(store.SaveSettings("Statistics81810", {{"Rows", QString::number(last.Rows)},
+                                                           {"Cols", QString::number(last.Cols)},
+                                                           {"Bombs", "10"},
+                                                           {"Played", "5"},
+                                                           {"Won", "2"},
+                                                           {"CurrentStreak", "1"},
+                                                           {"LongestWinningStreak", "1"},
+                                                           {"LongestLosingStreak", "2"},
+                                                           {"WinningTimeTotal", "90"},
+                                                           {"WinningTimeCount", "2"}}));
+        EXPECT_EQ(Statistics::Read(store, last), old);
+        EXPECT_EQ(Statistics::Read(store, other), FieldStatistics{});
+        EXPECT_EQ(Statistics::StoredSizes(store), std::vector<FieldSize>{last});
+
+        // Each size's next game goes to its own section, over what it read; the joined section
+        // stays as it was, and no longer counts for a size that has a section of its own.
+        ASSERT_TRUE(Statistics::RecordGame(store, {other, GameResult::Won, 30}));
+        ASSERT_TRUE(Statistics::RecordGame(store, {last, GameResult::Lost, 0}));
+        EXPECT_EQ(Statistics::Read(store, other), (FieldStatistics{1, 1, 1, 1, 0, 30, 1}));
+        EXPECT_EQ(Statistics::Read(store, last), (FieldStatistics{6, 2, -1, 1, 2, 90, 2}));
+        EXPECT_EQ(Statistics::StoredSizes(store), (std::vector<FieldSize>{narrow, tall}));
+        EXPECT_EQ(store.GetSetting("Statistics81810", "Played", ""), "5");
+        EXPECT_EQ(store.GetSetting(Statistics::Section(last), "Rows", ""), QString::number(last.Rows));
+
+        // A reset writes the size's own section: the joined one is not read for it again.
+        Statistics::UnwrittenGames none;
+        ASSERT_TRUE(Statistics::Reset(store, last, none));
+        EXPECT_EQ(Statistics::Read(store, last), FieldStatistics{});
+        EXPECT_EQ(Statistics::StoredSizes(store), std::vector<FieldSize>{other});
+    }
+    // A joined section whose values name a size of another name is no size's.
+    const TempStore temp;
+    CRegSettings store;
+    ASSERT_TRUE(store.SaveSettings("Statistics81810",
+                                   {{"Rows", "8"}, {"Cols", "8"}, {"Bombs", "10"}, {"Played", "3"}}));
+    for (const FieldSize& size : {narrow, tall, kBeginner})
+        EXPECT_EQ(Statistics::Read(store, size), FieldStatistics{}) << testing::PrintToString(size);
+    EXPECT_TRUE(Statistics::StoredSizes(store).empty());
 }
 
 TEST_F(StatisticsStore, GamesTheStoreCannotTakeAreKeptShownAndWrittenAtTheNextChance) {
