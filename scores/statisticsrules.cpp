@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 
-namespace GameStatistics {
+namespace Statistics {
 namespace {
 
 constexpr int32_t kMaxCount = std::numeric_limits<int32_t>::max();
@@ -195,4 +195,4 @@ bool NeedsRepair(const StoredTexts& t, const WinTexts& win) {
     return ToWinTexts(f) != win;
 }
 
-}  // namespace GameStatistics
+}  // namespace Statistics

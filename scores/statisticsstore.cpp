@@ -20,12 +20,12 @@ bool Write(CRegSettings& store, const FieldSize& size, const FieldStatistics& fi
     CRegSettings::Values settings = {{Text(kRowsKey), QString::number(size.Rows)},
                                      {Text(kColsKey), QString::number(size.Cols)},
                                      {Text(kBombsKey), QString::number(size.Bombs)}};
-    const GameStatistics::StoredTexts texts = GameStatistics::ToTexts(figures);
+    const Statistics::StoredTexts texts = Statistics::ToTexts(figures);
     for (std::size_t i = 0; i < texts.size(); ++i)
-        settings.emplace_back(Text(GameStatistics::kValueKeys[i]), QString::fromStdString(texts[i]));
-    const GameStatistics::WinTexts win = GameStatistics::ToWinTexts(figures);
+        settings.emplace_back(Text(Statistics::kValueKeys[i]), QString::fromStdString(texts[i]));
+    const Statistics::WinTexts win = Statistics::ToWinTexts(figures);
     for (std::size_t i = 0; i < win.size(); ++i)
-        settings.emplace_back(Text(GameStatistics::kWinValueKeys[i]), QString::fromStdString(win[i]));
+        settings.emplace_back(Text(Statistics::kWinValueKeys[i]), QString::fromStdString(win[i]));
     return store.SaveSettings(Section(size), settings);
 }
 
@@ -33,34 +33,34 @@ bool Write(CRegSettings& store, const FieldSize& size, const FieldStatistics& fi
 // win figures.
 QStringList SectionTexts(const CRegSettings& store, const QString& section) {
     QStringList keys = {Text(kRowsKey), Text(kColsKey), Text(kBombsKey)};
-    for (const char* key : GameStatistics::kValueKeys) keys << Text(key);
-    for (const char* key : GameStatistics::kWinValueKeys) keys << Text(key);
+    for (const char* key : Statistics::kValueKeys) keys << Text(key);
+    for (const char* key : Statistics::kWinValueKeys) keys << Text(key);
     return store.GetSettings(section, keys, QString());
 }
 
-GameStatistics::StoredTexts FigureTexts(const QStringList& texts) {
-    GameStatistics::StoredTexts figures;
+Statistics::StoredTexts FigureTexts(const QStringList& texts) {
+    Statistics::StoredTexts figures;
     for (std::size_t i = 0; i < figures.size(); ++i)
         figures[i] = texts.value(3 + static_cast<qsizetype>(i)).toStdString();
     return figures;
 }
 
-GameStatistics::WinTexts WinFigureTexts(const QStringList& texts) {
-    GameStatistics::WinTexts win;
-    constexpr qsizetype kFirst = 3 + static_cast<qsizetype>(GameStatistics::kValueCount);
+Statistics::WinTexts WinFigureTexts(const QStringList& texts) {
+    Statistics::WinTexts win;
+    constexpr qsizetype kFirst = 3 + static_cast<qsizetype>(Statistics::kValueCount);
     for (std::size_t i = 0; i < win.size(); ++i)
         win[i] = texts.value(kFirst + static_cast<qsizetype>(i)).toStdString();
     return win;
 }
 
 FieldStatistics Figures(const QStringList& texts) {
-    FieldStatistics figures = GameStatistics::FromTexts(FigureTexts(texts));
-    GameStatistics::ReadWinTexts(figures, WinFigureTexts(texts));
+    FieldStatistics figures = Statistics::FromTexts(FigureTexts(texts));
+    Statistics::ReadWinTexts(figures, WinFigureTexts(texts));
     return figures;
 }
 
 void Count(FieldStatistics& figures, const FinishedGame& game) {
-    GameStatistics::CountGame(figures, game.Result, game.Seconds, game.Figures);
+    Statistics::CountGame(figures, game.Result, game.Seconds, game.Figures);
 }
 
 // The size a section stores, when its three values name that very section.
@@ -110,7 +110,7 @@ bool WriteUnwritten(CRegSettings& store, UnwrittenGames& unwritten, int waitMs) 
         // Stored values that had to be repaired are kept in a copy of the file first.
         const QStringList texts = SectionTexts(store, Section(each.Size));
         const bool safe =
-            !GameStatistics::NeedsRepair(FigureTexts(texts), WinFigureTexts(texts)) || store.CopyAside();
+            !Statistics::NeedsRepair(FigureTexts(texts), WinFigureTexts(texts)) || store.CopyAside();
         if (safe && Write(store, each.Size, Read(store, each.Size, unwritten))) continue;
         for (const FinishedGame& same : unwritten)
             if (same.Size == each.Size) left.push_back(same);
@@ -161,23 +161,21 @@ std::vector<FieldSize> StoredSizes(const CRegSettings& store, const UnwrittenGam
 
 BestEntry BestTime(const CRegSettings& store, const FieldSize& size, const BestTimes::PendingTimes& pending) {
     // A size never won has no table of its own, only the default table's placeholders.
-    const QString section = BestTimes::Section(size.Rows, size.Cols, size.Bombs, size.Logic);
+    const QString section = BestTimes::Section(size);
     if (!pending.contains(section) &&
         store.GetSetting(section, QString::fromLatin1(BestTimes::kKey), QString()).isEmpty())
         return {};
-    const QStringList lines =
-        BestTimes::DisplayLines(store, size.Rows, size.Cols, size.Bombs, pending, size.Logic);
     // The default table's entries hold no one's time: they stand in for a table nobody has won.
     const QStringList placeholders = BestTimes::SplitTable(QString())
                                      << QString::fromLatin1(BestTimes::kRepairEntry);
-    for (const QString& line : lines) {
-        const QStringList columns = line.split(QLatin1Char('\t'));  // rank, time, name as shown
-        const bool placeholder =
-            columns.value(2) == BestTimes::ShownName(QString::fromLatin1(BestTimes::kDefaultName)) &&
-            placeholders.contains(columns.value(1) + QStringLiteral(",") +
-                                  QString::fromLatin1(BestTimes::kDefaultName));
-        if (placeholder || !BestTimes::EntryTime(columns.value(1) + QLatin1Char(','))) continue;
-        return {columns.value(1).trimmed(), columns.value(2)};
+    for (const QString& entry : BestTimes::ShownEntries(store, size, pending)) {
+        // The time field; an entry without "," is all time field, as the window shows it.
+        const QString time = entry.section(QLatin1Char(','), 0, 0);
+        const QString name = BestTimes::EntryName(entry);
+        const bool placeholder = name == QLatin1String(BestTimes::kDefaultName) &&
+                                 placeholders.contains(time + QLatin1Char(',') + name);
+        if (placeholder || !BestTimes::EntryTime(time + QLatin1Char(','))) continue;
+        return {time.trimmed(), name};
     }
     return {};
 }

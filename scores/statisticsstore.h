@@ -6,7 +6,7 @@
 // Each field size has the section "Statistics" + rows + columns + bombs (e.g. "Statistics8810",
 // named as the best-times sections are). It holds the size itself under "Rows", "Cols" and
 // "Bombs" (the section name alone cannot be split back into three numbers) and one decimal value
-// under each of GameStatistics::kValueKeys. All of them are written together, once at the end of
+// under each of Statistics::kValueKeys. All of them are written together, once at the end of
 // each game.
 #pragma once
 
@@ -37,7 +37,7 @@ using UnwrittenGames = std::vector<FinishedGame>;
 
 // The figures of a size, with its unwritten games counted in: all zero when there are none. A
 // stored value that cannot be read, or lies out of its range, reads as 0
-// (GameStatistics::FromTexts).
+// (Statistics::FromTexts).
 FieldStatistics Read(const CRegSettings& store, const FieldSize& size, const UnwrittenGames& unwritten = {});
 
 // Counts a finished game, and the unwritten games before it, into the figures of their sizes:
@@ -66,8 +66,8 @@ std::vector<std::pair<FieldSize, FieldStatistics>> StoredFigures(const CRegSetti
 
 // The player's best win on the size: the first entry of its best-times table, as the best-times
 // window orders them, that is a time someone won (not one of the default table's placeholders,
-// "990,Anonymous" to "999,Anonymous"): the time field without its padding, and the name. Empty
-// when there is none.
+// "990,Anonymous" to "999,Anonymous"): the time field without its padding, and the name as
+// stored (BestTimes::ShownName shows it). Empty when there is none.
 struct BestEntry {
     QString Time;
     QString Name;

@@ -158,7 +158,7 @@ TEST_F(Termination, SigtermWhileTheNameBoxIsOpenStillRecordsTheTime) {
     StartChild(child, "namebox");
     ASSERT_NO_FATAL_FAILURE(SignalAndExpectCleanEnd(child, SIGTERM));
     // The box ends as if cancelled: the time is entered with an empty name, and the field stored.
-    const QStringList table = BestTimes::ReadTable(CRegSettings(), BestTimes::Section(16, 30, 99));
+    const QStringList table = BestTimes::ReadTable(CRegSettings(), BestTimes::Section({16, 30, 99}));
     EXPECT_EQ(table.value(0), "  9,") << table.join('~').toStdString();
     EXPECT_EQ(StoredLastGrid(), kLevels[2]);
 }
@@ -217,7 +217,7 @@ TEST_F(Termination, KilledWhileTheNameBoxIsOpenKeepsTheTime) {
     ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
     ASSERT_TRUE(child.waitForFinished(kWaitMs));
     // Written with the name the box suggested before the box opened.
-    const QStringList table = BestTimes::ReadTable(CRegSettings(), BestTimes::Section(16, 30, 99));
+    const QStringList table = BestTimes::ReadTable(CRegSettings(), BestTimes::Section({16, 30, 99}));
     EXPECT_EQ(table.value(0), "  9,Anonymous") << table.join('~').toStdString();
 }
 

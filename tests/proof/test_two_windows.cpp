@@ -33,7 +33,7 @@
 
 namespace {
 
-QStringList BeginnerTable() { return BestTimes::ReadTable(CRegSettings(), BestTimes::Section(8, 8, 10)); }
+QStringList BeginnerTable() { return BestTimes::ReadTable(CRegSettings(), BestTimes::Section({8, 8, 10})); }
 
 bool SortedByCode(const QStringList& table) {
     return std::is_sorted(table.begin(), table.end(),

@@ -261,7 +261,7 @@ TEST_F(CountedGames, AWinCountsItsRecordsFiguresAndALossNone) {
     const records::GameAnalysis analysis = records::Analyse(*record);
     ASSERT_TRUE(analysis.ThreeBVPerSecond);
     const WinFigures expected =
-        GameStatistics::ToWinFigures(analysis.ThreeBVPerSecond, analysis.EfficiencyPercent);
+        Statistics::ToWinFigures(analysis.ThreeBVPerSecond, analysis.EfficiencyPercent);
     const FieldStatistics won = Beginner();
     EXPECT_EQ(won.BestThreeBVPerSecond, expected.ThreeBVPerSecond.value_or(-1));
     EXPECT_LE(won.BestThreeBVPerSecond, 25000);  // 3BV 1 in at least 40 ms
