@@ -4,6 +4,8 @@
 // The best-times window: the table of one field size in three tab-aligned columns.
 #pragma once
 
+#include "fieldsize.h"
+
 #include <QDialog>
 
 #include <vector>
@@ -27,7 +29,7 @@ public:
     void AddLine(const QString& line);
     // Names the field size the table belongs to, for a screen reader (the window's description
     // and the list's name).
-    void SetFieldSize(int Rows, int Cols, int Bombs, bool Logic);
+    void SetFieldSize(const FieldSize& size);
     // "1. Robin, 52 seconds" for "1.\t52\tRobin"; a time that is not a number as it stands.
     static QString SpokenLine(const QString& line);
     QPushButton* cmdOK() const { return m_cmdOK; }

@@ -94,7 +94,7 @@ TEST(BestTimesAccessibility, NamesItsFieldSize) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.said);
         frmBestTimes window;
-        window.SetFieldSize(c.rows, c.cols, c.bombs, c.logic);
+        window.SetFieldSize({c.rows, c.cols, c.bombs, c.logic});
         EXPECT_EQ(Text(&window, QAccessible::Description), QString::fromUtf8(c.said));
         EXPECT_EQ(Text(window.List1(), QAccessible::Name), QString::fromUtf8(c.said));
         EXPECT_EQ(Text(&window, QAccessible::Name), QStringLiteral("Best Times"));

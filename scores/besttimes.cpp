@@ -5,6 +5,7 @@
 
 #include "cregsettings.h"
 #include "mstringsortroutines.h"
+#include "sectionnames.h"
 
 #include <QCoreApplication>
 #include <QLockFile>
@@ -26,18 +27,10 @@ QString StoredTable(const CRegSettings& store, const QString& section) {
 
 }  // namespace
 
-QString SizeSection(const QString& prefix, int32_t Rows, int32_t Cols, int32_t Bombs) {
-    return prefix + QStringLiteral("%1%2%3").arg(Rows).arg(Cols).arg(Bombs);
-}
-
-QString LogicSizeSection(const QString& prefix, int32_t Rows, int32_t Cols, int32_t Bombs) {
-    return prefix + QString::number(Rows) + QLatin1Char('x') + QString::number(Cols) + QLatin1Char('x') +
-           QString::number(Bombs);
-}
-
-QString Section(int32_t Rows, int32_t Cols, int32_t Bombs, bool Logic) {
-    if (Logic) return LogicSizeSection(QStringLiteral("LogicBestTimes"), Rows, Cols, Bombs);
-    return SizeSection(QStringLiteral("BestTimes"), Rows, Cols, Bombs);
+QString Section(const FieldSize& size) {
+    // Ordinary fields keep the joined names stored files rely on; logic fields came later.
+    if (size.Logic) return SectionNames::Separated(QStringLiteral("LogicBestTimes"), size);
+    return SectionNames::Joined(QStringLiteral("BestTimes"), size);
 }
 
 QString TimeField(int32_t seconds) { return QStringLiteral("%1").arg(seconds, 3); }
@@ -126,13 +119,14 @@ QStringList EnterTime(QStringList table, const Placement& placement, int32_t Tim
     return table;
 }
 
-QStringList TableLines(const QString& stored) {
-    QStringList table = SplitTable(stored);
-    MStringSortRoutines::SortStrings(table, true, false);
+namespace {
+
+// The lines of entries already in the order shown.
+QStringList LinesOf(const QStringList& entries) {
     QStringList lines;
-    lines.reserve(table.size());
+    lines.reserve(entries.size());
     qsizetype rank = 0;
-    for (const QString& entry : std::as_const(table)) {
+    for (const QString& entry : entries) {
         // rank "." tab time tab name, or the whole entry and no name when it has no ",".
         const qsizetype comma = entry.indexOf(kFieldSeparator);
         QString line = QString::number(++rank) + QLatin1String(".\t");
@@ -148,6 +142,16 @@ QStringList TableLines(const QString& stored) {
     }
     return lines;
 }
+
+// A table's entries in the order shown: ignoring case.
+QStringList ShownOrder(QStringList table) {
+    MStringSortRoutines::SortStrings(table, true, false);
+    return table;
+}
+
+}  // namespace
+
+QStringList TableLines(const QString& stored) { return LinesOf(ShownOrder(SplitTable(stored))); }
 
 qsizetype PendingTimes::Count() const {
     qsizetype count = 0;
@@ -236,9 +240,9 @@ void Rename(CRegSettings& store, const QString& section, const QString& entry, c
 
 }  // namespace
 
-bool RecordBestTime(CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bombs, int32_t TimerValue,
-                    const NameAsker& askName, PendingTimes& pending, bool Logic) {
-    const QString section = Section(Rows, Cols, Bombs, Logic);
+bool RecordBestTime(CRegSettings& store, const FieldSize& size, int32_t TimerValue, const NameAsker& askName,
+                    PendingTimes& pending) {
+    const QString section = Section(size);
     const auto entered = EnterAndWrite(store, section, TimerValue, pending);
     if (!entered) return false;
     // The store is not locked while the player types: another window may record meanwhile.
@@ -251,10 +255,10 @@ bool RecordBestTime(CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bom
     return !pending.contains(section) && ReadTable(store, section).contains(renamed);
 }
 
-bool RecordBestTime(CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bombs, int32_t TimerValue,
+bool RecordBestTime(CRegSettings& store, const FieldSize& size, int32_t TimerValue,
                     const NameAsker& askName) {
     PendingTimes none;
-    return RecordBestTime(store, Rows, Cols, Bombs, TimerValue, askName, none);
+    return RecordBestTime(store, size, TimerValue, askName, none);
 }
 
 bool WritePending(CRegSettings& store, PendingTimes& pending, int waitMs) {
@@ -269,15 +273,19 @@ bool WritePending(CRegSettings& store, PendingTimes& pending, int waitMs) {
     return pending.isEmpty();
 }
 
-QStringList DisplayLines(const CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bombs,
-                         const PendingTimes& pending, bool Logic) {
-    const QString section = Section(Rows, Cols, Bombs, Logic);
-    return DisplayLines(store.GetSetting(section, QString::fromLatin1(kKey), QString()), section, pending);
+QStringList ShownEntries(const CRegSettings& store, const FieldSize& size, const PendingTimes& pending) {
+    const QString section = Section(size);
+    return ShownEntries(store.GetSetting(section, QString::fromLatin1(kKey), QString()), section, pending);
 }
 
-QStringList DisplayLines(const QString& stored, const QString& section, const PendingTimes& pending) {
-    if (!pending.contains(section)) return TableLines(stored);  // an empty text: the default table
-    return TableLines(JoinTable(WithPending(RepairedTable(stored), pending, section)));
+QStringList ShownEntries(const QString& stored, const QString& section, const PendingTimes& pending) {
+    // An empty text stands for the default table.
+    if (!pending.contains(section)) return ShownOrder(SplitTable(stored));
+    return ShownOrder(WithPending(RepairedTable(stored), pending, section));
+}
+
+QStringList DisplayLines(const CRegSettings& store, const FieldSize& size, const PendingTimes& pending) {
+    return LinesOf(ShownEntries(store, size, pending));
 }
 
 }  // namespace BestTimes
