@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace BestTimes {
 namespace {
@@ -122,25 +123,26 @@ QStringList EnterTime(QStringList table, const Placement& placement, int32_t Tim
 namespace {
 
 // The lines of entries already in the order shown.
-QStringList LinesOf(const QStringList& entries) {
-    QStringList lines;
-    lines.reserve(entries.size());
+std::vector<Line> LinesOf(const QStringList& entries) {
+    std::vector<Line> lines;
+    lines.reserve(static_cast<std::size_t>(entries.size()));
     qsizetype rank = 0;
     for (const QString& entry : entries) {
-        // rank "." tab time tab name, or the whole entry and no name when it has no ",".
+        // The whole entry and no name when it has no ",".
         const qsizetype comma = entry.indexOf(kFieldSeparator);
-        QString line = QString::number(++rank) + QLatin1String(".\t");
-        if (comma < 0) {
-            line += entry;
-            line += QLatin1Char('\t');
-        } else {
-            line += QStringView(entry).left(comma);
-            line += QLatin1Char('\t');
-            line += ShownName(NameField(entry, comma));
-        }
-        lines.append(std::move(line));
+        if (comma < 0)
+            lines.push_back({++rank, entry, QString()});
+        else
+            lines.push_back({++rank, entry.left(comma), ShownName(NameField(entry, comma))});
     }
     return lines;
+}
+
+QStringList TextsOf(const std::vector<Line>& lines) {
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(lines.size()));
+    for (const Line& line : lines) texts.append(line.Text());
+    return texts;
 }
 
 // A table's entries in the order shown: ignoring case.
@@ -151,7 +153,11 @@ QStringList ShownOrder(QStringList table) {
 
 }  // namespace
 
-QStringList TableLines(const QString& stored) { return LinesOf(ShownOrder(SplitTable(stored))); }
+QString Line::Text() const {
+    return QString::number(Rank) + QLatin1String(".\t") + Time + QLatin1Char('\t') + Name;
+}
+
+QStringList TableLines(const QString& stored) { return TextsOf(LinesOf(ShownOrder(SplitTable(stored)))); }
 
 qsizetype PendingTimes::Count() const {
     qsizetype count = 0;
@@ -284,8 +290,12 @@ QStringList ShownEntries(const QString& stored, const QString& section, const Pe
     return ShownOrder(WithPending(RepairedTable(stored), pending, section));
 }
 
-QStringList DisplayLines(const CRegSettings& store, const FieldSize& size, const PendingTimes& pending) {
+std::vector<Line> ShownLines(const CRegSettings& store, const FieldSize& size, const PendingTimes& pending) {
     return LinesOf(ShownEntries(store, size, pending));
+}
+
+QStringList DisplayLines(const CRegSettings& store, const FieldSize& size, const PendingTimes& pending) {
+    return TextsOf(ShownLines(store, size, pending));
 }
 
 }  // namespace BestTimes

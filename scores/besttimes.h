@@ -18,6 +18,7 @@
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class CRegSettings;
 
@@ -87,6 +88,16 @@ QStringList EnterTime(QStringList table, const Placement& placement, int32_t Tim
 // time column and no name.
 QStringList TableLines(const QString& stored);
 
+// One line of the best-times window in its parts: the rank, the time field as the table keeps it
+// (the whole entry when it has no ",") and the name as shown (none without a ",").
+struct Line {
+    qsizetype Rank = 0;
+    QString Time;
+    QString Name;
+    // rank "." tab time tab name: the line as the window shows it.
+    QString Text() const;
+};
+
 // Asks the player for a name: prompt, title and suggested name in, the text entered out (an empty
 // text when the player cancels).
 using NameAsker =
@@ -143,6 +154,9 @@ QStringList WithPending(QStringList table, const PendingTimes& pending, const QS
 // entry as rank "." tab time tab name. An entry without "," shows as its whole text in the time
 // column and no name. A table with pending times shows them placed in it, as it will be written.
 QStringList DisplayLines(const CRegSettings& store, const FieldSize& size, const PendingTimes& pending = {});
+// The same lines in their parts, for the window to show and a screen reader to read each part.
+std::vector<Line> ShownLines(const CRegSettings& store, const FieldSize& size,
+                             const PendingTimes& pending = {});
 // The entries behind those lines, in their order: what the Statistics window picks the best time
 // from, without reading it back out of a line.
 QStringList ShownEntries(const CRegSettings& store, const FieldSize& size, const PendingTimes& pending = {});

@@ -33,8 +33,8 @@ frmBestTimes::frmBestTimes(QWidget* parent) : QDialog(parent) {
     connect(m_cmdOK, &QPushButton::clicked, this, &QDialog::close);
 }
 
-void frmBestTimes::AddLine(const QString& line) {
-    m_list1->AddItem(line);
+void frmBestTimes::AddLine(const BestTimes::Line& line) {
+    m_list1->AddItem(line.Text());
     m_list1->item(m_list1->count() - 1)->setData(Qt::AccessibleTextRole, SpokenLine(line));
 }
 
@@ -50,10 +50,10 @@ void frmBestTimes::SetFieldSize(const FieldSize& size) {
     m_list1->setAccessibleName(name);
 }
 
-QString frmBestTimes::SpokenLine(const QString& line) {
-    const QString rank = line.section(QLatin1Char('\t'), 0, 0);
-    const QString time = line.section(QLatin1Char('\t'), 1, 1);
-    const QString name = line.section(QLatin1Char('\t'), 2);
+QString frmBestTimes::SpokenLine(const BestTimes::Line& line) {
+    const QString rank = QString::number(line.Rank) + QLatin1Char('.');
+    const QString& time = line.Time;
+    const QString& name = line.Name;
     bool number = false;
     const int seconds = time.toInt(&number);
     if (number) {

@@ -619,11 +619,11 @@ bool frmFuseField::RecordBestTime() {
 void frmFuseField::ShowBestTimes() {
     if (!m_settings) return;
     const FieldSize size = CurrentSize();
-    const QStringList lines = BestTimes::DisplayLines(*m_settings, size, m_pendingTimes);
+    const std::vector<BestTimes::Line> lines = BestTimes::ShownLines(*m_settings, size, m_pendingTimes);
     frmBestTimes window(this);
     if (size.Logic) window.setWindowTitle(tr("Best Times: Logic Fields"));
     window.SetFieldSize(size);
-    for (const QString& line : lines) window.AddLine(line);
+    for (const BestTimes::Line& line : lines) window.AddLine(line);
     window.exec();
 }
 
