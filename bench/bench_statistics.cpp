@@ -8,7 +8,7 @@
 #include "cregsettings.h"
 #include "frmfusefield.h"
 #include "frmstatistics.h"
-#include "statistics.h"
+#include "statisticsstore.h"
 
 #include <QApplication>
 #include <QDir>

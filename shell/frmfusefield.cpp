@@ -27,7 +27,7 @@
 #include "retrybox.h"
 #include "scopeexit.h"
 #include "screen.h"
-#include "statistics.h"
+#include "statisticsstore.h"
 #include "textbox.h"
 #include "tilerules.h"
 
@@ -48,7 +48,6 @@
 
 #include <cstdio>
 #include <exception>
-#include <iostream>
 
 namespace {
 
@@ -298,7 +297,7 @@ void frmFuseField::BuildStoredField() {
     LastField::Decision field = LastField::Decide(rows, cols, bombs, m_type);
     if (field.stored) {
         try {
-            m_MainPart1->BuildGrid(field.rows, field.cols, field.bombs);
+            m_MainPart1->BuildGrid(field.size.Rows, field.size.Cols, field.size.Bombs);
         } catch (const std::exception&) {
             field = LastField::Fallback();
         }
@@ -306,7 +305,7 @@ void frmFuseField::BuildStoredField() {
     if (!field.stored) {
         // The stored field cannot be built: start as if Beginner had been chosen.
         CheckLevel(m_mnuGameBeginner);
-        m_MainPart1->BuildGrid(field.rows, field.cols, field.bombs);
+        m_MainPart1->BuildGrid(field.size.Rows, field.size.Cols, field.size.Bombs);
         StoreLastGrid(Text(kBeginner.type));
         return;
     }
@@ -454,7 +453,7 @@ void frmFuseField::LevelStep(const Level& level, QAction* item) {
     surface::BusyPointer busy;
     CheckLevel(item);  // also undoes the toggle the menu made on its own
     NewFieldAhead();
-    m_MainPart1->BuildGrid(level.rows, level.cols, level.bombs);
+    m_MainPart1->BuildGrid(level.size.Rows, level.size.Cols, level.size.Bombs);
     StoreLastGrid(Text(level.type));  // with every other unsaved datum
 }
 
@@ -600,14 +599,16 @@ bool frmFuseField::RecordBestTime() {
     // The win is said once: by the name box when one asks for a name, by the field otherwise.
     const QString won = tr("You won in %n second(s)", nullptr, m_MainPart1->TimerValue());
     bool asked = false;
+    // A won field's time goes to the table of the kind of field it was, whatever the option says now.
+    const FieldSize field{m_MainPart1->Rows(), m_MainPart1->Cols(), m_MainPart1->Bombs(),
+                          m_MainPart1->LogicField()};
     const bool written = BestTimes::RecordBestTime(
-        *m_settings, m_MainPart1->Rows(), m_MainPart1->Cols(), m_MainPart1->Bombs(),
-        m_MainPart1->TimerValue(),
+        *m_settings, field, m_MainPart1->TimerValue(),
         [this, &won, &asked](const QString& prompt, const QString& title, const QString& defaultText) {
             asked = true;
             return surface::InputBox(this, prompt, title, defaultText, won);
         },
-        m_pendingTimes, m_MainPart1->LogicField());
+        m_pendingTimes);
     if (!asked) m_MainPart1->Announce(won);
     // The tables of other sizes, when earlier writes failed; what is left is tried again later
     // (at once only when the lock is free: the window has waited for it long enough).
@@ -617,13 +618,12 @@ bool frmFuseField::RecordBestTime() {
 
 void frmFuseField::ShowBestTimes() {
     if (!m_settings) return;
-    const QStringList lines =
-        BestTimes::DisplayLines(*m_settings, m_MainPart1->Rows(), m_MainPart1->Cols(), m_MainPart1->Bombs(),
-                                m_pendingTimes, CurrentSize().Logic);
+    const FieldSize size = CurrentSize();
+    const std::vector<BestTimes::Line> lines = BestTimes::ShownLines(*m_settings, size, m_pendingTimes);
     frmBestTimes window(this);
-    if (CurrentSize().Logic) window.setWindowTitle(tr("Best Times: Logic Fields"));
-    window.SetFieldSize(m_MainPart1->Rows(), m_MainPart1->Cols(), m_MainPart1->Bombs(), CurrentSize().Logic);
-    for (const QString& line : lines) window.AddLine(line);
+    if (size.Logic) window.setWindowTitle(tr("Best Times: Logic Fields"));
+    window.SetFieldSize(size);
+    for (const BestTimes::Line& line : lines) window.AddLine(line);
     window.exec();
 }
 
@@ -635,8 +635,7 @@ QString frmFuseField::SizeCaption(const FieldSize& size) const {
     const QString levels[] = {tr("Beginner"), tr("Intermediate"), tr("Expert")};
     int index = 0;
     for (const Level* level : {&kBeginner, &kIntermediate, &kExpert}) {
-        if (FieldSize{level->rows, level->cols, level->bombs} !=
-            FieldSize{size.Rows, size.Cols, size.Bombs}) {
+        if (level->size != FieldSize{size.Rows, size.Cols, size.Bombs}) {
             ++index;
         } else if (size.Logic) {
             return tr("%1, %2 × %3, %n bomb(s), logic fields", "level, rows, columns", size.Bombs)
@@ -707,7 +706,7 @@ WinFigures WinFiguresOf(const std::string& record) {
         if (const std::optional<records::GameRecord> read = records::ReadRecord(record).record) {
             const records::GameAnalysis analysis = records::Analyse(*read);
             if (analysis.Result == records::RecordResult::Won)
-                return GameStatistics::ToWinFigures(analysis.ThreeBVPerSecond, analysis.EfficiencyPercent);
+                return Statistics::ToWinFigures(analysis.ThreeBVPerSecond, analysis.EfficiencyPercent);
         }
     } catch (const std::exception&) {
     }
@@ -721,9 +720,11 @@ void frmFuseField::WriteRecord(const std::string& record) {
     m_lastRecord = record;
     m_wonFigures = WinFiguresOf(record);
     const records::WriteOutcome written = records::WriteRecord(records::RecordFolder(), record);
-    if (!written.error.isEmpty())
-        std::cerr << "fusefield: the game record was not written to " << records::RecordFolder().toStdString()
-                  << ": " << written.error.toStdString() << std::endl;
+    if (written.error.isEmpty()) return;
+    const QString line = tr("fusefield: the game record was not written to %1: %2")
+                             .arg(records::RecordFolder(), written.error);
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    std::fflush(stderr);
 }
 
 std::string frmFuseField::LastRecord() const {

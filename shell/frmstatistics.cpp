@@ -171,22 +171,21 @@ QString frmStatistics::ShownName(const QString& name) const {
 
 std::array<QString, frmStatistics::kRowCount> frmStatistics::Texts(const Entry& entry, bool elideName) const {
     const FieldStatistics& f = entry.Figures;
-    const std::optional<int32_t> average = GameStatistics::AverageWinningSeconds(f);
+    const std::optional<int32_t> average = Statistics::AverageWinningSeconds(f);
     std::array<QString, kRowCount> texts;
     texts[Played] = Count(f.Played);
     texts[Won] = Count(f.Won);
     // No games, no rate: "none", as the other figures a size without games lacks.
-    texts[WinRate] = f.Played > 0
-                         ? tr("%1%", "win rate in percent").arg(Count(GameStatistics::WinRatePercent(f)))
-                         : tr("none", "no win rate");
+    texts[WinRate] = f.Played > 0 ? tr("%1%", "win rate in percent").arg(Count(Statistics::WinRatePercent(f)))
+                                  : tr("none", "no win rate");
     texts[CurrentStreak] = StreakText(f.CurrentStreak);
     texts[LongestWinningStreak] = Count(f.LongestWinningStreak);
     texts[LongestLosingStreak] = Count(f.LongestLosingStreak);
     texts[AverageTime] = average ? SecondsText(*average) : tr("none", "no time");
     texts[BestTime] = BestTimeText(entry.BestTime, elideName ? ShownName(entry.BestName) : entry.BestName);
     // As the Last Game window writes them: 3BV per second to two places, efficiency in whole percent.
-    const std::optional<double> speed = GameStatistics::BestThreeBVPerSecond(f);
-    const std::optional<double> efficiency = GameStatistics::AverageEfficiencyPercent(f);
+    const std::optional<double> speed = Statistics::BestThreeBVPerSecond(f);
+    const std::optional<double> efficiency = Statistics::AverageEfficiencyPercent(f);
     texts[BestThreeBVPerSecond] =
         speed ? QLocale().toString(*speed, 'f', 2) : tr("none", "no 3BV per second");
     texts[AverageEfficiency] =
@@ -205,7 +204,7 @@ QString frmStatistics::RowKey(const Entry& entry, Row row) {
         case Won:
             return QString::number(f.Won);
         case WinRate:
-            return f.Played > 0 ? QString::number(GameStatistics::WinRatePercent(f)) : QString();
+            return f.Played > 0 ? QString::number(Statistics::WinRatePercent(f)) : QString();
         case CurrentStreak:
             return QString::number(f.CurrentStreak);
         case LongestWinningStreak:
@@ -213,17 +212,17 @@ QString frmStatistics::RowKey(const Entry& entry, Row row) {
         case LongestLosingStreak:
             return QString::number(f.LongestLosingStreak);
         case AverageTime: {
-            const std::optional<int32_t> average = GameStatistics::AverageWinningSeconds(f);
+            const std::optional<int32_t> average = Statistics::AverageWinningSeconds(f);
             return average ? QString::number(*average) : QString();
         }
         case BestTime:
             return entry.BestTime + QLatin1Char('\n') + entry.BestName;
         case BestThreeBVPerSecond: {
-            const std::optional<double> speed = GameStatistics::BestThreeBVPerSecond(f);
+            const std::optional<double> speed = Statistics::BestThreeBVPerSecond(f);
             return speed ? QString::number(*speed, 'f', 2) : QString();
         }
         case AverageEfficiency: {
-            const std::optional<double> efficiency = GameStatistics::AverageEfficiencyPercent(f);
+            const std::optional<double> efficiency = Statistics::AverageEfficiencyPercent(f);
             return efficiency ? QString::number(*efficiency, 'f', 0) : QString();
         }
     }

@@ -130,28 +130,32 @@ TEST(TextBoxAccessibility, TheSelectionMadeOnEntryIsNotTold) {
 // Each line of the best-times table is read as one phrase: rank, name, time with its unit.
 TEST(BestTimesAccessibility, LinesAreReadAsPhrases) {
     struct Case {
-        const char* line;
+        BestTimes::Line line;
+        const char* shown;
         const char* spoken;
     };
     const Case cases[] = {
-        {"1.\t52\tRobin", "1. Robin, 52 seconds"},
-        {"2.\t1\tAnn", "2. Ann, 1 second"},
-        {"3.\t0\tAnn, Lee", "3. Ann, Lee, 0 seconds"},  // a name with a comma stays whole
-        {"10.\t999\t", "10. 999 seconds"},              // no name
-        {"4.\tabc\tBo", "4. Bo, abc"},                  // a time that is not a number, as it stands
-        {"5.\t%1\t%2", "5. %2, %1"},                    // markers in stored texts are not expanded
+        {{1, "52", "Robin"}, "1.\t52\tRobin", "1. Robin, 52 seconds"},
+        {{2, "  1", "Ann"}, "2.\t  1\tAnn", "2. Ann, 1 second"},
+        {{3, "0", "Ann, Lee"},
+         "3.\t0\tAnn, Lee",
+         "3. Ann, Lee, 0 seconds"},                          // a name with a comma stays whole
+        {{10, "999", ""}, "10.\t999\t", "10. 999 seconds"},  // no name
+        {{4, "abc", "Bo"}, "4.\tabc\tBo", "4. Bo, abc"},     // a time that is not a number, as it stands
+        {{5, "%1", "%2"}, "5.\t%1\t%2", "5. %2, %1"},        // markers in stored texts are not expanded
+        {{6, "7\t8", "Cy"}, "6.\t7\t8\tCy", "6. Cy, 7\t8"},  // a tab in a damaged time moves no part
     };
     frmBestTimes window;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.line);
-        window.AddLine(QString::fromUtf8(c.line));
+        SCOPED_TRACE(c.shown);
+        window.AddLine(c.line);
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(window.List1());
         ASSERT_NE(list, nullptr);
         QAccessibleInterface* item = list->child(window.List1()->count() - 1);
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->text(QAccessible::Name), QString::fromUtf8(c.spoken));
         // What the list shows is the line itself, tabs and all.
-        EXPECT_EQ(window.List1()->item(window.List1()->count() - 1)->text(), QString::fromUtf8(c.line));
+        EXPECT_EQ(window.List1()->item(window.List1()->count() - 1)->text(), QString::fromUtf8(c.shown));
     }
 }
 
@@ -169,7 +173,7 @@ TEST(BestTimesAccessibility, NamesItsFieldSize) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.said);
         frmBestTimes window;
-        window.SetFieldSize(c.rows, c.cols, c.bombs, c.logic);
+        window.SetFieldSize({c.rows, c.cols, c.bombs, c.logic});
         EXPECT_EQ(Text(&window, QAccessible::Description), QString::fromUtf8(c.said));
         EXPECT_EQ(Text(window.List1(), QAccessible::Name), QString::fromUtf8(c.said));
         EXPECT_EQ(Text(&window, QAccessible::Name), QStringLiteral("Best Times"));

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The FuseField developers
 // SPDX-License-Identifier: MIT
 
-#include "statistics.h"
+#include "statisticsstore.h"
 
 #include "cregsettings.h"
+#include "sectionnames.h"
 
 #include <QLockFile>
 
@@ -20,12 +21,12 @@ bool Write(CRegSettings& store, const FieldSize& size, const FieldStatistics& fi
     CRegSettings::Values settings = {{Text(kRowsKey), QString::number(size.Rows)},
                                      {Text(kColsKey), QString::number(size.Cols)},
                                      {Text(kBombsKey), QString::number(size.Bombs)}};
-    const GameStatistics::StoredTexts texts = GameStatistics::ToTexts(figures);
+    const StoredTexts texts = ToTexts(figures);
     for (std::size_t i = 0; i < texts.size(); ++i)
-        settings.emplace_back(Text(GameStatistics::kValueKeys[i]), QString::fromStdString(texts[i]));
-    const GameStatistics::WinTexts win = GameStatistics::ToWinTexts(figures);
+        settings.emplace_back(Text(kValueKeys[i]), QString::fromStdString(texts[i]));
+    const WinTexts win = ToWinTexts(figures);
     for (std::size_t i = 0; i < win.size(); ++i)
-        settings.emplace_back(Text(GameStatistics::kWinValueKeys[i]), QString::fromStdString(win[i]));
+        settings.emplace_back(Text(kWinValueKeys[i]), QString::fromStdString(win[i]));
     return store.SaveSettings(Section(size), settings);
 }
 
@@ -33,59 +34,73 @@ bool Write(CRegSettings& store, const FieldSize& size, const FieldStatistics& fi
 // win figures.
 QStringList SectionTexts(const CRegSettings& store, const QString& section) {
     QStringList keys = {Text(kRowsKey), Text(kColsKey), Text(kBombsKey)};
-    for (const char* key : GameStatistics::kValueKeys) keys << Text(key);
-    for (const char* key : GameStatistics::kWinValueKeys) keys << Text(key);
+    for (const char* key : kValueKeys) keys << Text(key);
+    for (const char* key : kWinValueKeys) keys << Text(key);
     return store.GetSettings(section, keys, QString());
 }
 
-GameStatistics::StoredTexts FigureTexts(const QStringList& texts) {
-    GameStatistics::StoredTexts figures;
+StoredTexts FigureTexts(const QStringList& texts) {
+    StoredTexts figures;
     for (std::size_t i = 0; i < figures.size(); ++i)
         figures[i] = texts.value(3 + static_cast<qsizetype>(i)).toStdString();
     return figures;
 }
 
-GameStatistics::WinTexts WinFigureTexts(const QStringList& texts) {
-    GameStatistics::WinTexts win;
-    constexpr qsizetype kFirst = 3 + static_cast<qsizetype>(GameStatistics::kValueCount);
+WinTexts WinFigureTexts(const QStringList& texts) {
+    WinTexts win;
+    constexpr qsizetype kFirst = 3 + static_cast<qsizetype>(kValueCount);
     for (std::size_t i = 0; i < win.size(); ++i)
         win[i] = texts.value(kFirst + static_cast<qsizetype>(i)).toStdString();
     return win;
 }
 
 FieldStatistics Figures(const QStringList& texts) {
-    FieldStatistics figures = GameStatistics::FromTexts(FigureTexts(texts));
-    GameStatistics::ReadWinTexts(figures, WinFigureTexts(texts));
+    FieldStatistics figures = FromTexts(FigureTexts(texts));
+    ReadWinTexts(figures, WinFigureTexts(texts));
     return figures;
 }
 
 void Count(FieldStatistics& figures, const FinishedGame& game) {
-    GameStatistics::CountGame(figures, game.Result, game.Seconds, game.Figures);
+    CountGame(figures, game.Result, game.Seconds, game.Figures);
 }
 
-// The size a section stores, when its three values name that very section.
-std::optional<FieldSize> StoredSize(const QString& section, const QStringList& texts) {
+// The size a section's own Rows, Cols and Bombs values name (of the kind its prefix says), when
+// they are whole numbers.
+std::optional<FieldSize> NamedSize(const QString& section, const QStringList& texts) {
     int32_t values[3] = {};
     for (int i = 0; i < 3; ++i) {
         bool ok = false;
         values[i] = texts.value(i).toInt(&ok);
         if (!ok) return std::nullopt;
     }
-    const FieldSize size{values[0], values[1], values[2], section.startsWith(Text(kLogicSectionPrefix))};
-    if (Section(size) != section) return std::nullopt;
-    return size;
+    return FieldSize{values[0], values[1], values[2], section.startsWith(Text(kLogicSectionPrefix))};
+}
+
+// The name an ordinary size's section had before the separated names (see the header).
+QString JoinedSection(const FieldSize& size) { return SectionNames::Joined(Text(kSectionPrefix), size); }
+
+bool HoldsAny(const QStringList& texts) {
+    return std::any_of(texts.begin(), texts.end(), [](const QString& text) { return !text.isEmpty(); });
+}
+
+// The stored values of a size: its own section once that holds anything; before, the section of
+// its joined name when that section's values name this very size.
+QStringList SizeTexts(const CRegSettings& store, const FieldSize& size) {
+    QStringList texts = SectionTexts(store, Section(size));
+    if (HoldsAny(texts) || size.Logic) return texts;
+    const QString joined = JoinedSection(size);
+    QStringList old = SectionTexts(store, joined);
+    return NamedSize(joined, old) == size ? old : texts;
 }
 
 }  // namespace
 
 QString Section(const FieldSize& size) {
-    if (size.Logic)
-        return BestTimes::LogicSizeSection(Text(kLogicSectionPrefix), size.Rows, size.Cols, size.Bombs);
-    return BestTimes::SizeSection(Text(kSectionPrefix), size.Rows, size.Cols, size.Bombs);
+    return SectionNames::Separated(Text(size.Logic ? kLogicSectionPrefix : kSectionPrefix), size);
 }
 
 FieldStatistics Read(const CRegSettings& store, const FieldSize& size, const UnwrittenGames& unwritten) {
-    FieldStatistics figures = Figures(SectionTexts(store, Section(size)));
+    FieldStatistics figures = Figures(SizeTexts(store, size));
     for (const FinishedGame& game : unwritten)
         if (game.Size == size) Count(figures, game);
     return figures;
@@ -108,9 +123,8 @@ bool WriteUnwritten(CRegSettings& store, UnwrittenGames& unwritten, int waitMs) 
         if (std::find(done.begin(), done.end(), each.Size) != done.end()) continue;
         done.push_back(each.Size);
         // Stored values that had to be repaired are kept in a copy of the file first.
-        const QStringList texts = SectionTexts(store, Section(each.Size));
-        const bool safe =
-            !GameStatistics::NeedsRepair(FigureTexts(texts), WinFigureTexts(texts)) || store.CopyAside();
+        const QStringList texts = SizeTexts(store, each.Size);
+        const bool safe = !NeedsRepair(FigureTexts(texts), WinFigureTexts(texts)) || store.CopyAside();
         if (safe && Write(store, each.Size, Read(store, each.Size, unwritten))) continue;
         for (const FinishedGame& same : unwritten)
             if (same.Size == each.Size) left.push_back(same);
@@ -135,19 +149,23 @@ bool Reset(CRegSettings& store, const FieldSize& size, UnwrittenGames& unwritten
 std::vector<std::pair<FieldSize, FieldStatistics>> StoredFigures(const CRegSettings& store,
                                                                  const UnwrittenGames& unwritten) {
     const CRegSettings::Session session(store);  // one look at the store for every section
-    std::map<FieldSize, FieldStatistics> figures;
+    // Each size from its own section; from its joined one only where it has no section of its own.
+    std::map<FieldSize, FieldStatistics> figures, joined;
     for (const QString& section : store.Sections()) {
         if (!section.startsWith(Text(kSectionPrefix)) && !section.startsWith(Text(kLogicSectionPrefix)))
             continue;
         const QStringList texts = SectionTexts(store, section);
-        const std::optional<FieldSize> size = StoredSize(section, texts);
-        if (!size) continue;
-        const FieldStatistics stored = Figures(texts);
-        if (stored.Played > 0) figures[*size] = stored;
+        const std::optional<FieldSize> size = NamedSize(section, texts);
+        if (size && Section(*size) == section)
+            figures[*size] = Figures(texts);
+        else if (size && !size->Logic && JoinedSection(*size) == section)
+            joined[*size] = Figures(texts);
     }
+    figures.merge(joined);  // keeps the figures of a size already read from its own section
+    std::erase_if(figures, [](const auto& each) { return each.second.Played <= 0; });
     for (const FinishedGame& game : unwritten) {
         auto [at, added] = figures.try_emplace(game.Size);
-        if (added) at->second = Figures(SectionTexts(store, Section(game.Size)));
+        if (added) at->second = Figures(SizeTexts(store, game.Size));
     }
     for (const FinishedGame& game : unwritten) Count(figures[game.Size], game);
     return {figures.begin(), figures.end()};
@@ -161,23 +179,21 @@ std::vector<FieldSize> StoredSizes(const CRegSettings& store, const UnwrittenGam
 
 BestEntry BestTime(const CRegSettings& store, const FieldSize& size, const BestTimes::PendingTimes& pending) {
     // A size never won has no table of its own, only the default table's placeholders.
-    const QString section = BestTimes::Section(size.Rows, size.Cols, size.Bombs, size.Logic);
+    const QString section = BestTimes::Section(size);
     if (!pending.contains(section) &&
         store.GetSetting(section, QString::fromLatin1(BestTimes::kKey), QString()).isEmpty())
         return {};
-    const QStringList lines =
-        BestTimes::DisplayLines(store, size.Rows, size.Cols, size.Bombs, pending, size.Logic);
     // The default table's entries hold no one's time: they stand in for a table nobody has won.
     const QStringList placeholders = BestTimes::SplitTable(QString())
                                      << QString::fromLatin1(BestTimes::kRepairEntry);
-    for (const QString& line : lines) {
-        const QStringList columns = line.split(QLatin1Char('\t'));  // rank, time, name as shown
-        const bool placeholder =
-            columns.value(2) == BestTimes::ShownName(QString::fromLatin1(BestTimes::kDefaultName)) &&
-            placeholders.contains(columns.value(1) + QStringLiteral(",") +
-                                  QString::fromLatin1(BestTimes::kDefaultName));
-        if (placeholder || !BestTimes::EntryTime(columns.value(1) + QLatin1Char(','))) continue;
-        return {columns.value(1).trimmed(), columns.value(2)};
+    for (const QString& entry : BestTimes::ShownEntries(store, size, pending)) {
+        // The time field; an entry without "," is all time field, as the window shows it.
+        const QString time = entry.section(QLatin1Char(','), 0, 0);
+        const QString name = BestTimes::EntryName(entry);
+        const bool placeholder = name == QLatin1String(BestTimes::kDefaultName) &&
+                                 placeholders.contains(time + QLatin1Char(',') + name);
+        if (placeholder || !BestTimes::EntryTime(time + QLatin1Char(','))) continue;
+        return {time.trimmed(), name};
     }
     return {};
 }
