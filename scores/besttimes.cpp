@@ -281,8 +281,13 @@ bool WritePending(CRegSettings& store, PendingTimes& pending, int waitMs) {
 
 QStringList ShownEntries(const CRegSettings& store, const FieldSize& size, const PendingTimes& pending) {
     const QString section = Section(size);
-    if (!pending.contains(section)) return ShownOrder(SplitTable(StoredTable(store, section)));
-    return ShownOrder(CurrentTable(store, section, pending).table);
+    return ShownEntries(store.GetSetting(section, QString::fromLatin1(kKey), QString()), section, pending);
+}
+
+QStringList ShownEntries(const QString& stored, const QString& section, const PendingTimes& pending) {
+    // An empty text stands for the default table.
+    if (!pending.contains(section)) return ShownOrder(SplitTable(stored));
+    return ShownOrder(WithPending(RepairedTable(stored), pending, section));
 }
 
 std::vector<Line> ShownLines(const CRegSettings& store, const FieldSize& size, const PendingTimes& pending) {

@@ -160,5 +160,7 @@ std::vector<Line> ShownLines(const CRegSettings& store, const FieldSize& size,
 // The entries behind those lines, in their order: what the Statistics window picks the best time
 // from, without reading it back out of a line.
 QStringList ShownEntries(const CRegSettings& store, const FieldSize& size, const PendingTimes& pending = {});
+// The same from the table's stored text (empty when none is stored) and its section.
+QStringList ShownEntries(const QString& stored, const QString& section, const PendingTimes& pending);
 
 }  // namespace BestTimes

@@ -30,13 +30,27 @@ bool Write(CRegSettings& store, const FieldSize& size, const FieldStatistics& fi
     return store.SaveSettings(Section(size), settings);
 }
 
+// Where values are read: the store, or a scan of its file (which reads as the store does).
+struct Source {
+    const CRegSettings& store;
+    const CIniScan* scan = nullptr;
+    QStringList Get(const QString& section, const QStringList& keys) const {
+        return scan ? scan->GetSettings(section, keys, QString())
+                    : store.GetSettings(section, keys, QString());
+    }
+    QStringList Sections() const { return scan ? scan->Sections() : store.Sections(); }
+};
+
 // Every value of a section at one look at the store: rows, columns, bombs, the figures, then the
 // win figures.
-QStringList SectionTexts(const CRegSettings& store, const QString& section) {
-    QStringList keys = {Text(kRowsKey), Text(kColsKey), Text(kBombsKey)};
-    for (const char* key : kValueKeys) keys << Text(key);
-    for (const char* key : kWinValueKeys) keys << Text(key);
-    return store.GetSettings(section, keys, QString());
+QStringList SectionTexts(const Source& source, const QString& section) {
+    static const QStringList keys = [] {
+        QStringList all = {Text(kRowsKey), Text(kColsKey), Text(kBombsKey)};
+        for (const char* key : kValueKeys) all << Text(key);
+        for (const char* key : kWinValueKeys) all << Text(key);
+        return all;
+    }();
+    return source.Get(section, keys);
 }
 
 StoredTexts FigureTexts(const QStringList& texts) {
@@ -85,11 +99,11 @@ bool HoldsAny(const QStringList& texts) {
 
 // The stored values of a size: its own section once that holds anything; before, the section of
 // its joined name when that section's values name this very size.
-QStringList SizeTexts(const CRegSettings& store, const FieldSize& size) {
-    QStringList texts = SectionTexts(store, Section(size));
+QStringList SizeTexts(const Source& source, const FieldSize& size) {
+    QStringList texts = SectionTexts(source, Section(size));
     if (HoldsAny(texts) || size.Logic) return texts;
     const QString joined = JoinedSection(size);
-    QStringList old = SectionTexts(store, joined);
+    QStringList old = SectionTexts(source, joined);
     return NamedSize(joined, old) == size ? old : texts;
 }
 
@@ -100,7 +114,7 @@ QString Section(const FieldSize& size) {
 }
 
 FieldStatistics Read(const CRegSettings& store, const FieldSize& size, const UnwrittenGames& unwritten) {
-    FieldStatistics figures = Figures(SizeTexts(store, size));
+    FieldStatistics figures = Figures(SizeTexts({store}, size));
     for (const FinishedGame& game : unwritten)
         if (game.Size == size) Count(figures, game);
     return figures;
@@ -123,7 +137,7 @@ bool WriteUnwritten(CRegSettings& store, UnwrittenGames& unwritten, int waitMs) 
         if (std::find(done.begin(), done.end(), each.Size) != done.end()) continue;
         done.push_back(each.Size);
         // Stored values that had to be repaired are kept in a copy of the file first.
-        const QStringList texts = SizeTexts(store, each.Size);
+        const QStringList texts = SizeTexts({store}, each.Size);
         const bool safe = !NeedsRepair(FigureTexts(texts), WinFigureTexts(texts)) || store.CopyAside();
         if (safe && Write(store, each.Size, Read(store, each.Size, unwritten))) continue;
         for (const FinishedGame& same : unwritten)
@@ -146,15 +160,16 @@ bool Reset(CRegSettings& store, const FieldSize& size, UnwrittenGames& unwritten
     return true;
 }
 
-std::vector<std::pair<FieldSize, FieldStatistics>> StoredFigures(const CRegSettings& store,
-                                                                 const UnwrittenGames& unwritten) {
-    const CRegSettings::Session session(store);  // one look at the store for every section
+namespace {
+
+std::vector<std::pair<FieldSize, FieldStatistics>> FiguresOf(const Source& source,
+                                                             const UnwrittenGames& unwritten) {
     // Each size from its own section; from its joined one only where it has no section of its own.
     std::map<FieldSize, FieldStatistics> figures, joined;
-    for (const QString& section : store.Sections()) {
+    for (const QString& section : source.Sections()) {
         if (!section.startsWith(Text(kSectionPrefix)) && !section.startsWith(Text(kLogicSectionPrefix)))
             continue;
-        const QStringList texts = SectionTexts(store, section);
+        const QStringList texts = SectionTexts(source, section);
         const std::optional<FieldSize> size = NamedSize(section, texts);
         if (size && Section(*size) == section)
             figures[*size] = Figures(texts);
@@ -165,28 +180,21 @@ std::vector<std::pair<FieldSize, FieldStatistics>> StoredFigures(const CRegSetti
     std::erase_if(figures, [](const auto& each) { return each.second.Played <= 0; });
     for (const FinishedGame& game : unwritten) {
         auto [at, added] = figures.try_emplace(game.Size);
-        if (added) at->second = Figures(SizeTexts(store, game.Size));
+        if (added) at->second = Figures(SizeTexts(source, game.Size));
     }
     for (const FinishedGame& game : unwritten) Count(figures[game.Size], game);
     return {figures.begin(), figures.end()};
 }
 
-std::vector<FieldSize> StoredSizes(const CRegSettings& store, const UnwrittenGames& unwritten) {
-    std::vector<FieldSize> sizes;
-    for (const auto& [size, figures] : StoredFigures(store, unwritten)) sizes.push_back(size);
-    return sizes;
-}
-
-BestEntry BestTime(const CRegSettings& store, const FieldSize& size, const BestTimes::PendingTimes& pending) {
+BestEntry BestOf(const Source& source, const FieldSize& size, const BestTimes::PendingTimes& pending) {
     // A size never won has no table of its own, only the default table's placeholders.
     const QString section = BestTimes::Section(size);
-    if (!pending.contains(section) &&
-        store.GetSetting(section, QString::fromLatin1(BestTimes::kKey), QString()).isEmpty())
-        return {};
+    const QString stored = source.Get(section, {QString::fromLatin1(BestTimes::kKey)}).constFirst();
+    if (!pending.contains(section) && stored.isEmpty()) return {};
     // The default table's entries hold no one's time: they stand in for a table nobody has won.
-    const QStringList placeholders = BestTimes::SplitTable(QString())
-                                     << QString::fromLatin1(BestTimes::kRepairEntry);
-    for (const QString& entry : BestTimes::ShownEntries(store, size, pending)) {
+    static const QStringList placeholders = BestTimes::SplitTable(QString())
+                                            << QString::fromLatin1(BestTimes::kRepairEntry);
+    for (const QString& entry : BestTimes::ShownEntries(stored, section, pending)) {
         // The time field; an entry without "," is all time field, as the window shows it.
         const QString time = entry.section(QLatin1Char(','), 0, 0);
         const QString name = BestTimes::EntryName(entry);
@@ -196,6 +204,50 @@ BestEntry BestTime(const CRegSettings& store, const FieldSize& size, const BestT
         return {time.trimmed(), name};
     }
     return {};
+}
+
+// The sections a snapshot reads: the statistics and the best times of every size, by the prefix
+// of their names (a best-times section's name without its size).
+QStringList SnapshotPrefixes() {
+    QStringList prefixes = {Text(kSectionPrefix), Text(kLogicSectionPrefix)};
+    for (const bool logic : {false, true}) {
+        QString name = BestTimes::Section(FieldSize{1, 1, 1, logic});
+        while (!name.isEmpty() && (name.back().isDigit() || name.back() == QLatin1Char('x'))) name.chop(1);
+        prefixes << name;
+    }
+    return prefixes;
+}
+
+}  // namespace
+
+std::vector<std::pair<FieldSize, FieldStatistics>> StoredFigures(const CRegSettings& store,
+                                                                 const UnwrittenGames& unwritten) {
+    const CRegSettings::Session session(store);  // one look at the store for every section
+    return FiguresOf({store}, unwritten);
+}
+
+std::vector<FieldSize> StoredSizes(const CRegSettings& store, const UnwrittenGames& unwritten) {
+    std::vector<FieldSize> sizes;
+    for (const auto& [size, figures] : StoredFigures(store, unwritten)) sizes.push_back(size);
+    return sizes;
+}
+
+BestEntry BestTime(const CRegSettings& store, const FieldSize& size, const BestTimes::PendingTimes& pending) {
+    return BestOf({store}, size, pending);
+}
+
+Snapshot::Snapshot(const CRegSettings& store)
+    : m_store(store), m_scan(store.ScanSections(SnapshotPrefixes())) {
+    if (!m_scan) m_session.emplace(store);
+}
+
+std::vector<std::pair<FieldSize, FieldStatistics>> Snapshot::StoredFigures(
+    const UnwrittenGames& unwritten) const {
+    return FiguresOf({m_store, m_scan ? &*m_scan : nullptr}, unwritten);
+}
+
+BestEntry Snapshot::BestTime(const FieldSize& size, const BestTimes::PendingTimes& pending) const {
+    return BestOf({m_store, m_scan ? &*m_scan : nullptr}, size, pending);
 }
 
 }  // namespace Statistics

@@ -22,12 +22,13 @@
 #include "besttimes.h"
 #include "statisticsrules.h"
 
+#include "cregsettings.h"
+
 #include <QString>
 
+#include <optional>
 #include <utility>
 #include <vector>
-
-class CRegSettings;
 
 namespace Statistics {
 
@@ -84,5 +85,24 @@ struct BestEntry {
 };
 BestEntry BestTime(const CRegSettings& store, const FieldSize& size,
                    const BestTimes::PendingTimes& pending = {});
+
+// One look at the store for a command that reads every size (the Statistics window): the figures
+// and best times as StoredFigures and BestTime give them, read from one pass over the settings
+// file (CRegSettings::ScanSections) where it can be, and otherwise through a Session of the
+// store. Reads only; the store is not to be written while it lives.
+class Snapshot {
+public:
+    explicit Snapshot(const CRegSettings& store);
+    // Whether the settings file was read by the pass of our own.
+    bool Scanned() const { return m_scan.has_value(); }
+    std::vector<std::pair<FieldSize, FieldStatistics>> StoredFigures(
+        const UnwrittenGames& unwritten = {}) const;
+    BestEntry BestTime(const FieldSize& size, const BestTimes::PendingTimes& pending = {}) const;
+
+private:
+    const CRegSettings& m_store;
+    std::optional<CIniScan> m_scan;
+    std::optional<CRegSettings::Session> m_session;
+};
 
 }  // namespace Statistics

@@ -632,17 +632,19 @@ QString frmFuseField::SizeCaption(const FieldSize& size) const {
     const QLocale locale;
     const QString rows = locale.toString(size.Rows);
     const QString cols = locale.toString(size.Cols);
-    const QString levels[] = {tr("Beginner"), tr("Intermediate"), tr("Expert")};
+    // Translated only when named: the Statistics window names thousands of sizes at once.
+    QString (*const levels[])() = {[] { return tr("Beginner"); }, [] { return tr("Intermediate"); },
+                                   [] { return tr("Expert"); }};
     int index = 0;
     for (const Level* level : {&kBeginner, &kIntermediate, &kExpert}) {
         if (level->size != FieldSize{size.Rows, size.Cols, size.Bombs}) {
             ++index;
         } else if (size.Logic) {
             return tr("%1, %2 × %3, %n bomb(s), logic fields", "level, rows, columns", size.Bombs)
-                .arg(levels[index], rows, cols);
+                .arg(levels[index](), rows, cols);
         } else {
             return tr("%1, %2 × %3, %n bomb(s)", "level, rows, columns", size.Bombs)
-                .arg(levels[index], rows, cols);
+                .arg(levels[index](), rows, cols);
         }
     }
     if (size.Logic)
@@ -652,9 +654,9 @@ QString frmFuseField::SizeCaption(const FieldSize& size) const {
 
 void frmFuseField::ShowStatistics() {
     if (!m_settings) return;
-    std::optional<CRegSettings::Session> session(std::in_place, *m_settings);  // one look at the store
+    std::optional<Statistics::Snapshot> snapshot(std::in_place, *m_settings);  // one look at the store
     const FieldSize current = CurrentSize();
-    auto sizes = Statistics::StoredFigures(*m_settings, m_unwrittenGames);
+    auto sizes = snapshot->StoredFigures(m_unwrittenGames);
     auto found =
         std::lower_bound(sizes.begin(), sizes.end(), current,
                          [](const auto& stored, const FieldSize& size) { return stored.first < size; });
@@ -666,10 +668,10 @@ void frmFuseField::ShowStatistics() {
     std::vector<frmStatistics::Entry> entries;
     entries.reserve(sizes.size());
     for (const auto& [size, figures] : sizes) {
-        const Statistics::BestEntry best = Statistics::BestTime(*m_settings, size, m_pendingTimes);
+        const Statistics::BestEntry best = snapshot->BestTime(size, m_pendingTimes);
         entries.push_back({size, SizeCaption(size), figures, best.Time, BestTimes::ShownName(best.Name)});
     }
-    session.reset();  // a reset in the window reads the store again
+    snapshot.reset();  // a reset in the window reads the store again
     frmStatistics window(this);
     window.SetEntries(entries, currentIndex);
     connect(&window, &frmStatistics::ResetRequested, this, [this, &window](const FieldSize& size) {

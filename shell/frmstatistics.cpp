@@ -3,6 +3,8 @@
 
 #include "frmstatistics.h"
 
+#include "itemfocus.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -67,6 +69,7 @@ frmStatistics::frmStatistics(QWidget* parent) : QDialog(parent) {
     m_lstSizes->setObjectName(QStringLiteral("lstSizes"));
     m_lstSizes->setAccessibleName(tr("Field sizes"));
     m_lstSizes->setUniformItemSizes(true);
+    surface::ReadCurrentItemOnFocus(m_lstSizes);
     sizesLabel->setBuddy(m_lstSizes);
     auto* sizes = new QVBoxLayout;
     sizes->addWidget(sizesLabel);
@@ -112,13 +115,27 @@ frmStatistics::frmStatistics(QWidget* parent) : QDialog(parent) {
 void frmStatistics::SetEntries(const std::vector<Entry>& entries, int current) {
     m_entries = entries;
     m_lstSizes->clear();
-    // Wide enough for every caption, in whatever language the captions came.
+    // Wide enough for every caption, in whatever language the captions came. Captions differ
+    // mostly in their digits: each is measured by its shape, its digits all made the font's
+    // widest, once per shape. That is its own width where the font's digits are as wide as each
+    // other (as in most fonts), and never less.
+    const QFontMetrics metrics = m_lstSizes->fontMetrics();
+    QChar widestDigit = QLatin1Char('0');
+    for (char digit = '1'; digit <= '9'; ++digit)
+        if (metrics.horizontalAdvance(QLatin1Char(digit)) > metrics.horizontalAdvance(widestDigit))
+            widestDigit = QLatin1Char(digit);
     int widest = m_lstSizes->minimumWidth() - kListMargin;
     QStringList captions;
     captions.reserve(static_cast<qsizetype>(m_entries.size()));
+    QSet<QString> shapes;
     for (const Entry& entry : m_entries) {
         captions << entry.Caption;
-        widest = std::max(widest, m_lstSizes->fontMetrics().horizontalAdvance(entry.Caption));
+        QString shape = entry.Caption;
+        for (QChar& c : shape)
+            if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) c = widestDigit;
+        if (shapes.contains(shape)) continue;
+        widest = std::max(widest, metrics.horizontalAdvance(shape));
+        shapes.insert(std::move(shape));
     }
     // One insertion for the whole list, every row as tall as the first: no per-row layout.
     m_lstSizes->addItems(captions);

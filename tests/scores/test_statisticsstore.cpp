@@ -8,10 +8,14 @@
 #include "statisticsstore.h"
 #include "tempstore.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -203,6 +207,56 @@ TEST(StatisticsSections, AJoinedNameOfAnOlderFileIsReadForTheOneSizeItsValuesNam
     for (const FieldSize& size : {narrow, tall, kBeginner})
         EXPECT_EQ(Statistics::Read(store, size), FieldStatistics{}) << testing::PrintToString(size);
     EXPECT_TRUE(Statistics::StoredSizes(store).empty());
+}
+
+// The Statistics window's one look at the store reads the file by a pass of its own where it
+// can: it gives every figure and best time the store's own reads give, the waiting games and
+// times counted in, on files the game writes (an older file's joined names too), files with values
+// to repair, and files it leaves to QSettings.
+TEST_F(StatisticsStore, TheWindowsSnapshotReadsAsTheStoreDoes) {
+    const QByteArray sizes =
+        "[BestTimes8810]\nTop%2010=\" 45,a\\\\b~990,Anonymous~ 7,\\\"Q\\\"\"\n\n"
+        "[BestTimes163099]\nTop%2010=\"990,Anonymous~999,Anonymous~ 12,Anonymous~nocomma\"\n\n"
+        "[BestTimes202560]\nTop%2010=\n\n"
+        "[BestTimes91010]\nTop%2010=\"xx,J\xc3\xbcrgen~ 50,Bo\"\n\n"
+        "[LogicBestTimes8x8x10]\nTop%2010=\" 33,Lu~990,Anonymous\"\n\n"
+        "[LogicStatistics8x8x10]\nBombs=10\nCols=8\nPlayed=2\nRows=8\nWon=1\nWinningTimeCount=1\n"
+        "WinningTimeTotal=33\n\n"
+        "[Statistics16x30x99]\nBombs=99\nCols=30\nPlayed=99999999999999999999\nRows=16\nWon=4\n\n"
+        "[Statistics20x25x60]\nBombs=60\nCols=25\nPlayed=0\nRows=20\n\n"
+        "[Statistics8x8x10]\nBombs=10\nCols=8\nCurrentStreak=-2\nPlayed=5\nRows=8\nWon=7\n"
+        "BestThreeBVPerSecond=1250\nWonEfficiencyCount=1\nWonEfficiencyTotal=800\n\n"
+        "[Statistics8810]\nBombs=10\nCols=8\nPlayed=9\nRows=8\n\n"
+        "[Statistics91010]\nBombs=10\nCols=10\nPlayed=1\nRows=9\n\n"
+        "[Statistics9x9x10]\nBombs=10\nCols=9\nPlayed=1\nRows=8\n";
+    const Statistics::UnwrittenGames unwritten = {kWin45, {{24, 30, 100}, GameResult::Lost, 0}};
+    BestTimes::PendingTimes pending;
+    pending.entries["BestTimes202560"] = QStringList{" 20,Cy"};
+    pending.renames["BestTimes8810"] = {{" 45,a\\b", " 45,Al"}};
+    const std::vector<FieldSize> asked = {kBeginner,        kExpert,       {20, 25, 60}, {9, 10, 10},
+                                          {8, 8, 10, true}, {24, 30, 100}, {9, 9, 10}};
+    for (const auto& [what, tail, scanned] :
+         {std::tuple<const char*, QByteArray, bool>{"as written", "", true},
+          {"left to QSettings", "; a comment\n", false}}) {
+        SCOPED_TRACE(what);
+        QDir().mkpath(temp.path() + "/FuseField");
+        QFile file(temp.path() + "/FuseField/FuseField.conf");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(sizes + tail);
+        file.close();
+        const Statistics::Snapshot snapshot(store);
+        EXPECT_EQ(snapshot.Scanned(), scanned);
+        EXPECT_EQ(snapshot.StoredFigures(unwritten), Statistics::StoredFigures(store, unwritten));
+        EXPECT_EQ(snapshot.StoredFigures(unwritten).size(), 5u);  // not 20 x 25 (no game) nor 9 x 9
+        for (const FieldSize& size : asked) {
+            for (const BestTimes::PendingTimes& times : {BestTimes::PendingTimes{}, pending}) {
+                const Statistics::BestEntry shown = snapshot.BestTime(size, times);
+                const Statistics::BestEntry stored = Statistics::BestTime(store, size, times);
+                EXPECT_EQ(shown.Time, stored.Time) << testing::PrintToString(size);
+                EXPECT_EQ(shown.Name, stored.Name) << testing::PrintToString(size);
+            }
+        }
+    }
 }
 
 TEST_F(StatisticsStore, GamesTheStoreCannotTakeAreKeptShownAndWrittenAtTheNextChance) {
