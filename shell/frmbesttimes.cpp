@@ -3,6 +3,7 @@
 
 #include "frmbesttimes.h"
 
+#include "itemfocus.h"
 #include "listbox.h"
 #include "screen.h"
 
@@ -23,6 +24,7 @@ frmBestTimes::frmBestTimes(QWidget* parent) : QDialog(parent) {
     m_list1 = new surface::ListBox(this);
     m_list1->setObjectName(QStringLiteral("List1"));
     m_list1->setGeometry(surface::PixelRectFromTwips(0, 0, 3135, 2205));
+    surface::ReadCurrentItemOnFocus(m_list1);
     setTabOrder(m_cmdOK, m_list1);
     m_cmdOK->setFocus();
 

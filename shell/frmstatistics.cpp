@@ -3,6 +3,8 @@
 
 #include "frmstatistics.h"
 
+#include "itemfocus.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -67,6 +69,7 @@ frmStatistics::frmStatistics(QWidget* parent) : QDialog(parent) {
     m_lstSizes->setObjectName(QStringLiteral("lstSizes"));
     m_lstSizes->setAccessibleName(tr("Field sizes"));
     m_lstSizes->setUniformItemSizes(true);
+    surface::ReadCurrentItemOnFocus(m_lstSizes);
     sizesLabel->setBuddy(m_lstSizes);
     auto* sizes = new QVBoxLayout;
     sizes->addWidget(sizesLabel);

@@ -3,6 +3,8 @@
 
 #include "inputbox.h"
 
+#include "textbox.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -67,6 +69,7 @@ void SetInputBoxProvider(InputBoxProvider provider) { Provider() = std::move(pro
 QString InputBox(QWidget* owner, const QString& prompt, const QString& title, const QString& defaultText,
                  const QString& description) {
     if (Provider()) return Provider()(prompt, title, defaultText);
+    InstallTextAccessibility();  // the name reads whole
     QInputDialog dialog(owner);
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);

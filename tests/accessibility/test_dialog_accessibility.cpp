@@ -12,7 +12,10 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -50,6 +53,78 @@ TEST(CustomDialogAccessibility, ButtonsAreNamedByTheirCaptions) {
     EXPECT_EQ(Text(dialog.cmdOK(), QAccessible::Name), QStringLiteral("OK"));
     EXPECT_EQ(Text(dialog.cmdCancel(), QAccessible::Name), QStringLiteral("Cancel"));
     EXPECT_EQ(Text(&dialog, QAccessible::Name), QStringLiteral("Custom"));
+}
+
+// Orca reads a box's line through its text interface, split at the ends of its attribute runs: the
+// whole text is one run, so no character is lost ("1" for "10"), and every reading of a piece of
+// the text returns, at the ends too (Qt's own interface spins on the word at the end).
+TEST(TextBoxAccessibility, ReadsTheWholeTextAtEveryOffset) {
+    const QAccessible::TextBoundaryType kinds[] = {
+        QAccessible::CharBoundary,      QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+        QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary};
+    surface::InstallTextAccessibility();
+    for (const char* typed : {"", "8", "10", "144", "1 2"}) {
+        SCOPED_TRACE(typed);
+        surface::TextBox box(QString::fromLatin1(typed));
+        QLineEdit plain(QString::fromLatin1(typed));  // the name box's kind
+        for (QLineEdit* edit : {static_cast<QLineEdit*>(&box), &plain}) {
+            QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(edit)->textInterface();
+            ASSERT_NE(text, nullptr);
+            const int length = static_cast<int>(qstrlen(typed));
+            EXPECT_EQ(text->characterCount(), length);
+            EXPECT_EQ(text->text(0, length), QString::fromLatin1(typed));
+            for (int offset = -1; offset <= length + 1; ++offset) {
+                SCOPED_TRACE(offset);
+                int start = -1;
+                int end = -1;
+                (void)text->attributes(offset, &start, &end);  // no attributes, only the run matters
+                EXPECT_EQ(start, 0);
+                EXPECT_EQ(end, length);
+                for (QAccessible::TextBoundaryType kind : kinds) {
+                    (void)text->textBeforeOffset(offset, kind, &start, &end);  // each must return
+                    (void)text->textAfterOffset(offset, kind, &start, &end);
+                    (void)text->textAtOffset(offset, kind, &start, &end);
+                    EXPECT_LE(start, end);
+                }
+                if (offset >= 0 && offset <= length) {
+                    EXPECT_EQ(text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end),
+                              QString::fromLatin1(typed));
+                }
+            }
+            if (length > 0) {
+                int start = -1;
+                int end = -1;
+                EXPECT_EQ(text->textAtOffset(length, QAccessible::CharBoundary, &start, &end),
+                          QString(QChar::fromLatin1(typed[length - 1])));
+            }
+        }
+    }
+}
+
+// Tabbing into a box selects its text, as Qt does; that selection is not told, so Orca reads the
+// label and the value and nothing "selected" or "unselected" around them. A selection the player
+// makes afterwards is told.
+TEST(TextBoxAccessibility, TheSelectionMadeOnEntryIsNotTold) {
+    surface::TextBox box(QStringLiteral("10"));
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&box)->textInterface();
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(&box, &in);
+    EXPECT_EQ(box.selectedText(), QStringLiteral("10"));  // typing still replaces the text
+    EXPECT_EQ(text->selectionCount(), 0);
+
+    box.setSelection(0, 1);
+    EXPECT_EQ(text->selectionCount(), 1);
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 1);
+
+    // A box entered again with a selection left over tells it as the player made it.
+    QFocusEvent out(QEvent::FocusOut, Qt::PopupFocusReason);
+    QCoreApplication::sendEvent(&box, &out);
+    QCoreApplication::sendEvent(&box, &in);
+    EXPECT_EQ(text->selectionCount(), 1);
 }
 
 // Each line of the best-times table is read as one phrase: rank, name, time with its unit.
