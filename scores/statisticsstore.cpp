@@ -189,7 +189,8 @@ std::vector<std::pair<FieldSize, FieldStatistics>> FiguresOf(const Source& sourc
 BestEntry BestOf(const Source& source, const FieldSize& size, const BestTimes::PendingTimes& pending) {
     // A size never won has no table of its own, only the default table's placeholders.
     const QString section = BestTimes::Section(size);
-    const QString stored = source.Get(section, {QString::fromLatin1(BestTimes::kKey)}).constFirst();
+    static const QStringList key = {QString::fromLatin1(BestTimes::kKey)};
+    const QString stored = source.Get(section, key).constFirst();
     if (!pending.contains(section) && stored.isEmpty()) return {};
     // The default table's entries hold no one's time: they stand in for a table nobody has won.
     static const QStringList placeholders = BestTimes::SplitTable(QString())

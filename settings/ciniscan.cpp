@@ -4,7 +4,6 @@
 #include "ciniscan.h"
 
 #include <QByteArrayView>
-#include <QVarLengthArray>
 
 #include <algorithm>
 #include <optional>
@@ -86,9 +85,9 @@ bool IsKeptName(QStringView name) {
 }
 
 // The bytes of a kept name (IsKeptName) as the file writes it.
-using FileName = QVarLengthArray<char, 64>;
-FileName FileNameOf(QStringView name) {
-    FileName bytes;
+QByteArray FileNameOf(QStringView name) {
+    QByteArray bytes;
+    bytes.reserve(name.size());
     for (const QChar c : name) {
         if (c == QLatin1Char(' '))
             bytes.append("%20", 3);
@@ -176,6 +175,17 @@ QString CIniScan::Text(const Value& value) const {
     return QString::fromUtf8(inner);
 }
 
+const std::vector<QByteArray>& CIniScan::FileKeys(const QStringList& Keys) const {
+    // The same list (shared, not only equal) as the last call's: its keys' bytes are known.
+    if (Keys.constData() == m_askedKeys.constData() && Keys.size() == m_askedKeys.size())
+        return m_askedFileKeys;
+    m_askedKeys = Keys;
+    m_askedFileKeys.clear();
+    for (const QString& key : Keys)
+        m_askedFileKeys.push_back(IsKeptName(key) ? FileNameOf(key) : QByteArray());
+    return m_askedFileKeys;
+}
+
 QStringList CIniScan::GetSettings(const QString& Section, const QStringList& Keys,
                                   const QString& Default) const {
     QStringList texts(Keys.size(), Default);
@@ -183,17 +193,14 @@ QStringList CIniScan::GetSettings(const QString& Section, const QStringList& Key
     if (!IsKeptName(Section) || Section.contains(QLatin1Char(' '))) return texts;
     const auto found = m_sections.constFind(Section);
     if (found == m_sections.cend()) return texts;
-    for (qsizetype k = 0; k < Keys.size(); ++k) {
-        if (!IsKeptName(Keys[k])) continue;
-        const FileName name = FileNameOf(Keys[k]);
-        const QByteArrayView wanted(name.constData(), name.size());
-        for (std::size_t i = found->first; i < found->first + found->count; ++i) {
-            const Value& value = m_values[i];
-            if (QByteArrayView(m_bytes.constData() + value.keyBegin, value.keyEnd - value.keyBegin) != wanted)
-                continue;
+    const std::vector<QByteArray>& fileKeys = FileKeys(Keys);
+    for (std::size_t i = found->first; i < found->first + found->count; ++i) {
+        const Value& value = m_values[i];
+        const QByteArrayView key(m_bytes.constData() + value.keyBegin, value.keyEnd - value.keyBegin);
+        for (std::size_t k = 0; k < fileKeys.size(); ++k) {
+            if (fileKeys[k] != key) continue;
             const QString text = Text(value);
-            if (!text.isEmpty()) texts[k] = text;
-            break;
+            if (!text.isEmpty()) texts[static_cast<qsizetype>(k)] = text;
         }
     }
     return texts;

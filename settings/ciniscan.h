@@ -49,9 +49,14 @@ private:
     bool ReadLines(const QStringList& Prefixes);
     bool ReadValue(qsizetype begin, qsizetype equals, qsizetype end, Kept& section);
     QString Text(const Value& value) const;
+    // The bytes each key is written as in the file, empty for a key no kept value has.
+    const std::vector<QByteArray>& FileKeys(const QStringList& Keys) const;
 
     QByteArray m_bytes;
     QStringList m_names;
     QHash<QString, Kept> m_sections;
     std::vector<Value> m_values;
+    // The keys last asked and their bytes: a caller asks the same keys of section after section.
+    mutable QStringList m_askedKeys;
+    mutable std::vector<QByteArray> m_askedFileKeys;
 };

@@ -363,7 +363,11 @@ QStringList CRegSettings::Sections() const {
     return sections;
 }
 
-QString CRegSettings::Location() const { return Open()->fileName(); }
+QString CRegSettings::Location() const {
+    // Opening the store reads its file, which on a big store takes a moment.
+    const QString path = FilePath();
+    return path.isEmpty() ? Open()->fileName() : path;
+}
 
 QString CRegSettings::FilePath() const {
 #if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)

@@ -350,12 +350,21 @@ bool frmFuseField::SavePending(int lockWaitMs) {
     if (AnythingUnsaved() || m_lastGridPending) {
         // One wait for the lock for everything: the writes below have it again at once.
         const CRegSettings::Lock lock = m_settings->LockStore(lockWaitMs);
-        if (lock && m_lastGridPending)
-            m_lastGridPending = !m_settings->SaveSettings(
-                Text(kLastGrid), {{Text(kRowsKey), QString::number(m_MainPart1->Rows())},
-                                  {Text(kColsKey), QString::number(m_MainPart1->Cols())},
-                                  {Text(kBombsKey), QString::number(m_MainPart1->Bombs())},
-                                  {Text(kTypeKey), m_type}});
+        if (lock && m_lastGridPending) {
+            const CRegSettings::Values field = {{Text(kRowsKey), QString::number(m_MainPart1->Rows())},
+                                                {Text(kColsKey), QString::number(m_MainPart1->Cols())},
+                                                {Text(kBombsKey), QString::number(m_MainPart1->Bombs())},
+                                                {Text(kTypeKey), m_type}};
+            // A field the store holds already is not written again (the exit stores the field in
+            // play, mostly the one stored at its choice): on a big store a write takes seconds.
+            QStringList keys, values;
+            for (const auto& [key, value] : field) {
+                keys << key;
+                values << value;
+            }
+            m_lastGridPending = m_settings->GetSettings(Text(kLastGrid), keys, QString()) != values &&
+                                !m_settings->SaveSettings(Text(kLastGrid), field);
+        }
         // Each returns whether all of its kind is saved; AnythingUnsaved says it for them all.
         if (lock) (void)Statistics::WriteUnwritten(*m_settings, m_unwrittenGames, 0);
         if (lock) (void)BestTimes::WritePending(*m_settings, m_pendingTimes, 0);

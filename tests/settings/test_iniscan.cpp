@@ -117,8 +117,8 @@ void ExpectReadsAsTheStore(const CRegSettings& store, const CIniScan& scan) {
     kept.sort();
     scanned.sort();
     EXPECT_EQ(scanned, kept);
-    const QStringList keys = {"Played", "played", "Won",     "Rows", "Cols", "Bombs",
-                              "Top 10", "Colour", "Default", "*",    "",     "Top%2010"};
+    const QStringList keys = {"Played", "played",  "Won", "Rows", "Cols",     "Bombs", "Top 10",
+                              "Colour", "Default", "*",   "",     "Top%2010", "Played"};
     QStringList sections = kept;
     // Only kept names are asked: "statistics8810" is another section, which the scan does not keep.
     sections << "Statistics8810"
