@@ -75,6 +75,9 @@ QString InputBox(QWidget* owner, const QString& prompt, const QString& title, co
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
     dialog.setInputMode(QInputDialog::TextInput);
+    // Orca reads the name as the box takes the focus, after the window and the prompt: the name
+    // selected before that is not read on its own ahead of them.
+    if (auto* edit = dialog.findChild<QLineEdit*>()) QuietSelectionOnEntry(edit);
     // Orca reads a dialog's description as the dialog opens, before its prompt and text field.
     if (!description.isEmpty()) dialog.setAccessibleDescription(description);
     dialog.setWindowModality(Qt::WindowModal);

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -12,6 +13,34 @@
 namespace surface {
 
 namespace {
+
+// Set on a line edit given QuietSelectionOnEntry while its selection is the one it was entered with.
+const char* const kSelectedOnEntry = "fusefieldSelectedOnEntry";
+
+bool WholeTextSelected(const QLineEdit& edit) {
+    return edit.hasSelectedText() && edit.selectedText() == edit.text();
+}
+
+// Marks the selection a line edit holds as it takes the focus (its owner selected the text
+// before); the mark goes with the next change of the selection or the cursor.
+class EntrySelectionWatcher : public QObject {
+public:
+    explicit EntrySelectionWatcher(QLineEdit* edit) : QObject(edit), m_edit(edit) {
+        const auto moved = [edit] { edit->setProperty(kSelectedOnEntry, false); };
+        connect(edit, &QLineEdit::selectionChanged, this, moved);
+        connect(edit, &QLineEdit::cursorPositionChanged, this, moved);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_edit && event->type() == QEvent::FocusIn)
+            m_edit->setProperty(kSelectedOnEntry, WholeTextSelected(*m_edit));
+        return false;
+    }
+
+private:
+    QLineEdit* m_edit;
+};
 
 // The box for screen readers. Qt 6.4's own interface for a line edit answers every question
 // about text attributes with an empty run (from the offset to itself); Orca, which splits a line
@@ -21,7 +50,7 @@ namespace {
 // and every reading is bounded.
 //
 // It serves every line edit of the program that shows its text as typed (the name box's too);
-// only a TextBox keeps the selection made on entry to itself.
+// only a TextBox keeps the selection made on entry to itself (see selectionCount).
 class TextBoxAccessible : public QAccessibleWidget,
                           public QAccessibleTextInterface,
                           public QAccessibleEditableTextInterface {
@@ -58,9 +87,14 @@ public:
         *startOffset = Box()->selectionStart();
         *endOffset = Box()->selectionEnd();
     }
+    // Only the box with the keyboard focus tells a selection: Orca reads a selection change at
+    // once, even of a box it has not come to yet (the name box's text, selected before the box has
+    // the focus, was read before the box's window).
     int selectionCount() const override {
         const auto* own = qobject_cast<const TextBox*>(Box());
-        return Box()->hasSelectedText() && !(own && own->SelectedOnEntry()) ? 1 : 0;
+        const bool entry = own ? own->SelectedOnEntry() : Box()->property(kSelectedOnEntry).toBool();
+        if (!Box()->hasFocus() || entry) return 0;
+        return Box()->hasSelectedText() ? 1 : 0;
     }
     void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
     void removeSelection(int selectionIndex) override {
@@ -160,6 +194,8 @@ QAccessibleInterface* TextBoxFactory(const QString& className, QObject* object) 
 
 }  // namespace
 
+void QuietSelectionOnEntry(QLineEdit* edit) { edit->installEventFilter(new EntrySelectionWatcher(edit)); }
+
 void InstallTextAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(TextBoxFactory);
@@ -181,7 +217,7 @@ TextBox::TextBox(const QString& contents, QWidget* parent) : QLineEdit(contents,
 // after Qt has made it.
 void TextBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    m_selectedOnEntry = hasSelectedText() && selectedText() == text();
+    m_selectedOnEntry = WholeTextSelected(*this);
 }
 
 void TextBox::focusOutEvent(QFocusEvent* event) {

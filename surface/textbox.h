@@ -18,6 +18,10 @@ namespace surface {
 // TextBox, which calls it itself).
 void InstallTextAccessibility();
 
+// A line edit whose owner selects its text before it takes the focus keeps that selection from
+// screen readers, as a TextBox does its selection on entry.
+void QuietSelectionOnEntry(QLineEdit* edit);
+
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:

@@ -198,6 +198,12 @@ def win_game():
         fail("the win was not said once with its time")
     if not window_shown("Top 10 Score"):
         fail("no name box")
+    # The name box: the win and its time, the prompt, then the name whole (and nothing before).
+    if not re.search(r"Top 10 Score dialog You won in \d+ seconds?\.\s*Enter your name text\.\s*"
+                     r"Anonymous\.\s*$", said):
+        fail("the name box did not read the win, the prompt and the whole name")
+    if "selected" in said.split("Top 10 Score")[0]:
+        fail("the name box's text was read before the name box")
     # The name box reads the name whole; the name given, the focus is back on the field.
     step("name", ["ctrl+a", "K", "i", "m", "Return"], r"Row \d+, column \d+, ")
     if window_shown("Top 10 Score"):

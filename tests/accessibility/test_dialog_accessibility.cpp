@@ -12,8 +12,7 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
-#include <QCoreApplication>
-#include <QFocusEvent>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -102,29 +101,45 @@ TEST(TextBoxAccessibility, ReadsTheWholeTextAtEveryOffset) {
 }
 
 // Tabbing into a box selects its text, as Qt does; that selection is not told, so Orca reads the
-// label and the value and nothing "selected" or "unselected" around them. A selection the player
-// makes afterwards is told.
-TEST(TextBoxAccessibility, TheSelectionMadeOnEntryIsNotTold) {
-    surface::TextBox box(QStringLiteral("10"));
-    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&box)->textInterface();
-    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-    QCoreApplication::sendEvent(&box, &in);
-    EXPECT_EQ(box.selectedText(), QStringLiteral("10"));  // typing still replaces the text
-    EXPECT_EQ(text->selectionCount(), 0);
+// label and the value and nothing "selected" or "unselected" around them. Nor is a selection in a
+// box without the focus (the name box's text, selected before its window has the focus). A
+// selection the player makes in the focused box is told.
+TEST(TextBoxAccessibility, OnlyAPlayersSelectionInTheFocusedBoxIsTold) {
+    QWidget window;
+    auto* button = new QPushButton(QStringLiteral("OK"), &window);
+    auto* box = new surface::TextBox(QStringLiteral("10"), &window);
+    auto* name = new QLineEdit(QStringLiteral("Anonymous"), &window);
+    box->move(0, 40);
+    name->move(0, 80);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    button->setFocus();
+    const auto told = [](QLineEdit* edit) {
+        return QAccessible::queryAccessibleInterface(edit)->textInterface()->selectionCount();
+    };
+    name->selectAll();
+    EXPECT_EQ(told(name), 0);
 
-    box.setSelection(0, 1);
-    EXPECT_EQ(text->selectionCount(), 1);
+    box->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->selectedText(), QStringLiteral("10"));  // typing still replaces the text
+    EXPECT_EQ(told(box), 0);
+    box->setSelection(0, 1);
+    EXPECT_EQ(told(box), 1);
     int start = -1;
     int end = -1;
-    text->selection(0, &start, &end);
+    QAccessible::queryAccessibleInterface(box)->textInterface()->selection(0, &start, &end);
     EXPECT_EQ(start, 0);
     EXPECT_EQ(end, 1);
 
-    // A box entered again with a selection left over tells it as the player made it.
-    QFocusEvent out(QEvent::FocusOut, Qt::PopupFocusReason);
-    QCoreApplication::sendEvent(&box, &out);
-    QCoreApplication::sendEvent(&box, &in);
-    EXPECT_EQ(text->selectionCount(), 1);
+    // The name box's text is selected before its box takes the focus, and kept quiet the same way.
+    surface::QuietSelectionOnEntry(name);
+    name->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(name->hasFocus());
+    EXPECT_EQ(told(name), 0);
+    EXPECT_EQ(told(box), 0);
+    name->setSelection(0, 4);
+    EXPECT_EQ(told(name), 1);
 }
 
 // Each line of the best-times table is read as one phrase: rank, name, time with its unit.
