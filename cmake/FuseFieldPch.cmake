@@ -18,6 +18,10 @@
 # headers of the game, each included first by its own source) without one; and wherever the test
 # side uses one (TESTS), each header a test-side target lists among its sources is compiled on
 # its own, without one, in header_check.
+# The release preset compiles the test side (the test programs and their helpers, not the game's
+# libraries they link, which keep the build type's -O3) with -O1: most of a test's compile time
+# is spent optimising GoogleTest's expansions, which no player runs.
+set(FUSEFIELD_TEST_OPTIMISATION "" CACHE STRING "Optimisation option of the test side (empty: the build type's)")
 set(FUSEFIELD_PCH OFF CACHE STRING "Precompiled headers: OFF, TESTS or ALL (hides a missing #include)")
 set_property(CACHE FUSEFIELD_PCH PROPERTY STRINGS OFF TESTS ALL)
 
@@ -185,11 +189,29 @@ function(_fusefield_pch_target target)
   endif()
 endfunction()
 
-function(fusefield_precompile_headers)
-  if(NOT FUSEFIELD_PCH MATCHES "^(TESTS|ALL)$")
+# The test side's own optimisation level (FUSEFIELD_TEST_OPTIMISATION) on every target in tests/
+# and on the holders of the shared headers, after the headers are chosen.
+function(_fusefield_test_optimisation targets)
+  if(NOT FUSEFIELD_TEST_OPTIMISATION)
     return()
   endif()
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    get_target_property(dir ${target} SOURCE_DIR)
+    cmake_path(RELATIVE_PATH dir BASE_DIRECTORY ${CMAKE_SOURCE_DIR})
+    if(type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|OBJECT_LIBRARY)$"
+       AND (dir MATCHES "^tests(/|$)" OR target MATCHES "^(pch_|header_check_)"))
+      target_compile_options(${target} PRIVATE ${FUSEFIELD_TEST_OPTIMISATION})
+    endif()
+  endforeach()
+endfunction()
+
+function(fusefield_precompile_headers)
   _fusefield_all_targets(${CMAKE_SOURCE_DIR} targets)
+  if(NOT FUSEFIELD_PCH MATCHES "^(TESTS|ALL)$")
+    _fusefield_test_optimisation("${targets}")
+    return()
+  endif()
   if(FUSEFIELD_TESTS)
     _fusefield_pch_holders()
   endif()
@@ -207,6 +229,8 @@ function(fusefield_precompile_headers)
       endif()
     endforeach()
   endif()
+  _fusefield_all_targets(${CMAKE_SOURCE_DIR} targets)
+  _fusefield_test_optimisation("${targets}")
 endfunction()
 
 # Runs when the top folder has been read, after every add_subdirectory.
