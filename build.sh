@@ -44,6 +44,7 @@ PACKAGES=(
     orca
     speech-dispatcher
     at-spi2-core
+    jwm
     qt6-tools-dev
     qt6-l10n-tools
     qt6-translations-l10n

@@ -15,9 +15,9 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -29,48 +29,75 @@ constexpr int kUsageError = 2;
 // The record named after --replay, read and checked before the window system is reached (so a
 // bad file is refused even where no display is available).
 struct ReplayRequest {
+    enum class Problem { None, NoName, Unreadable, NoRecord };
     bool asked = false;
     std::string path;
     std::string text;
+    Problem problem = Problem::None;
+    records::ReadOutcome read;  // why the text is no record, for Problem::NoRecord
 };
 
-std::optional<ReplayRequest> ReadReplayRequest(int argc, char** argv) {
+ReplayRequest ReadReplayRequest(int argc, char** argv) {
     ReplayRequest request;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--replay") != 0) continue;
         if (i + 1 >= argc) {
-            std::cerr << "fusefield: --replay needs the name of a record file\n";
-            return std::nullopt;
+            request.problem = ReplayRequest::Problem::NoName;
+            return request;
         }
         request.asked = true;
         request.path = argv[i + 1];
     }
     if (!request.asked) return request;
     std::ifstream file(request.path, std::ios::binary);
-    if (!file) {
-        std::cerr << "fusefield: cannot read " << request.path << '\n';
-        return std::nullopt;
+    if (file) request.text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    if (!file.is_open() || file.bad()) {
+        request.problem = ReplayRequest::Problem::Unreadable;
+        return request;
     }
-    request.text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    if (file.bad()) {
-        std::cerr << "fusefield: cannot read " << request.path << '\n';
-        return std::nullopt;
-    }
-    const records::ReadOutcome read = records::ReadRecord(request.text);
-    if (!read.record) {
-        std::cerr << "fusefield: " << request.path << " is no game record: ";
-        if (read.line > 0) std::cerr << "line " << read.line << ": ";
-        std::cerr << read.error << '\n';
-        return std::nullopt;
-    }
+    request.read = records::ReadRecord(request.text);
+    if (!request.read.record) request.problem = ReplayRequest::Problem::NoRecord;
     return request;
+}
+
+QString NoRecordLine(const std::string& path, const QString& why) {
+    return QCoreApplication::translate("Replay", "fusefield: %1 is no game record: %2")
+        .arg(QString::fromLocal8Bit(path), why);
+}
+
+// The one line a --replay that cannot be played leaves on standard error, in the player's language.
+QString RefusalLine(const ReplayRequest& request) {
+    switch (request.problem) {
+        case ReplayRequest::Problem::NoName:
+            return QCoreApplication::translate("Replay",
+                                               "fusefield: --replay needs the name of a record file");
+        case ReplayRequest::Problem::Unreadable:
+            return QCoreApplication::translate("Replay", "fusefield: cannot read %1")
+                .arg(QString::fromLocal8Bit(request.path));
+        case ReplayRequest::Problem::NoRecord:
+        case ReplayRequest::Problem::None:
+            break;
+    }
+    return NoRecordLine(request.path, records::TranslatedError(request.read));
+}
+
+void PrintLine(const QString& line) {
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    std::fflush(stderr);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::optional<ReplayRequest> replay = ReadReplayRequest(argc, argv);
-    if (!replay) return kUsageError;
+    const ReplayRequest replay = ReadReplayRequest(argc, argv);
+    if (replay.problem != ReplayRequest::Problem::None) {
+        // The refusal is said in the player's language, which needs an application object but no
+        // window system.
+        const QCoreApplication refusal(argc, argv);
+        const Translations translations(QLocale::system());
+        PrintLine(RefusalLine(replay));
+        return kUsageError;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(VersionRecord::kProductName));
     QApplication::setOrganizationName(QString::fromUtf8(VersionRecord::kCompanyName));
@@ -83,11 +110,10 @@ int main(int argc, char** argv) {
 
     // The key names of a record are checked by the window system's own reading of them.
     std::optional<records::GameRecord> record;
-    if (replay->asked) {
-        records::LoadOutcome loaded = records::LoadRecord(replay->text);
+    if (replay.asked) {
+        records::LoadOutcome loaded = records::LoadRecord(replay.text);
         if (!loaded.record) {
-            std::cerr << "fusefield: " << replay->path << " is no game record: " << loaded.error.toStdString()
-                      << '\n';
+            PrintLine(NoRecordLine(replay.path, loaded.error));
             return kUsageError;
         }
         record = std::move(loaded.record);

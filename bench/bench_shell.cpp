@@ -7,7 +7,7 @@
 #include "besttimes.h"
 #include "cregsettings.h"
 #include "mstringsortroutines.h"
-#include "statistics.h"
+#include "statisticsstore.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -42,7 +42,7 @@ void BM_RecordBestTime(benchmark::State& state) {
     };
     for (auto _ : state) {
         benchmark::DoNotOptimize(store.SaveSetting("BestTimes8810", "Top 10", BestTimes::kDefaultTable));
-        benchmark::DoNotOptimize(BestTimes::RecordBestTime(store, 8, 8, 10, 45, ask));
+        benchmark::DoNotOptimize(BestTimes::RecordBestTime(store, {8, 8, 10}, 45, ask));
     }
 }
 BENCHMARK(BM_RecordBestTime);
@@ -82,7 +82,7 @@ void BM_RecordBestTimeBigTable(benchmark::State& state) {
         if (!store.SaveSetting("BestTimes8810", "Top 10", table))
             state.SkipWithError("the store took no table");
         state.ResumeTiming();
-        benchmark::DoNotOptimize(BestTimes::RecordBestTime(store, 8, 8, 10, 45, ask));
+        benchmark::DoNotOptimize(BestTimes::RecordBestTime(store, {8, 8, 10}, 45, ask));
     }
     state.counters["entries"] = kBigTable;
 }
@@ -93,7 +93,7 @@ void BM_DisplayLinesBigTable(benchmark::State& state) {
     CRegSettings store;
     if (!store.SaveSetting("BestTimes8810", "Top 10", BigTable()))
         state.SkipWithError("the store took no table");
-    for (auto _ : state) benchmark::DoNotOptimize(BestTimes::DisplayLines(store, 8, 8, 10));
+    for (auto _ : state) benchmark::DoNotOptimize(BestTimes::DisplayLines(store, {8, 8, 10}));
 }
 BENCHMARK(BM_DisplayLinesBigTable)->Unit(benchmark::kMillisecond);
 

@@ -8,7 +8,7 @@
 #include "cregsettings.h"
 #include "frmfusefield.h"
 #include "frmstatistics.h"
-#include "statistics.h"
+#include "statisticsstore.h"
 
 #include <QApplication>
 #include <QDir>
@@ -74,6 +74,35 @@ BENCHMARK(BM_OpenStatistics)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// The Statistics command's look at the store alone: the settings file read (by the scan of our
+// own, or by QSettings where the scan cannot be used: "qsettings"), every size's figures and best
+// time.
+void BM_StatisticsSnapshot(benchmark::State& state) {
+    WriteStore(static_cast<int>(state.range(0)));
+    if (state.range(1) != 0) {
+        // A comment line, which the scan does not read: the whole look goes through QSettings.
+        QFile file(g_storeFile);
+        if (file.open(QIODevice::Append)) file.write("; a comment\n");
+    }
+    const CRegSettings store;
+    std::size_t sizes = 0;
+    bool scanned = false;
+    for (auto _ : state) {
+        const Statistics::Snapshot snapshot(store);
+        scanned = snapshot.Scanned();
+        const auto figures = snapshot.StoredFigures();
+        for (const auto& [size, stored] : figures) benchmark::DoNotOptimize(snapshot.BestTime(size));
+        sizes = figures.size();
+    }
+    state.counters["sizes"] = static_cast<double>(sizes);
+    state.counters["qsettings"] = scanned ? 0 : 1;
+}
+BENCHMARK(BM_StatisticsSnapshot)
+    ->Args({10000, 0})
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // One game end (a loss on Beginner) counted into a store of that many sizes: lock, read, count,
 // write.

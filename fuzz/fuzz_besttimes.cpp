@@ -32,15 +32,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string table = in.ConsumeRemainingBytesAsString();
 
     CRegSettings store;
-    const QString section = BestTimes::Section(8, 8, 10);
+    const QString section = BestTimes::Section({8, 8, 10});
     Require(store.SaveSetting(section, BestTimes::kKey,
                               QString::fromUtf8(table.data(), static_cast<int>(table.size()))));
     const QStringList before = BestTimes::ReadTable(store, section);
-    Require(BestTimes::DisplayLines(store, 8, 8, 10).size() == before.size());
+    Require(BestTimes::DisplayLines(store, {8, 8, 10}).size() == before.size());
 
     bool asked = false;
-    const bool entered =
-        BestTimes::RecordBestTime(store, 8, 8, 10, time, [&](const QString&, const QString&, const QString&) {
+    const bool entered = BestTimes::RecordBestTime(
+        store, {8, 8, 10}, time, [&](const QString&, const QString&, const QString&) {
             asked = true;
             return QString::fromUtf8(name.data(), static_cast<int>(name.size()));
         });
@@ -70,6 +70,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Require(
             std::any_of(after.begin(), after.end(), [&](const QString& e) { return e.startsWith(field); }));
     }
-    Require(BestTimes::DisplayLines(store, 8, 8, 10).size() == after.size());
+    Require(BestTimes::DisplayLines(store, {8, 8, 10}).size() == after.size());
     return 0;
 }

@@ -36,18 +36,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const LastField::Decision field = LastField::Decide(rows, cols, bombs, type);
     if (!field.stored) {
-        Require(field.rows == LastField::kBeginner.rows && field.cols == LastField::kBeginner.cols &&
-                field.bombs == LastField::kBeginner.bombs && field.checked == LastField::Checked::Beginner);
+        Require(field.size == LastField::kBeginner.size && field.checked == LastField::Checked::Beginner);
         return 0;
     }
     Require(field.checked == Named(type));
 
-    const int32_t r = std::max(field.rows, int32_t{8});
-    const int32_t c = std::max(field.cols, int32_t{8});
+    const int32_t r = std::max(field.size.Rows, int32_t{8});
+    const int32_t c = std::max(field.size.Cols, int32_t{8});
     static cGrid board;
     board.setSeed(1);
     try {
-        board.Initialize(r, c, field.bombs);
+        board.Initialize(r, c, field.size.Bombs);
     } catch (const std::exception&) {
         std::abort();  // a stored field the game accepted does not build
     }

@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const QStringList stored =
             fuzzsupport::ReadBack(store, "LastGrid", {"Rows", "Cols", "Bombs", "Type"});
         const LastField::Decision next = LastField::Decide(stored[0], stored[1], stored[2], stored[3]);
-        Require(next.stored && next.rows == rows && next.cols == cols && next.bombs == bombs);
+        Require(next.stored && next.size == FieldSize{rows, cols, bombs});
     }
     return 0;
 }

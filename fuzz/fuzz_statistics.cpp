@@ -6,7 +6,7 @@
 // keeps them so, adds exactly one game per game ended, and no game ends after the window closed.
 // In memory, without Qt or the settings store.
 #include "cgametally.h"
-#include "fieldstatistics.h"
+#include "statisticsrules.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -24,7 +24,7 @@ void Require(bool condition, const char* what) {
 }
 
 void RequireConsistent(const FieldStatistics& f) {
-    using GameStatistics::kMaxSeconds;
+    using Statistics::kMaxSeconds;
     Require(f.Played >= 0, "played not negative");
     Require(f.Won >= 0 && f.Won <= f.Played, "won within played");
     Require(f.CurrentStreak <= f.Won && -static_cast<int64_t>(f.CurrentStreak) <= f.Played - f.Won,
@@ -36,10 +36,10 @@ void RequireConsistent(const FieldStatistics& f) {
     Require(f.WinningTimeTotal >= 0 &&
                 f.WinningTimeTotal <= static_cast<int64_t>(f.WinningTimeCount) * kMaxSeconds,
             "time total within the timer");
-    Require(GameStatistics::FromTexts(GameStatistics::ToTexts(f)) == f, "figures read back as stored");
-    const int32_t rate = GameStatistics::WinRatePercent(f);
+    Require(Statistics::FromTexts(Statistics::ToTexts(f)) == f, "figures read back as stored");
+    const int32_t rate = Statistics::WinRatePercent(f);
     Require(rate >= 0 && rate <= 100 && (rate == 100) == (f.Played > 0 && f.Won == f.Played), "win rate");
-    const std::optional<int32_t> average = GameStatistics::AverageWinningSeconds(f);
+    const std::optional<int32_t> average = Statistics::AverageWinningSeconds(f);
     Require(average.has_value() == (f.WinningTimeCount > 0) &&
                 (!average || (*average >= 0 && *average <= kMaxSeconds)),
             "average time");
@@ -49,9 +49,9 @@ void RequireConsistent(const FieldStatistics& f) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
-    GameStatistics::StoredTexts texts;
+    Statistics::StoredTexts texts;
     for (std::string& text : texts) text = in.ConsumeRandomLengthString(24);
-    FieldStatistics figures = GameStatistics::FromTexts(texts);
+    FieldStatistics figures = Statistics::FromTexts(texts);
     RequireConsistent(figures);
 
     const FieldSize field{8, 8, 10};
@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!game) continue;
         Require(!closed || step % 9 == 8, "no game ends after the close");
         const FieldStatistics before = figures;
-        GameStatistics::CountGame(figures, game->Result, game->Seconds);
+        Statistics::CountGame(figures, game->Result, game->Seconds);
         RequireConsistent(figures);
         // Compared in 64 bits: a count already at its largest value must not overflow the check.
         const auto next = [](int32_t count) { return static_cast<int64_t>(count) + 1; };

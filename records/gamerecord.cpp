@@ -46,23 +46,35 @@ void ReadDescription(std::string_view line, GameRecord& record) {
     }
 }
 
-// Why the field line cannot be a field of the playfield, or an empty text.
-std::string FieldError(const scenario::Command& field) {
+scenario::Reason RecordReason(const char* text, std::vector<std::string> args = {}, int count = -1) {
+    return scenario::Reason{kRecordContext, text, std::move(args), count};
+}
+
+// Why the field line cannot be a field of the playfield, if it cannot.
+std::optional<scenario::Reason> FieldError(const scenario::Command& field) {
     const int64_t rows = field.args[0];
     const int64_t cols = field.args[1];
     if (rows < cGrid::kMinSide || cols < cGrid::kMinSide)
-        return "the field has fewer than " + std::to_string(cGrid::kMinSide) + " rows or columns";
-    if (rows * cols > kMaxTiles) return "the field has more than " + std::to_string(kMaxTiles) + " tiles";
+        return RecordReason(QT_TRANSLATE_N_NOOP("GameRecord", "the field has fewer than %n rows or columns"),
+                            {}, cGrid::kMinSide);
+    if (rows * cols > kMaxTiles)
+        return RecordReason(QT_TRANSLATE_N_NOOP("GameRecord", "the field has more than %n tiles"), {},
+                            static_cast<int>(kMaxTiles));
     const int64_t tiles = rows * cols;
     std::vector<bool> seen(static_cast<size_t>(tiles) + 1, false);
     for (size_t i = 2; i < field.args.size(); ++i) {
         const int64_t id = field.args[i];
-        if (id < 1 || id > tiles) return "bomb " + std::to_string(id) + " lies outside the field";
-        if (seen[static_cast<size_t>(id)]) return "bomb " + std::to_string(id) + " is listed twice";
+        if (id < 1 || id > tiles)
+            return RecordReason(QT_TRANSLATE_NOOP("GameRecord", "bomb %1 lies outside the field"),
+                                {std::to_string(id)});
+        if (seen[static_cast<size_t>(id)])
+            return RecordReason(QT_TRANSLATE_NOOP("GameRecord", "bomb %1 is listed twice"),
+                                {std::to_string(id)});
         seen[static_cast<size_t>(id)] = true;
     }
-    if (static_cast<int64_t>(field.args.size()) - 2 >= tiles) return "the field has no tile without a bomb";
-    return {};
+    if (static_cast<int64_t>(field.args.size()) - 2 >= tiles)
+        return RecordReason(QT_TRANSLATE_NOOP("GameRecord", "the field has no tile without a bomb"));
+    return std::nullopt;
 }
 
 }  // namespace
@@ -93,13 +105,16 @@ std::string HeaderText(const RecordHeader& header) {
 
 ReadOutcome ReadRecord(std::string_view text) {
     ReadOutcome outcome;
-    auto refuse = [&outcome](long line, std::string why) {
+    auto refuse = [&outcome](long line, scenario::Reason why) {
         outcome.line = line;
-        outcome.error = std::move(why);
+        outcome.error = why.English();
+        outcome.reason = std::move(why);
         outcome.record.reset();
         return outcome;
     };
-    if (text.size() > kMaxRecordBytes) return refuse(0, "the file is larger than a record can be");
+    if (text.size() > kMaxRecordBytes)
+        return refuse(
+            0, RecordReason(QT_TRANSLATE_NOOP("GameRecord", "the file is larger than a record can be")));
     GameRecord record;
     bool haveField = false;
     int64_t tiles = 0;
@@ -110,15 +125,18 @@ ReadOutcome ReadRecord(std::string_view text) {
         const std::string_view line = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         const scenario::ParsedLine parsed = scenario::ParseLine(line, scenario::PanelCommands());
-        if (parsed.kind == scenario::ParsedLine::Kind::Error) return refuse(number, parsed.error);
+        if (parsed.kind == scenario::ParsedLine::Kind::Error) return refuse(number, parsed.reason);
         if (parsed.kind == scenario::ParsedLine::Kind::Blank) {
             if (!haveField) ReadDescription(line, record);
             continue;
         }
         const scenario::Command& command = parsed.command;
         if (command.name == "field") {
-            if (haveField) return refuse(number, "a record has only one field line");
-            if (std::string why = FieldError(command); !why.empty()) return refuse(number, why);
+            if (haveField)
+                return refuse(number, RecordReason(QT_TRANSLATE_NOOP("GameRecord",
+                                                                     "a record has only one field line")));
+            if (std::optional<scenario::Reason> why = FieldError(command))
+                return refuse(number, std::move(*why));
             haveField = true;
             record.Rows = static_cast<int32_t>(command.args[0]);
             record.Cols = static_cast<int32_t>(command.args[1]);
@@ -128,14 +146,21 @@ ReadOutcome ReadRecord(std::string_view text) {
             continue;
         }
         if (!IsMove(command.name))
-            return refuse(number, "'" + command.name + "' is no move of a recorded game");
-        if (!haveField) return refuse(number, "a move comes before the field line");
+            return refuse(number,
+                          RecordReason(QT_TRANSLATE_NOOP("GameRecord", "'%1' is no move of a recorded game"),
+                                       {command.name}));
+        if (!haveField)
+            return refuse(
+                number, RecordReason(QT_TRANSLATE_NOOP("GameRecord", "a move comes before the field line")));
         const bool onTile = command.name == "down" || command.name == "up" || command.name == "click";
         if (onTile && (command.args[0] < 1 || command.args[0] > tiles))
-            return refuse(number, "tile " + std::to_string(command.args[0]) + " lies outside the field");
+            return refuse(number,
+                          RecordReason(QT_TRANSLATE_NOOP("GameRecord", "tile %1 lies outside the field"),
+                                       {std::to_string(command.args[0])}));
         record.Moves.push_back({command, number});
     }
-    if (!haveField) return refuse(0, "the record has no field line");
+    if (!haveField)
+        return refuse(0, RecordReason(QT_TRANSLATE_NOOP("GameRecord", "the record has no field line")));
     outcome.record = std::move(record);
     return outcome;
 }

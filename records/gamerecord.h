@@ -61,12 +61,17 @@ std::string HeaderText(const RecordHeader& header);
 // "won", "lost", "abandoned".
 std::string_view ResultWord(RecordResult result);
 
+// The translation context of the reasons ReadRecord gives besides those of the line parser.
+inline constexpr char kRecordContext[] = "GameRecord";
+
 // The outcome of reading a record: the record, or the number of the first line that does not
-// parse or does not fit the field (0 for the text as a whole) and why.
+// parse or does not fit the field (0 for the text as a whole) and why, in English and to be
+// translated.
 struct ReadOutcome {
     std::optional<GameRecord> record;
     long line = 0;
-    std::string error;
+    std::string error;  // reason.English()
+    scenario::Reason reason;
 };
 
 // Reads a record: every line must parse as a command of the panel, the field line must come

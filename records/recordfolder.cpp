@@ -42,7 +42,7 @@ WriteOutcome WriteRecord(const QString& folder, const std::string& record, int k
     try {
         QDir dir(folder);
         if (!dir.mkpath(QStringLiteral("."))) {
-            outcome.error = QStringLiteral("cannot create the folder");
+            outcome.error = QCoreApplication::translate("RecordFolder", "cannot create the folder");
             return outcome;
         }
         const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
@@ -75,23 +75,44 @@ std::optional<std::string> NewestRecord(const QString& folder) {
     return std::nullopt;
 }
 
+QString TranslatedReason(const scenario::Reason& reason) {
+    const QString text = QCoreApplication::translate(reason.context, reason.text, nullptr, reason.count);
+    QString filled;
+    filled.reserve(text.size() + 16);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t next = i + 1 < text.size() ? text[i + 1].unicode() : u'\0';
+        const auto index = static_cast<size_t>(next - u'1');
+        if (text[i] == u'%' && next >= u'1' && next <= u'9' && index < reason.args.size()) {
+            filled += QString::fromStdString(reason.args[index]);
+            ++i;
+        } else {
+            filled += text[i];
+        }
+    }
+    return filled;
+}
+
+QString TranslatedError(const ReadOutcome& read) {
+    const QString why = TranslatedReason(read.reason);
+    if (read.line <= 0) return why;
+    return QCoreApplication::translate("RecordFolder", "line %1: %2").arg(QString::number(read.line), why);
+}
+
 LoadOutcome LoadRecord(std::string text) {
     LoadOutcome outcome;
     ReadOutcome read = ReadRecord(text);
     if (!read.record) {
-        outcome.error =
-            read.line > 0
-                ? QStringLiteral("line %1: %2").arg(read.line).arg(QString::fromStdString(read.error))
-                : QString::fromStdString(read.error);
+        outcome.error = TranslatedError(read);
         return outcome;
     }
     for (const RecordMove& move : read.record->Moves) {
         if (move.command.name != "key") continue;
-        const QKeySequence key = QKeySequence::fromString(QString::fromStdString(move.command.text));
+        const QString name = QString::fromStdString(move.command.text);
+        const QKeySequence key = QKeySequence::fromString(name);
         if (key.count() != 1 || key[0].key() == Qt::Key_unknown) {
-            outcome.error = QStringLiteral("line %1: no key named '%2'")
-                                .arg(move.line)
-                                .arg(QString::fromStdString(move.command.text));
+            const QString why = QCoreApplication::translate("RecordFolder", "no key named '%1'").arg(name);
+            outcome.error = QCoreApplication::translate("RecordFolder", "line %1: %2")
+                                .arg(QString::number(move.line), why);
             return outcome;
         }
     }

@@ -37,8 +37,16 @@ std::optional<std::string> NewestRecord(const QString& folder);
 struct LoadOutcome {
     std::optional<GameRecord> record;
     std::string text;  // the record as read
-    QString error;     // "line N: why" or why the file cannot be read, when there is no record
+    QString error;     // "line N: why" or why the file cannot be read, when there is no record,
+                       // in the language of the translations installed
 };
+
+// A reason of the record reader or the line parser in the language of the translations
+// installed, its arguments in place (each %1 ... %9 replaced once, so that a word of the file
+// holding "%2" is shown as written).
+QString TranslatedReason(const scenario::Reason& reason);
+// Why a record text was refused (a ReadOutcome without a record), as LoadRecord says it.
+QString TranslatedError(const ReadOutcome& read);
 
 // Reads a record text and checks it as ReadRecord does, and that every key name is one the
 // window system knows.

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSet>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -75,6 +76,14 @@ bool WritesBackTheSame(const QByteArray& bytes) {
     }
     QFile file(path);
     return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+}
+
+// The settings files that a write of this process could not reach: QSettings keeps the values
+// it could not write in a cache of the process, where its reads find them and the file's bytes
+// do not hold them.
+QSet<QString>& FilesWithUnwrittenValues() {
+    static QSet<QString> files;
+    return files;
 }
 
 #ifdef Q_OS_UNIX
@@ -276,6 +285,7 @@ bool CRegSettings::SaveSettings(const QString& Section, const Values& KeysAndSet
         old.append(store->value(paths.last().first));
     }
     if (WriteValues(*store, paths)) {
+        FilesWithUnwrittenValues().remove(store->fileName());  // a write takes every pending value
 #ifdef Q_OS_UNIX
         if (const auto version = VersionOf(store->fileName())) CleanVersions().insert(*version);
 #endif
@@ -283,7 +293,8 @@ bool CRegSettings::SaveSettings(const QString& Section, const Values& KeysAndSet
     }
     // QSettings keeps a change it could not write in a cache shared by every QSettings of the
     // process, where later reads would find it. Putting the old values back (they are pending too)
-    // keeps reads at what the store holds.
+    // keeps reads at what the store holds; its file alone no longer says what the reads give.
+    FilesWithUnwrittenValues().insert(store->fileName());
     for (qsizetype i = 0; i < paths.size(); ++i) {
         if (old[i].isValid())
             store->setValue(paths[i].first, old[i]);
@@ -352,7 +363,39 @@ QStringList CRegSettings::Sections() const {
     return sections;
 }
 
-QString CRegSettings::Location() const { return Open()->fileName(); }
+QString CRegSettings::Location() const {
+    // Opening the store reads its file, which on a big store takes a moment.
+    const QString path = FilePath();
+    return path.isEmpty() ? Open()->fileName() : path;
+}
+
+QString CRegSettings::FilePath() const {
+#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
+    return {};  // the registry, or a property list
+#else
+    // A store of a name beside ours, which no file holds, tells the folder QSettings uses (with
+    // QSettings::setPath too) at no cost; the store's file is beside it.
+    const QString probe = QStringLiteral(".path-probe");
+    const QString suffix = probe + QStringLiteral(".conf");
+    const QSettings beside(QSettings::NativeFormat, QSettings::UserScope, EncodeName(m_company),
+                           EncodeName(m_appName) + probe);
+    const QString path = beside.fileName();
+    if (!path.endsWith(suffix)) return {};
+    return path.chopped(suffix.size()) + QStringLiteral(".conf");
+#endif
+}
+
+std::optional<CIniScan> CRegSettings::ScanSections(const QStringList& Prefixes) const {
+    if (m_session) return std::nullopt;  // the look already held is the one to read
+    const QString path = FilePath();
+    if (path.isEmpty() || FilesWithUnwrittenValues().contains(path)) return std::nullopt;
+    QFile file(path);
+    if (!file.exists()) return CIniScan::Read({}, Prefixes);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    return CIniScan::Read(std::move(bytes), Prefixes);
+}
 
 CRegSettings::Lock CRegSettings::LockStore(int waitMs) const {
     if (m_lockDepth > 0) {

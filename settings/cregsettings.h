@@ -4,11 +4,14 @@
 // Text values kept per user between runs, addressed by section and key.
 #pragma once
 
+#include "ciniscan.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 class QLockFile;
@@ -71,6 +74,15 @@ public:
     // Where the values live: the settings file's path, or the registry path on Windows.
     QString Location() const;
 
+    // The sections whose names start with one of Prefixes, read from the settings file at one
+    // pass without QSettings, for a command that reads thousands of sections: what GetSettings
+    // would give, at a fraction of its time on a big store. Nothing when that cannot be
+    // promised, and the caller reads through GetSettings: the store is not a text file (the
+    // registry), a Session or Lock holds a look at the store already, a write of this process
+    // failed (QSettings keeps it pending), the file cannot be read, or it holds anything
+    // CIniScan does not read exactly as QSettings does. Never writes or locks anything.
+    std::optional<CIniScan> ScanSections(const QStringList& Prefixes) const;
+
     // Holds the store open for one command: every read inside it looks at the store once, at
     // the start (and again when the lock is taken), instead of once per call. Sessions nest.
     class Session {
@@ -128,6 +140,9 @@ private:
         QSettings& operator*() const { return *store; }
     };
     Opened Open() const;
+    // The settings file's path, found without opening it (which on a big store costs as much as
+    // reading it); empty when the store is no file.
+    QString FilePath() const;
     void BeginSession() const;
     void EndSession() const;
     void Unlock() const;

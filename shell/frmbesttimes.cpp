@@ -3,6 +3,7 @@
 
 #include "frmbesttimes.h"
 
+#include "itemfocus.h"
 #include "listbox.h"
 #include "screen.h"
 
@@ -23,6 +24,7 @@ frmBestTimes::frmBestTimes(QWidget* parent) : QDialog(parent) {
     m_list1 = new surface::ListBox(this);
     m_list1->setObjectName(QStringLiteral("List1"));
     m_list1->setGeometry(surface::PixelRectFromTwips(0, 0, 3135, 2205));
+    surface::ReadCurrentItemOnFocus(m_list1);
     setTabOrder(m_cmdOK, m_list1);
     m_cmdOK->setFocus();
 
@@ -33,26 +35,27 @@ frmBestTimes::frmBestTimes(QWidget* parent) : QDialog(parent) {
     connect(m_cmdOK, &QPushButton::clicked, this, &QDialog::close);
 }
 
-void frmBestTimes::AddLine(const QString& line) {
-    m_list1->AddItem(line);
+void frmBestTimes::AddLine(const BestTimes::Line& line) {
+    m_list1->AddItem(line.Text());
     m_list1->item(m_list1->count() - 1)->setData(Qt::AccessibleTextRole, SpokenLine(line));
 }
 
-void frmBestTimes::SetFieldSize(int Rows, int Cols, int Bombs, bool Logic) {
-    const QString rows = QLocale().toString(Rows);
-    const QString cols = QLocale().toString(Cols);
-    const QString size =
-        Logic ? tr("Best times for %1 by %2 tiles, %n bomb(s), logic fields", "rows, columns", Bombs)
-                    .arg(rows, cols)
-              : tr("Best times for %1 by %2 tiles, %n bomb(s)", "rows, columns", Bombs).arg(rows, cols);
-    setAccessibleDescription(size);
-    m_list1->setAccessibleName(size);
+void frmBestTimes::SetFieldSize(const FieldSize& size) {
+    const QString rows = QLocale().toString(size.Rows);
+    const QString cols = QLocale().toString(size.Cols);
+    const QString name =
+        size.Logic
+            ? tr("Best times for %1 by %2 tiles, %n bomb(s), logic fields", "rows, columns", size.Bombs)
+                  .arg(rows, cols)
+            : tr("Best times for %1 by %2 tiles, %n bomb(s)", "rows, columns", size.Bombs).arg(rows, cols);
+    setAccessibleDescription(name);
+    m_list1->setAccessibleName(name);
 }
 
-QString frmBestTimes::SpokenLine(const QString& line) {
-    const QString rank = line.section(QLatin1Char('\t'), 0, 0);
-    const QString time = line.section(QLatin1Char('\t'), 1, 1);
-    const QString name = line.section(QLatin1Char('\t'), 2);
+QString frmBestTimes::SpokenLine(const BestTimes::Line& line) {
+    const QString rank = QString::number(line.Rank) + QLatin1Char('.');
+    const QString& time = line.Time;
+    const QString& name = line.Name;
     bool number = false;
     const int seconds = time.toInt(&number);
     if (number) {

@@ -4,6 +4,9 @@
 // The best-times window: the table of one field size in three tab-aligned columns.
 #pragma once
 
+#include "besttimes.h"
+#include "fieldsize.h"
+
 #include <QDialog>
 
 #include <vector>
@@ -22,14 +25,15 @@ public:
     explicit frmBestTimes(QWidget* parent = nullptr);
 
     surface::ListBox* List1() const { return m_list1; }
-    // Adds a line of the table ("1.", tab, time, tab, name); a screen reader reads it as
+    // Adds a line of the table, shown as "1.", tab, time, tab, name; a screen reader reads it as
     // SpokenLine gives it.
-    void AddLine(const QString& line);
+    void AddLine(const BestTimes::Line& line);
     // Names the field size the table belongs to, for a screen reader (the window's description
     // and the list's name).
-    void SetFieldSize(int Rows, int Cols, int Bombs, bool Logic);
-    // "1. Robin, 52 seconds" for "1.\t52\tRobin"; a time that is not a number as it stands.
-    static QString SpokenLine(const QString& line);
+    void SetFieldSize(const FieldSize& size);
+    // "1. Robin, 52 seconds" for rank 1, time 52 and Robin; a time that is not a number as it
+    // stands.
+    static QString SpokenLine(const BestTimes::Line& line);
     QPushButton* cmdOK() const { return m_cmdOK; }
 
     // Rank, time and name start at these stops, in dialog units.

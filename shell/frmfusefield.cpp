@@ -27,7 +27,7 @@
 #include "retrybox.h"
 #include "scopeexit.h"
 #include "screen.h"
-#include "statistics.h"
+#include "statisticsstore.h"
 #include "textbox.h"
 #include "tilerules.h"
 
@@ -48,7 +48,6 @@
 
 #include <cstdio>
 #include <exception>
-#include <iostream>
 
 namespace {
 
@@ -298,7 +297,7 @@ void frmFuseField::BuildStoredField() {
     LastField::Decision field = LastField::Decide(rows, cols, bombs, m_type);
     if (field.stored) {
         try {
-            m_MainPart1->BuildGrid(field.rows, field.cols, field.bombs);
+            m_MainPart1->BuildGrid(field.size.Rows, field.size.Cols, field.size.Bombs);
         } catch (const std::exception&) {
             field = LastField::Fallback();
         }
@@ -306,7 +305,7 @@ void frmFuseField::BuildStoredField() {
     if (!field.stored) {
         // The stored field cannot be built: start as if Beginner had been chosen.
         CheckLevel(m_mnuGameBeginner);
-        m_MainPart1->BuildGrid(field.rows, field.cols, field.bombs);
+        m_MainPart1->BuildGrid(field.size.Rows, field.size.Cols, field.size.Bombs);
         StoreLastGrid(Text(kBeginner.type));
         return;
     }
@@ -351,12 +350,21 @@ bool frmFuseField::SavePending(int lockWaitMs) {
     if (AnythingUnsaved() || m_lastGridPending) {
         // One wait for the lock for everything: the writes below have it again at once.
         const CRegSettings::Lock lock = m_settings->LockStore(lockWaitMs);
-        if (lock && m_lastGridPending)
-            m_lastGridPending = !m_settings->SaveSettings(
-                Text(kLastGrid), {{Text(kRowsKey), QString::number(m_MainPart1->Rows())},
-                                  {Text(kColsKey), QString::number(m_MainPart1->Cols())},
-                                  {Text(kBombsKey), QString::number(m_MainPart1->Bombs())},
-                                  {Text(kTypeKey), m_type}});
+        if (lock && m_lastGridPending) {
+            const CRegSettings::Values field = {{Text(kRowsKey), QString::number(m_MainPart1->Rows())},
+                                                {Text(kColsKey), QString::number(m_MainPart1->Cols())},
+                                                {Text(kBombsKey), QString::number(m_MainPart1->Bombs())},
+                                                {Text(kTypeKey), m_type}};
+            // A field the store holds already is not written again (the exit stores the field in
+            // play, mostly the one stored at its choice): on a big store a write takes seconds.
+            QStringList keys, values;
+            for (const auto& [key, value] : field) {
+                keys << key;
+                values << value;
+            }
+            m_lastGridPending = m_settings->GetSettings(Text(kLastGrid), keys, QString()) != values &&
+                                !m_settings->SaveSettings(Text(kLastGrid), field);
+        }
         // Each returns whether all of its kind is saved; AnythingUnsaved says it for them all.
         if (lock) (void)Statistics::WriteUnwritten(*m_settings, m_unwrittenGames, 0);
         if (lock) (void)BestTimes::WritePending(*m_settings, m_pendingTimes, 0);
@@ -454,7 +462,7 @@ void frmFuseField::LevelStep(const Level& level, QAction* item) {
     surface::BusyPointer busy;
     CheckLevel(item);  // also undoes the toggle the menu made on its own
     NewFieldAhead();
-    m_MainPart1->BuildGrid(level.rows, level.cols, level.bombs);
+    m_MainPart1->BuildGrid(level.size.Rows, level.size.Cols, level.size.Bombs);
     StoreLastGrid(Text(level.type));  // with every other unsaved datum
 }
 
@@ -600,14 +608,16 @@ bool frmFuseField::RecordBestTime() {
     // The win is said once: by the name box when one asks for a name, by the field otherwise.
     const QString won = tr("You won in %n second(s)", nullptr, m_MainPart1->TimerValue());
     bool asked = false;
+    // A won field's time goes to the table of the kind of field it was, whatever the option says now.
+    const FieldSize field{m_MainPart1->Rows(), m_MainPart1->Cols(), m_MainPart1->Bombs(),
+                          m_MainPart1->LogicField()};
     const bool written = BestTimes::RecordBestTime(
-        *m_settings, m_MainPart1->Rows(), m_MainPart1->Cols(), m_MainPart1->Bombs(),
-        m_MainPart1->TimerValue(),
+        *m_settings, field, m_MainPart1->TimerValue(),
         [this, &won, &asked](const QString& prompt, const QString& title, const QString& defaultText) {
             asked = true;
             return surface::InputBox(this, prompt, title, defaultText, won);
         },
-        m_pendingTimes, m_MainPart1->LogicField());
+        m_pendingTimes);
     if (!asked) m_MainPart1->Announce(won);
     // The tables of other sizes, when earlier writes failed; what is left is tried again later
     // (at once only when the lock is free: the window has waited for it long enough).
@@ -617,13 +627,12 @@ bool frmFuseField::RecordBestTime() {
 
 void frmFuseField::ShowBestTimes() {
     if (!m_settings) return;
-    const QStringList lines =
-        BestTimes::DisplayLines(*m_settings, m_MainPart1->Rows(), m_MainPart1->Cols(), m_MainPart1->Bombs(),
-                                m_pendingTimes, CurrentSize().Logic);
+    const FieldSize size = CurrentSize();
+    const std::vector<BestTimes::Line> lines = BestTimes::ShownLines(*m_settings, size, m_pendingTimes);
     frmBestTimes window(this);
-    if (CurrentSize().Logic) window.setWindowTitle(tr("Best Times: Logic Fields"));
-    window.SetFieldSize(m_MainPart1->Rows(), m_MainPart1->Cols(), m_MainPart1->Bombs(), CurrentSize().Logic);
-    for (const QString& line : lines) window.AddLine(line);
+    if (size.Logic) window.setWindowTitle(tr("Best Times: Logic Fields"));
+    window.SetFieldSize(size);
+    for (const BestTimes::Line& line : lines) window.AddLine(line);
     window.exec();
 }
 
@@ -632,18 +641,19 @@ QString frmFuseField::SizeCaption(const FieldSize& size) const {
     const QLocale locale;
     const QString rows = locale.toString(size.Rows);
     const QString cols = locale.toString(size.Cols);
-    const QString levels[] = {tr("Beginner"), tr("Intermediate"), tr("Expert")};
+    // Translated only when named: the Statistics window names thousands of sizes at once.
+    QString (*const levels[])() = {[] { return tr("Beginner"); }, [] { return tr("Intermediate"); },
+                                   [] { return tr("Expert"); }};
     int index = 0;
     for (const Level* level : {&kBeginner, &kIntermediate, &kExpert}) {
-        if (FieldSize{level->rows, level->cols, level->bombs} !=
-            FieldSize{size.Rows, size.Cols, size.Bombs}) {
+        if (level->size != FieldSize{size.Rows, size.Cols, size.Bombs}) {
             ++index;
         } else if (size.Logic) {
             return tr("%1, %2 × %3, %n bomb(s), logic fields", "level, rows, columns", size.Bombs)
-                .arg(levels[index], rows, cols);
+                .arg(levels[index](), rows, cols);
         } else {
             return tr("%1, %2 × %3, %n bomb(s)", "level, rows, columns", size.Bombs)
-                .arg(levels[index], rows, cols);
+                .arg(levels[index](), rows, cols);
         }
     }
     if (size.Logic)
@@ -653,9 +663,9 @@ QString frmFuseField::SizeCaption(const FieldSize& size) const {
 
 void frmFuseField::ShowStatistics() {
     if (!m_settings) return;
-    std::optional<CRegSettings::Session> session(std::in_place, *m_settings);  // one look at the store
+    std::optional<Statistics::Snapshot> snapshot(std::in_place, *m_settings);  // one look at the store
     const FieldSize current = CurrentSize();
-    auto sizes = Statistics::StoredFigures(*m_settings, m_unwrittenGames);
+    auto sizes = snapshot->StoredFigures(m_unwrittenGames);
     auto found =
         std::lower_bound(sizes.begin(), sizes.end(), current,
                          [](const auto& stored, const FieldSize& size) { return stored.first < size; });
@@ -667,10 +677,10 @@ void frmFuseField::ShowStatistics() {
     std::vector<frmStatistics::Entry> entries;
     entries.reserve(sizes.size());
     for (const auto& [size, figures] : sizes) {
-        const Statistics::BestEntry best = Statistics::BestTime(*m_settings, size, m_pendingTimes);
+        const Statistics::BestEntry best = snapshot->BestTime(size, m_pendingTimes);
         entries.push_back({size, SizeCaption(size), figures, best.Time, BestTimes::ShownName(best.Name)});
     }
-    session.reset();  // a reset in the window reads the store again
+    snapshot.reset();  // a reset in the window reads the store again
     frmStatistics window(this);
     window.SetEntries(entries, currentIndex);
     connect(&window, &frmStatistics::ResetRequested, this, [this, &window](const FieldSize& size) {
@@ -707,7 +717,7 @@ WinFigures WinFiguresOf(const std::string& record) {
         if (const std::optional<records::GameRecord> read = records::ReadRecord(record).record) {
             const records::GameAnalysis analysis = records::Analyse(*read);
             if (analysis.Result == records::RecordResult::Won)
-                return GameStatistics::ToWinFigures(analysis.ThreeBVPerSecond, analysis.EfficiencyPercent);
+                return Statistics::ToWinFigures(analysis.ThreeBVPerSecond, analysis.EfficiencyPercent);
         }
     } catch (const std::exception&) {
     }
@@ -721,9 +731,11 @@ void frmFuseField::WriteRecord(const std::string& record) {
     m_lastRecord = record;
     m_wonFigures = WinFiguresOf(record);
     const records::WriteOutcome written = records::WriteRecord(records::RecordFolder(), record);
-    if (!written.error.isEmpty())
-        std::cerr << "fusefield: the game record was not written to " << records::RecordFolder().toStdString()
-                  << ": " << written.error.toStdString() << std::endl;
+    if (written.error.isEmpty()) return;
+    const QString line = tr("fusefield: the game record was not written to %1: %2")
+                             .arg(records::RecordFolder(), written.error);
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    std::fflush(stderr);
 }
 
 std::string frmFuseField::LastRecord() const {

@@ -7,7 +7,7 @@
 #include "besttimes.h"
 #include "cgametally.h"
 #include "lastfield.h"
-#include "statistics.h"
+#include "statisticsstore.h"
 
 #include <QMainWindow>
 #include <QSize>

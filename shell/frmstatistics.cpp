@@ -3,6 +3,8 @@
 
 #include "frmstatistics.h"
 
+#include "itemfocus.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -67,6 +69,7 @@ frmStatistics::frmStatistics(QWidget* parent) : QDialog(parent) {
     m_lstSizes->setObjectName(QStringLiteral("lstSizes"));
     m_lstSizes->setAccessibleName(tr("Field sizes"));
     m_lstSizes->setUniformItemSizes(true);
+    surface::ReadCurrentItemOnFocus(m_lstSizes);
     sizesLabel->setBuddy(m_lstSizes);
     auto* sizes = new QVBoxLayout;
     sizes->addWidget(sizesLabel);
@@ -112,13 +115,27 @@ frmStatistics::frmStatistics(QWidget* parent) : QDialog(parent) {
 void frmStatistics::SetEntries(const std::vector<Entry>& entries, int current) {
     m_entries = entries;
     m_lstSizes->clear();
-    // Wide enough for every caption, in whatever language the captions came.
+    // Wide enough for every caption, in whatever language the captions came. Captions differ
+    // mostly in their digits: each is measured by its shape, its digits all made the font's
+    // widest, once per shape. That is its own width where the font's digits are as wide as each
+    // other (as in most fonts), and never less.
+    const QFontMetrics metrics = m_lstSizes->fontMetrics();
+    QChar widestDigit = QLatin1Char('0');
+    for (char digit = '1'; digit <= '9'; ++digit)
+        if (metrics.horizontalAdvance(QLatin1Char(digit)) > metrics.horizontalAdvance(widestDigit))
+            widestDigit = QLatin1Char(digit);
     int widest = m_lstSizes->minimumWidth() - kListMargin;
     QStringList captions;
     captions.reserve(static_cast<qsizetype>(m_entries.size()));
+    QSet<QString> shapes;
     for (const Entry& entry : m_entries) {
         captions << entry.Caption;
-        widest = std::max(widest, m_lstSizes->fontMetrics().horizontalAdvance(entry.Caption));
+        QString shape = entry.Caption;
+        for (QChar& c : shape)
+            if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) c = widestDigit;
+        if (shapes.contains(shape)) continue;
+        widest = std::max(widest, metrics.horizontalAdvance(shape));
+        shapes.insert(std::move(shape));
     }
     // One insertion for the whole list, every row as tall as the first: no per-row layout.
     m_lstSizes->addItems(captions);
@@ -168,22 +185,21 @@ QString frmStatistics::ShownName(const QString& name) const {
 
 std::array<QString, frmStatistics::kRowCount> frmStatistics::Texts(const Entry& entry, bool elideName) const {
     const FieldStatistics& f = entry.Figures;
-    const std::optional<int32_t> average = GameStatistics::AverageWinningSeconds(f);
+    const std::optional<int32_t> average = Statistics::AverageWinningSeconds(f);
     std::array<QString, kRowCount> texts;
     texts[Played] = Count(f.Played);
     texts[Won] = Count(f.Won);
     // No games, no rate: "none", as the other figures a size without games lacks.
-    texts[WinRate] = f.Played > 0
-                         ? tr("%1%", "win rate in percent").arg(Count(GameStatistics::WinRatePercent(f)))
-                         : tr("none", "no win rate");
+    texts[WinRate] = f.Played > 0 ? tr("%1%", "win rate in percent").arg(Count(Statistics::WinRatePercent(f)))
+                                  : tr("none", "no win rate");
     texts[CurrentStreak] = StreakText(f.CurrentStreak);
     texts[LongestWinningStreak] = Count(f.LongestWinningStreak);
     texts[LongestLosingStreak] = Count(f.LongestLosingStreak);
     texts[AverageTime] = average ? SecondsText(*average) : tr("none", "no time");
     texts[BestTime] = BestTimeText(entry.BestTime, elideName ? ShownName(entry.BestName) : entry.BestName);
     // As the Last Game window writes them: 3BV per second to two places, efficiency in whole percent.
-    const std::optional<double> speed = GameStatistics::BestThreeBVPerSecond(f);
-    const std::optional<double> efficiency = GameStatistics::AverageEfficiencyPercent(f);
+    const std::optional<double> speed = Statistics::BestThreeBVPerSecond(f);
+    const std::optional<double> efficiency = Statistics::AverageEfficiencyPercent(f);
     texts[BestThreeBVPerSecond] =
         speed ? QLocale().toString(*speed, 'f', 2) : tr("none", "no 3BV per second");
     texts[AverageEfficiency] =
@@ -202,7 +218,7 @@ QString frmStatistics::RowKey(const Entry& entry, Row row) {
         case Won:
             return QString::number(f.Won);
         case WinRate:
-            return f.Played > 0 ? QString::number(GameStatistics::WinRatePercent(f)) : QString();
+            return f.Played > 0 ? QString::number(Statistics::WinRatePercent(f)) : QString();
         case CurrentStreak:
             return QString::number(f.CurrentStreak);
         case LongestWinningStreak:
@@ -210,17 +226,17 @@ QString frmStatistics::RowKey(const Entry& entry, Row row) {
         case LongestLosingStreak:
             return QString::number(f.LongestLosingStreak);
         case AverageTime: {
-            const std::optional<int32_t> average = GameStatistics::AverageWinningSeconds(f);
+            const std::optional<int32_t> average = Statistics::AverageWinningSeconds(f);
             return average ? QString::number(*average) : QString();
         }
         case BestTime:
             return entry.BestTime + QLatin1Char('\n') + entry.BestName;
         case BestThreeBVPerSecond: {
-            const std::optional<double> speed = GameStatistics::BestThreeBVPerSecond(f);
+            const std::optional<double> speed = Statistics::BestThreeBVPerSecond(f);
             return speed ? QString::number(*speed, 'f', 2) : QString();
         }
         case AverageEfficiency: {
-            const std::optional<double> efficiency = GameStatistics::AverageEfficiencyPercent(f);
+            const std::optional<double> efficiency = Statistics::AverageEfficiencyPercent(f);
             return efficiency ? QString::number(*efficiency, 'f', 0) : QString();
         }
     }

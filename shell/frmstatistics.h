@@ -5,7 +5,7 @@
 // efficiency of one field size at a time.
 #pragma once
 
-#include "fieldstatistics.h"
+#include "statisticsrules.h"
 
 #include <QDialog>
 #include <QString>

@@ -3,6 +3,8 @@
 
 #include "inputbox.h"
 
+#include "textbox.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -67,11 +69,15 @@ void SetInputBoxProvider(InputBoxProvider provider) { Provider() = std::move(pro
 QString InputBox(QWidget* owner, const QString& prompt, const QString& title, const QString& defaultText,
                  const QString& description) {
     if (Provider()) return Provider()(prompt, title, defaultText);
+    InstallTextAccessibility();  // the name reads whole
     QInputDialog dialog(owner);
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
     dialog.setInputMode(QInputDialog::TextInput);
+    // Orca reads the name as the box takes the focus, after the window and the prompt: the name
+    // selected before that is not read on its own ahead of them.
+    if (auto* edit = dialog.findChild<QLineEdit*>()) QuietSelectionOnEntry(edit);
     // Orca reads a dialog's description as the dialog opens, before its prompt and text field.
     if (!description.isEmpty()) dialog.setAccessibleDescription(description);
     dialog.setWindowModality(Qt::WindowModal);

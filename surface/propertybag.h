@@ -6,6 +6,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <cstdint>
@@ -49,6 +50,8 @@ public:
 
     bool Contains(const QString& key) const { return m_values.contains(key); }
     bool IsEmpty() const { return m_values.isEmpty(); }
+    // The stored keys, in sorted order.
+    QStringList Keys() const { return m_values.keys(); }
 
 private:
     QMap<QString, QVariant> m_values;

@@ -9,10 +9,24 @@
 
 namespace surface {
 
+// For screen readers the box is an editable text named by its label (the label's buddy), whose
+// text reads whole (see textbox.cpp for what Qt's own interface gets wrong), and entering it says
+// its label before its text: the whole text Qt selects when the player tabs into the box is not
+// told as a selection change of its own (Orca would read it before the label, and "unselected"
+// as the player leaves). A selection the player makes is told as usual.
+// Gives every line edit made from now on the reading a TextBox has (it never needs calling for a
+// TextBox, which calls it itself).
+void InstallTextAccessibility();
+
+// A line edit whose owner selects its text before it takes the focus keeps that selection from
+// screen readers, as a TextBox does its selection on entry.
+void QuietSelectionOnEntry(QLineEdit* edit);
+
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
-    using QLineEdit::QLineEdit;
+    explicit TextBox(QWidget* parent = nullptr);
+    explicit TextBox(const QString& contents, QWidget* parent = nullptr);
 
     // Whether a focus-out for this reason means the focus went to another control of the
     // window: Tab, Backtab, a mouse click, a shortcut or a move made by code. Opening a popup
@@ -31,15 +45,20 @@ public:
         }
     }
 
+    // True while the only selection is the one made by entering the box; it ends with the next
+    // change of the selection or the cursor.
+    bool SelectedOnEntry() const { return m_selectedOnEntry; }
+
 signals:
     // Raised when the focus moves from this box to another control (see LeavesTheBox).
     void LostFocus();
 
 protected:
-    void focusOutEvent(QFocusEvent* event) override {
-        QLineEdit::focusOutEvent(event);
-        if (LeavesTheBox(event->reason())) emit LostFocus();
-    }
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool m_selectedOnEntry = false;
 };
 
 }  // namespace surface

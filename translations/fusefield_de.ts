@@ -17,6 +17,59 @@
     </message>
 </context>
 <context>
+    <name>GameRecord</name>
+    <message numerus="yes">
+        <source>the field has fewer than %n rows or columns</source>
+        <translation>
+            <numerusform>das Spielfeld hat weniger als %n Zeile oder Spalte</numerusform>
+            <numerusform>das Spielfeld hat weniger als %n Zeilen oder Spalten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the field has more than %n tiles</source>
+        <translation>
+            <numerusform>das Spielfeld hat mehr als %n Kachel</numerusform>
+            <numerusform>das Spielfeld hat mehr als %n Kacheln</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>bomb %1 lies outside the field</source>
+        <translation>Bombe %1 liegt außerhalb des Spielfelds</translation>
+    </message>
+    <message>
+        <source>bomb %1 is listed twice</source>
+        <translation>Bombe %1 steht doppelt in der Liste</translation>
+    </message>
+    <message>
+        <source>the field has no tile without a bomb</source>
+        <translation>das Spielfeld hat keine Kachel ohne Bombe</translation>
+    </message>
+    <message>
+        <source>the file is larger than a record can be</source>
+        <translation>die Datei ist größer, als eine Aufzeichnung sein kann</translation>
+    </message>
+    <message>
+        <source>a record has only one field line</source>
+        <translation>eine Aufzeichnung hat nur eine Zeile „field“</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no move of a recorded game</source>
+        <translation>„%1“ ist kein Zug eines aufgezeichneten Spiels</translation>
+    </message>
+    <message>
+        <source>a move comes before the field line</source>
+        <translation>ein Zug steht vor der Zeile „field“</translation>
+    </message>
+    <message>
+        <source>tile %1 lies outside the field</source>
+        <translation>Kachel %1 liegt außerhalb des Spielfelds</translation>
+    </message>
+    <message>
+        <source>the record has no field line</source>
+        <translation>die Aufzeichnung hat keine Zeile „field“</translation>
+    </message>
+</context>
+<context>
     <name>Grid</name>
     <message>
         <source>Playing field</source>
@@ -142,6 +195,36 @@
     </message>
 </context>
 <context>
+    <name>RecordFolder</name>
+    <message>
+        <source>cannot create the folder</source>
+        <translation>der Ordner lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>no key named &apos;%1&apos;</source>
+        <translation>keine Taste namens „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>fusefield: %1 is no game record: %2</source>
+        <translation>fusefield: %1 ist keine Spielaufzeichnung: %2</translation>
+    </message>
+    <message>
+        <source>fusefield: --replay needs the name of a record file</source>
+        <translation>fusefield: --replay braucht den Namen einer Aufzeichnungsdatei</translation>
+    </message>
+    <message>
+        <source>fusefield: cannot read %1</source>
+        <translation>fusefield: %1 lässt sich nicht lesen</translation>
+    </message>
+</context>
+<context>
     <name>RetryBox</name>
     <message>
         <source>&amp;Retry</source>
@@ -150,6 +233,41 @@
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>ScenarioLine</name>
+    <message>
+        <source>%1 takes at least %2 or %3 arguments, not %4</source>
+        <translation>Anzahl der Argumente von %1: %4 statt mindestens %2 oder %3</translation>
+    </message>
+    <message>
+        <source>%1 takes at least %2 arguments, not %3</source>
+        <translation>Anzahl der Argumente von %1: %3 statt mindestens %2</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 or %3 arguments, not %4</source>
+        <translation>Anzahl der Argumente von %1: %4 statt %2 oder %3</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 arguments, not %3</source>
+        <translation>Anzahl der Argumente von %1: %3 statt %2</translation>
+    </message>
+    <message>
+        <source>the last argument of %1 (&apos;%2&apos;) is not %3</source>
+        <translation>das letzte Argument von %1 („%2“) ist nicht %3</translation>
+    </message>
+    <message>
+        <source>the last argument of %1 (&apos;%2&apos;) is not %3 or %4</source>
+        <translation>das letzte Argument von %1 („%2“) ist weder %3 noch %4</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>unbekannter Befehl „%1“</translation>
+    </message>
+    <message>
+        <source>argument %1 of %2 (&apos;%3&apos;) is not a whole number from %4 to %5</source>
+        <translation>Argument %1 von %2 („%3“) ist keine ganze Zahl von %4 bis %5</translation>
     </message>
 </context>
 <context>
@@ -483,6 +601,10 @@
     <message>
         <source>The statistics of %1 were not reset: %2 (%3).</source>
         <translation>Die Statistik von %1 wurde nicht zurückgesetzt: %2 (%3).</translation>
+    </message>
+    <message>
+        <source>fusefield: the game record was not written to %1: %2</source>
+        <translation>fusefield: die Spielaufzeichnung wurde nicht in %1 geschrieben: %2</translation>
     </message>
 </context>
 <context>

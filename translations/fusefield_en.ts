@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>GameRecord</name>
+    <message numerus="yes">
+        <source>the field has fewer than %n rows or columns</source>
+        <translation>
+            <numerusform>the field has fewer than %n row or column</numerusform>
+            <numerusform>the field has fewer than %n rows or columns</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the field has more than %n tiles</source>
+        <translation>
+            <numerusform>the field has more than %n tile</numerusform>
+            <numerusform>the field has more than %n tiles</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Grid</name>
     <message numerus="yes">
         <source>%1 by %2 tiles, %n bomb(s)</source>

@@ -17,6 +17,59 @@
     </message>
 </context>
 <context>
+    <name>GameRecord</name>
+    <message numerus="yes">
+        <source>the field has fewer than %n rows or columns</source>
+        <translation>
+            <numerusform>el campo tiene menos de %n fila o columna</numerusform>
+            <numerusform>el campo tiene menos de %n filas o columnas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the field has more than %n tiles</source>
+        <translation>
+            <numerusform>el campo tiene más de %n casilla</numerusform>
+            <numerusform>el campo tiene más de %n casillas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>bomb %1 lies outside the field</source>
+        <translation>la bomba %1 está fuera del campo</translation>
+    </message>
+    <message>
+        <source>bomb %1 is listed twice</source>
+        <translation>la bomba %1 aparece dos veces en la lista</translation>
+    </message>
+    <message>
+        <source>the field has no tile without a bomb</source>
+        <translation>el campo no tiene ninguna casilla sin bomba</translation>
+    </message>
+    <message>
+        <source>the file is larger than a record can be</source>
+        <translation>el archivo es más grande de lo que puede ser una partida guardada</translation>
+    </message>
+    <message>
+        <source>a record has only one field line</source>
+        <translation>una partida guardada solo tiene una línea «field»</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no move of a recorded game</source>
+        <translation>«%1» no es una jugada de una partida guardada</translation>
+    </message>
+    <message>
+        <source>a move comes before the field line</source>
+        <translation>hay una jugada antes de la línea «field»</translation>
+    </message>
+    <message>
+        <source>tile %1 lies outside the field</source>
+        <translation>la casilla %1 está fuera del campo</translation>
+    </message>
+    <message>
+        <source>the record has no field line</source>
+        <translation>la partida guardada no tiene línea «field»</translation>
+    </message>
+</context>
+<context>
     <name>Grid</name>
     <message>
         <source>Playing field</source>
@@ -142,6 +195,36 @@
     </message>
 </context>
 <context>
+    <name>RecordFolder</name>
+    <message>
+        <source>cannot create the folder</source>
+        <translation>no se puede crear la carpeta</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>no key named &apos;%1&apos;</source>
+        <translation>ninguna tecla se llama «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>fusefield: %1 is no game record: %2</source>
+        <translation>fusefield: %1 no es una partida guardada: %2</translation>
+    </message>
+    <message>
+        <source>fusefield: --replay needs the name of a record file</source>
+        <translation>fusefield: --replay necesita el nombre de un archivo de partida guardada</translation>
+    </message>
+    <message>
+        <source>fusefield: cannot read %1</source>
+        <translation>fusefield: no se puede leer %1</translation>
+    </message>
+</context>
+<context>
     <name>RetryBox</name>
     <message>
         <source>&amp;Retry</source>
@@ -150,6 +233,41 @@
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Salir</translation>
+    </message>
+</context>
+<context>
+    <name>ScenarioLine</name>
+    <message>
+        <source>%1 takes at least %2 or %3 arguments, not %4</source>
+        <translation>número de argumentos de %1: %4 en lugar de al menos %2 o %3</translation>
+    </message>
+    <message>
+        <source>%1 takes at least %2 arguments, not %3</source>
+        <translation>número de argumentos de %1: %3 en lugar de al menos %2</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 or %3 arguments, not %4</source>
+        <translation>número de argumentos de %1: %4 en lugar de %2 o %3</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 arguments, not %3</source>
+        <translation>número de argumentos de %1: %3 en lugar de %2</translation>
+    </message>
+    <message>
+        <source>the last argument of %1 (&apos;%2&apos;) is not %3</source>
+        <translation>el último argumento de %1 («%2») no es %3</translation>
+    </message>
+    <message>
+        <source>the last argument of %1 (&apos;%2&apos;) is not %3 or %4</source>
+        <translation>el último argumento de %1 («%2») no es ni %3 ni %4</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>comando desconocido «%1»</translation>
+    </message>
+    <message>
+        <source>argument %1 of %2 (&apos;%3&apos;) is not a whole number from %4 to %5</source>
+        <translation>el argumento %1 de %2 («%3») no es un número entero de %4 a %5</translation>
     </message>
 </context>
 <context>
@@ -483,6 +601,10 @@
     <message>
         <source>The statistics of %1 were not reset: %2 (%3).</source>
         <translation>Las estadísticas de %1 no se han restablecido: %2 (%3).</translation>
+    </message>
+    <message>
+        <source>fusefield: the game record was not written to %1: %2</source>
+        <translation>fusefield: la partida no se guardó en %1: %2</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,59 @@
     </message>
 </context>
 <context>
+    <name>GameRecord</name>
+    <message numerus="yes">
+        <source>the field has fewer than %n rows or columns</source>
+        <translation>
+            <numerusform>le champ a moins de %n ligne ou colonne</numerusform>
+            <numerusform>le champ a moins de %n lignes ou colonnes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the field has more than %n tiles</source>
+        <translation>
+            <numerusform>le champ a plus de %n case</numerusform>
+            <numerusform>le champ a plus de %n cases</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>bomb %1 lies outside the field</source>
+        <translation>la bombe %1 est hors du champ</translation>
+    </message>
+    <message>
+        <source>bomb %1 is listed twice</source>
+        <translation>la bombe %1 figure deux fois dans la liste</translation>
+    </message>
+    <message>
+        <source>the field has no tile without a bomb</source>
+        <translation>le champ n&apos;a aucune case sans bombe</translation>
+    </message>
+    <message>
+        <source>the file is larger than a record can be</source>
+        <translation>le fichier est plus grand qu&apos;une partie enregistrée ne peut l&apos;être</translation>
+    </message>
+    <message>
+        <source>a record has only one field line</source>
+        <translation>une partie enregistrée n&apos;a qu&apos;une seule ligne «&#xa0;field&#xa0;»</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no move of a recorded game</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un coup d&apos;une partie enregistrée</translation>
+    </message>
+    <message>
+        <source>a move comes before the field line</source>
+        <translation>un coup précède la ligne «&#xa0;field&#xa0;»</translation>
+    </message>
+    <message>
+        <source>tile %1 lies outside the field</source>
+        <translation>la case %1 est hors du champ</translation>
+    </message>
+    <message>
+        <source>the record has no field line</source>
+        <translation>la partie enregistrée n&apos;a pas de ligne «&#xa0;field&#xa0;»</translation>
+    </message>
+</context>
+<context>
     <name>Grid</name>
     <message>
         <source>Playing field</source>
@@ -142,6 +195,36 @@
     </message>
 </context>
 <context>
+    <name>RecordFolder</name>
+    <message>
+        <source>cannot create the folder</source>
+        <translation>impossible de créer le dossier</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>no key named &apos;%1&apos;</source>
+        <translation>aucune touche ne s&apos;appelle «&#xa0;%1&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>fusefield: %1 is no game record: %2</source>
+        <translation>fusefield&#xa0;: %1 n&apos;est pas une partie enregistrée&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>fusefield: --replay needs the name of a record file</source>
+        <translation>fusefield&#xa0;: --replay attend le nom d&apos;un fichier de partie enregistrée</translation>
+    </message>
+    <message>
+        <source>fusefield: cannot read %1</source>
+        <translation>fusefield&#xa0;: impossible de lire %1</translation>
+    </message>
+</context>
+<context>
     <name>RetryBox</name>
     <message>
         <source>&amp;Retry</source>
@@ -150,6 +233,41 @@
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>ScenarioLine</name>
+    <message>
+        <source>%1 takes at least %2 or %3 arguments, not %4</source>
+        <translation>nombre d&apos;arguments de %1&#xa0;: %4 au lieu d&apos;au moins %2 ou %3</translation>
+    </message>
+    <message>
+        <source>%1 takes at least %2 arguments, not %3</source>
+        <translation>nombre d&apos;arguments de %1&#xa0;: %3 au lieu d&apos;au moins %2</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 or %3 arguments, not %4</source>
+        <translation>nombre d&apos;arguments de %1&#xa0;: %4 au lieu de %2 ou %3</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 arguments, not %3</source>
+        <translation>nombre d&apos;arguments de %1&#xa0;: %3 au lieu de %2</translation>
+    </message>
+    <message>
+        <source>the last argument of %1 (&apos;%2&apos;) is not %3</source>
+        <translation>le dernier argument de %1 («&#xa0;%2&#xa0;») n&apos;est pas %3</translation>
+    </message>
+    <message>
+        <source>the last argument of %1 (&apos;%2&apos;) is not %3 or %4</source>
+        <translation>le dernier argument de %1 («&#xa0;%2&#xa0;») n&apos;est ni %3 ni %4</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>commande inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>argument %1 of %2 (&apos;%3&apos;) is not a whole number from %4 to %5</source>
+        <translation>l&apos;argument %1 de %2 («&#xa0;%3&#xa0;») n&apos;est pas un nombre entier de %4 à %5</translation>
     </message>
 </context>
 <context>
@@ -483,6 +601,10 @@
     <message>
         <source>The statistics of %1 were not reset: %2 (%3).</source>
         <translation>Les statistiques de %1 n&apos;ont pas été réinitialisées&#xa0;: %2 (%3).</translation>
+    </message>
+    <message>
+        <source>fusefield: the game record was not written to %1: %2</source>
+        <translation>fusefield&#xa0;: la partie n&apos;a pas été enregistrée dans %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>

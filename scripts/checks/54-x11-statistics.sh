@@ -32,14 +32,14 @@ x11_wait_exit 10 || fail "Ctrl+X did not end the game"
 [ "$X11_APP_STATUS" = 0 ] || fail "the game ended with status $X11_APP_STATUS"
 
 # The won game and any lost before it, in the section of its size, as the file holds it.
-value() { sed -n "/^\[Statistics881\]/,/^\[/s/^$1=//p" "$settings"; }
-[ "$(value Won)" = 1 ] || fail "Statistics881/Won is '$(value Won)': $(tr '\n' ' ' <"$settings")"
-[ "$(value Played)" = "$won" ] || fail "Statistics881/Played is '$(value Played)', expected $won"
-[ "$(value CurrentStreak)" = 1 ] || fail "Statistics881/CurrentStreak is '$(value CurrentStreak)'"
-[ "$(value WinningTimeCount)" = 1 ] || fail "Statistics881/WinningTimeCount is '$(value WinningTimeCount)'"
+value() { sed -n "/^\[Statistics8x8x1\]/,/^\[/s/^$1=//p" "$settings"; }
+[ "$(value Won)" = 1 ] || fail "Statistics8x8x1/Won is '$(value Won)': $(tr '\n' ' ' <"$settings")"
+[ "$(value Played)" = "$won" ] || fail "Statistics8x8x1/Played is '$(value Played)', expected $won"
+[ "$(value CurrentStreak)" = 1 ] || fail "Statistics8x8x1/CurrentStreak is '$(value CurrentStreak)'"
+[ "$(value WinningTimeCount)" = 1 ] || fail "Statistics8x8x1/WinningTimeCount is '$(value WinningTimeCount)'"
 # The win's record gave its efficiency (a 3BV per second too, unless the click took no time).
-[ "$(value WonEfficiencyCount)" = 1 ] || fail "Statistics881/WonEfficiencyCount is '$(value WonEfficiencyCount)'"
-[ -n "$(value BestThreeBVPerSecond)" ] || fail "Statistics881/BestThreeBVPerSecond is missing"
+[ "$(value WonEfficiencyCount)" = 1 ] || fail "Statistics8x8x1/WonEfficiencyCount is '$(value WonEfficiencyCount)'"
+[ -n "$(value BestThreeBVPerSecond)" ] || fail "Statistics8x8x1/BestThreeBVPerSecond is missing"
 grep -q '^Top%2010=.*,Xena' "$settings" || grep -q '^Top 10=.*,Xena' "$settings" ||
     fail "the best time was not stored with the name: $(tr '\n' ' ' <"$settings")"
 

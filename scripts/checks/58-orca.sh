@@ -5,7 +5,9 @@
 # display, with a session bus and an accessibility bus of its own, and plays keyboard-only games
 # (scripts/lib/orca_play.py): the start on the cursor cell, flag, question mark, covered, the
 # strip key, the hint, uncovering a region, a chord that opens nothing, a loss, the finished
-# field, F2; then, on a field with one bomb, a win and the name box. What Orca
+# field, F2 and the Custom dialog; then, on a field with one bomb, a win, the name box, the Best
+# Times window that follows it and the Statistics window. A light window manager (jwm) runs as
+# on a desktop: without one, a closed dialog hands the keyboard focus back to no window. What Orca
 # says is captured by a speech-dispatcher output module of this check's own, which appends each
 # text to a file instead of speaking it, and every step is matched against what it must say.
 # Orca, speech-dispatcher and the bus are ended by their own process ids; every wait is bounded.
@@ -16,8 +18,8 @@ cd "$(dirname "$0")/../.."
 
 x11_check_begin orca
 launcher=/usr/libexec/at-spi-bus-launcher
-for tool in /usr/bin/orca speech-dispatcher xdotool /usr/bin/python3 "$launcher"; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (build.sh installs orca, speech-dispatcher, at-spi2-core)"
+for tool in /usr/bin/orca speech-dispatcher jwm xdotool /usr/bin/python3 "$launcher"; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (build.sh installs orca, speech-dispatcher, jwm, at-spi2-core)"
 done
 
 x11_start 1024x768x24 || fail "no X display"
@@ -44,26 +46,41 @@ AddVoice "en" "MALE1" "capture"
 GenericLanguage "en" "en" "utf-8"
 CONF
 
-# Inside the session: the buses, speech-dispatcher, Orca, then the two games one after the other.
+# The window manager: focus by click, as a keyboard player's desktop gives it (no focus following
+# the pointer), and nothing else of its own (no panel, no menus).
+cat >"$work/jwm.rc" <<'JWM'
+<?xml version="1.0"?>
+<JWM>
+    <FocusModel>click</FocusModel>
+</JWM>
+JWM
+
+# Inside the session: the window manager, the buses, speech-dispatcher, Orca, then the two games one after the other.
 cat >"$work/session.sh" <<'SESSION'
 set -u
 work=$1 program=$2 launcher=$3
 spoken=$work/spoken.txt
 export SPEECHD_ADDRESS=unix_socket:$work/speechd.sock
 stop() {
-    for name in game orca speechd bus; do
+    for name in game orca speechd bus wm; do
         [ -f "$work/$name.pid" ] && kill "$(cat "$work/$name.pid")" 2>/dev/null
     done
     return 0
 }
 trap stop EXIT
+jwm -f "$work/jwm.rc" >"$work/wm.log" 2>&1 &
+echo $! >"$work/wm.pid"
 "$launcher" --launch-immediately >"$work/bus.log" 2>&1 &
 echo $! >"$work/bus.pid"
-speech-dispatcher -C "$work/speech" -S "$work/speechd.sock" -t 0 -P "$work/speechd-own.pid" \
+# -s: in the foreground, not as a daemon, so that the process id kept is the one to end.
+speech-dispatcher -s -C "$work/speech" -S "$work/speechd.sock" -t 0 -P "$work/speechd-own.pid" \
     -L "$work/speech" >"$work/speechd.log" 2>&1 &
 echo $! >"$work/speechd.pid"
 for _ in $(seq 100); do [ -S "$work/speechd.sock" ] && break; sleep 0.1; done
-/usr/bin/python3 /usr/bin/orca --replace --debug-file="$work/orca-debug.txt" >"$work/orca.log" 2>&1 &
+# Orca through a launcher of the check's own (scripts/lib/orca_run.py): /usr/bin/orca would not
+# start beside another Orca of the user, and --replace would kill them all, the screen reader of
+# whoever runs the check included.
+/usr/bin/python3 scripts/lib/orca_run.py "$work/orca-debug.txt" >"$work/orca.log" 2>&1 &
 echo $! >"$work/orca.pid"
 for _ in $(seq 150); do grep -q "Screen reader on" "$spoken" && break; sleep 0.1; done
 grep -q "Screen reader on" "$spoken" || { echo "orca: Orca did not start speaking" >&2; exit 1; }
@@ -78,9 +95,9 @@ play() {
     done
     [ -n "$window" ] || { echo "orca: no game window" >&2; return 1; }
     /usr/bin/python3 scripts/lib/orca_play.py "$spoken" "$window" "$1" || return 1
-    # Escape closes a window the game left open (Best Times after a name), Ctrl+X ends it; the
+    # Each game ends on the field: Ctrl+X ends the program (Esc would only minimise it); the
     # speech is checked already, so a game still running then is ended by its process id.
-    xdotool key --clearmodifiers Escape ctrl+x
+    xdotool key --clearmodifiers ctrl+x
     for _ in $(seq 100); do kill -0 "$(cat "$work/game.pid")" 2>/dev/null || return 0; sleep 0.1; done
     kill "$(cat "$work/game.pid")" 2>/dev/null
     return 0

@@ -70,8 +70,8 @@ x11_key "$window" ctrl+x
 x11_wait_exit 10 || fail "Ctrl+X did not end the replay run"
 [ "$X11_APP_STATUS" = 0 ] || fail "the replay run ended with status $X11_APP_STATUS"
 [ "$(find "$records" -name 'game-*.txt' | wc -l)" = "$before" ] || fail "the replay wrote a record"
-statistics() { sed -n '/^\[Statistics881\]/,/^\[/p' "$1"; }
-[ "$(statistics "$settings")" = "$(printf '%s\n' "$conf_before" | sed -n '/^\[Statistics881\]/,/^\[/p')" ] ||
+statistics() { sed -n '/^\[Statistics8x8x1\]/,/^\[/p' "$1"; }
+[ "$(statistics "$settings")" = "$(printf '%s\n' "$conf_before" | sed -n '/^\[Statistics8x8x1\]/,/^\[/p')" ] ||
     fail "the replay changed the statistics"
 
 # A file that is no record: one line on standard error, status 2, no window.

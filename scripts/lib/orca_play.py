@@ -4,10 +4,10 @@
 
 Run by scripts/checks/58-orca.sh inside the game's session (DISPLAY set, Orca and the game
 running): orca_play.py SPOKEN_FILE WINDOW_ID PHASE, where PHASE "loss" plays
-an 8 x 8 field with 10 bombs up to a loss and F2, and "win" wins an 8 x 8 field with one bomb and
-answers the name box. Each step types keys with xdotool, waits until the
-speech has been quiet for a moment (at most a few seconds), and matches what was spoken against
-the step's pattern. Prints every step with what Orca said; exits 1 at the first step that does
+an 8 x 8 field with 10 bombs up to a loss, F2 and the Custom dialog, and "win" wins an 8 x 8 field
+with one bomb, answers the name box, and reads the Best Times and the Statistics windows. Each
+step types keys with xdotool, waits until the speech has been quiet for a moment (at most a few
+seconds), and matches what was spoken against the step's pattern. Prints every step with what Orca said; exits 1 at the first step that does
 not match, 0 when the whole game was heard as it must be.
 """
 import os
@@ -31,11 +31,25 @@ def size():
     return os.path.getsize(SPOKEN) if os.path.exists(SPOKEN) else 0
 
 
+def press(combo):
+    """Types one key combination. "menu:g" holds Alt while G goes down and up, as a hand does:
+    xdotool's alt+g lets go within milliseconds, and under a screen reader (Qt hands each key to
+    it before acting) Qt has then seen Alt released before the menu opened, and closes it."""
+    if combo.startswith("menu:"):
+        subprocess.run(["xdotool", "keydown", "alt"], check=True)
+        time.sleep(0.3)
+        subprocess.run(["xdotool", "key", combo[len("menu:"):]], check=True)
+        time.sleep(0.3)
+        subprocess.run(["xdotool", "keyup", "alt"], check=True)
+    else:
+        subprocess.run(["xdotool", "key", "--clearmodifiers", combo], check=True)
+
+
 def keys(*combos):
     """Types the key combinations and returns what Orca said until it fell quiet."""
     start = size()
     for combo in combos:
-        subprocess.run(["xdotool", "key", "--clearmodifiers", combo], check=True)
+        press(combo)
         time.sleep(0.15)
     begun, last, last_size = time.time(), time.time(), size()
     while time.time() - begun < LONGEST:
@@ -154,6 +168,14 @@ def loss_game():
 
     step("F2", ["F2"], r"Row 4, column 4, covered")
 
+    # The Custom dialog: the focus on OK as it opens, then each box its label before its whole
+    # value, and no selection said around them.
+    step("Custom", ["menu:g", "c"], r"Custom dialog.*OK push button")
+    step("Custom: Tab", ["Tab"], r"Cancel push button")
+    for label, value in (("Rows", "8"), ("Columns", "8"), ("Mines", "10")):
+        step(f"Custom: Tab to {label}", ["Tab"], rf"^tab\s*{label}: text\.\s*{value}\.\s*$", r"selected")
+    step("Custom: Esc", ["Escape"], r"Row 4, column 4, covered", r"text|selected")
+
 
 def window_shown(title):
     return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
@@ -176,9 +198,31 @@ def win_game():
         fail("the win was not said once with its time")
     if not window_shown("Top 10 Score"):
         fail("no name box")
-    step("name", ["ctrl+a", "K", "i", "m", "Return"])
+    # The name box: the win and its time, the prompt, then the name whole (and nothing before).
+    if not re.search(r"Top 10 Score dialog You won in \d+ seconds?\.\s*Enter your name text\.\s*"
+                     r"Anonymous\.\s*$", said):
+        fail("the name box did not read the win, the prompt and the whole name")
+    if "selected" in said.split("Top 10 Score")[0]:
+        fail("the name box's text was read before the name box")
+    # The name box reads the name whole; the name given, the focus is back on the field.
+    step("name", ["ctrl+a", "K", "i", "m", "Return"], r"Row \d+, column \d+, ")
     if window_shown("Top 10 Score"):
         fail("the name box did not close")
+    # Best Times opens with the focus on OK and names its size; its list reads the new time as a
+    # phrase.
+    step("Best Times", ["menu:g", "t"], r"Best Times dialog Best times for 8 by 8 tiles, 1 bomb\..*OK push button")
+    step("Best Times: Tab", ["Tab"], r"List with 10 items\.\s*1\.\s*Kim, \d+ seconds?\.")
+    step("Best Times: Down", ["Down"], r"^2\.\s*Anonymous, \d+ seconds\.\s*$")
+    step("Best Times: OK", ["Return"], r"Row \d+, column \d+, ")
+
+    # Statistics: each figure once, the size shown named, the list's current size read.
+    said = step("Statistics", ["menu:g", "s"],
+                r"Statistics dialog Games played: 1 Games won: 1 .*Figures of 8 × 8, 1 bomb\."
+                r".*Field sizes\.\s*List with \d+ items?\.\s*8 × 8, 1 bomb\.")
+    for figure in ("Games played", "Games won", "Best time"):
+        if said.count(figure + ":") != 1:
+            fail(f"Statistics: '{figure}' was not said exactly once")
+    step("Statistics: Esc", ["Escape"], r"Row \d+, column \d+, ")
 
 
 loss_game() if PHASE == "loss" else win_game()

@@ -8,6 +8,7 @@
 #include "counter.h"
 #include "grid.h"
 #include "gridaccessible.h"
+#include "itemfocus.h"
 #include "mainpart.h"
 #include "ticktimer.h"
 #include "toppart.h"
@@ -16,6 +17,8 @@
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 
 #ifdef FUSEFIELD_ACCESSIBILITY_EVENTS
@@ -568,4 +571,37 @@ TEST(FieldAccessibility, AFinishedFieldKeepsTheFocusAndStaysReadable) {
     QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
     QApplication::sendEvent(&panel, &space);
     EXPECT_EQ(events.TakeTiles(), std::vector<std::string>{"Focus Row 4, column 5, covered"});
+}
+
+// Qt tells a list's current line before the list's own focus, and Orca then reads only "list";
+// a list that reads its current line on focus tells the line again after the list.
+TEST(ListAccessibility, TheCurrentLineIsToldAfterTheListTakesTheFocus) {
+    QWidget window;
+    auto* before = new QPushButton(QStringLiteral("OK"), &window);
+    auto* list = new QListWidget(&window);
+    list->setAccessibleName(QStringLiteral("Sizes"));
+    list->addItems({QStringLiteral("Beginner"), QStringLiteral("Expert")});
+    list->move(0, 40);
+    surface::ReadCurrentItemOnFocus(list);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    before->setFocus();
+    EventLog events;
+    if (!EventLog::Works()) GTEST_SKIP() << "Qt's platform accessibility cannot be switched on here";
+    (void)events.Take();  // the button's focus
+
+    // No current line yet: Qt makes the first one current as the list takes the focus.
+    list->setFocus(Qt::TabFocusReason);
+    std::vector<std::string> told = events.Take();
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back(), "Focus Beginner");
+    EXPECT_NE(std::find(told.begin(), told.end(), "Focus Sizes"), told.end());
+
+    list->setCurrentRow(1);
+    before->setFocus();
+    (void)events.Take();
+    list->setFocus(Qt::TabFocusReason);
+    told = events.Take();
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back(), "Focus Expert");
 }

@@ -218,18 +218,17 @@ TEST(Counter, AccessibleNameFollowsTheShownValue) {
 
 }  // namespace
 
-// The saved layout's table names each key the counter stores, its default and its description.
-TEST(Counter, SavedLayoutTable) {
-    ExpectLayoutTable(Counter::kSavedLayout, {{"Value", 0, "Value being displayed"},
-                                              {"TimerEnabled", 0, "If true starts a timer"},
-                                              {"ReverseTimer", 0, ""}});
-    // Every key in the table is one the counter writes once its value leaves the default.
-    Counter counter;
-    counter.setValue(5);
-    counter.setTimerEnabled(true);
-    counter.setReverseTimer(true);
-    surface::PropertyBag bag;
-    counter.WriteProperties(bag);
-    for (const surface::LayoutProperty& entry : Counter::kSavedLayout)
-        EXPECT_TRUE(bag.Contains(entry.Name())) << entry.Key;
+// The saved layout's table is what the counter stores and restores: each key, its default.
+TEST(Counter, SavedLayoutTableRoundTrips) {
+    using Case = testing_support::LayoutCase<Counter>;
+    using testing_support::LayoutFlag;
+    testing_support::ExpectLayoutRoundTrips<Counter>(
+        Counter::kSavedLayout, {Case{"Value", [](Counter& c) { c.setValue(5); },
+                                     [](const Counter& c) { return int32_t{c.Value()}; }, 5, QVariant(5)},
+                                Case{"TimerEnabled", [](Counter& c) { c.setTimerEnabled(true); },
+                                     [](const Counter& c) { return LayoutFlag(c.TimerEnabled()); }, -1,
+                                     surface::PropertyBag::FlagValue(true)},
+                                Case{"ReverseTimer", [](Counter& c) { c.setReverseTimer(true); },
+                                     [](const Counter& c) { return LayoutFlag(c.ReverseTimer()); }, -1,
+                                     surface::PropertyBag::FlagValue(true)}});
 }

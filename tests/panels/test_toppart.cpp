@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using paneltest::Shown;
 
 namespace {
@@ -43,47 +45,66 @@ TEST_F(TopPartTest, StartsWithTheSmileAndTheBombCounterRestoredTo10) {
     EXPECT_EQ(top.FaceGeometry().size(), QSize(26, 26));
 }
 
-TEST_F(TopPartTest, FacePressReleaseAndClick) {
-    QSignalSpy clicks(&top, &TopPart::Click);
-    QTest::mousePress(&top, Qt::LeftButton, {}, FaceCentre());
-    EXPECT_EQ(top.ShownFace(), 402);
-    EXPECT_EQ(clicks.count(), 0);
-    QTest::mouseRelease(&top, Qt::LeftButton, {}, FaceCentre());
-    EXPECT_EQ(top.ShownFace(), 401);
-    EXPECT_EQ(clicks.count(), 1);
-}
+// A press and its release on the strip, by button and by where each happens: what the face
+// shows while the button is held and after, and how many clicks the strip reports.
+enum class At { Face, AboveTheFace, AwayFromTheFace };
 
-TEST_F(TopPartTest, ReleaseAwayFromTheFaceIsNoClick) {
-    QSignalSpy clicks(&top, &TopPart::Click);
-    QTest::mousePress(&top, Qt::LeftButton, {}, FaceCentre());
-    QTest::mouseRelease(&top, Qt::LeftButton, {}, QPoint(190, 30));
-    EXPECT_EQ(top.ShownFace(), 401);
-    EXPECT_EQ(clicks.count(), 0);
-}
+struct FacePressCase {
+    const char* name;
+    int32_t faceBefore;
+    Qt::MouseButton button;
+    At press;
+    At release;
+    int32_t faceWhileHeld;
+    int32_t faceAfter;
+    int clicks;
+};
 
-TEST_F(TopPartTest, OtherButtonsPressTheFaceButDoNotClick) {
-    QSignalSpy clicks(&top, &TopPart::Click);
-    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
-        QTest::mousePress(&top, button, {}, FaceCentre());
-        EXPECT_EQ(top.ShownFace(), 402);
-        QTest::mouseRelease(&top, button, {}, FaceCentre());
-        EXPECT_EQ(top.ShownFace(), 401);
+class FacePress : public TopPartTest, public ::testing::WithParamInterface<FacePressCase> {
+protected:
+    QPoint Where(At at) const {
+        switch (at) {
+            case At::Face:
+                return FaceCentre();
+            case At::AboveTheFace:
+                return QPoint(100, 2);
+            case At::AwayFromTheFace:
+                break;
+        }
+        return QPoint(190, 30);
     }
-    EXPECT_EQ(clicks.count(), 0);
-}
+};
 
-TEST_F(TopPartTest, ClickForgetsTheFaceShownBefore) {
-    top.setSmilyFace(405);
-    QTest::mouseClick(&top, Qt::LeftButton, {}, FaceCentre());
-    EXPECT_EQ(top.ShownFace(), 401);
-}
-
-TEST_F(TopPartTest, PressesOutsideTheFaceLeaveItAlone) {
+TEST_P(FacePress, ShowsThePressedFaceAndClicksOnlyForTheLeftButtonOnTheFace) {
+    const FacePressCase& c = GetParam();
+    top.setSmilyFace(c.faceBefore);
     QSignalSpy clicks(&top, &TopPart::Click);
-    QTest::mouseClick(&top, Qt::LeftButton, {}, QPoint(100, 2));
-    EXPECT_EQ(top.ShownFace(), 401);
+    QTest::mousePress(&top, c.button, {}, Where(c.press));
+    EXPECT_EQ(top.ShownFace(), c.faceWhileHeld);
     EXPECT_EQ(clicks.count(), 0);
+    QTest::mouseRelease(&top, c.button, {}, Where(c.release));
+    EXPECT_EQ(top.ShownFace(), c.faceAfter);
+    EXPECT_EQ(clicks.count(), c.clicks);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, FacePress,
+    ::testing::Values(FacePressCase{"LeftOnTheFaceClicks", 401, Qt::LeftButton, At::Face, At::Face, 402, 401,
+                                    1},
+                      FacePressCase{"ReleasedAwayFromTheFaceIsNoClick", 401, Qt::LeftButton, At::Face,
+                                    At::AwayFromTheFace, 402, 401, 0},
+                      FacePressCase{"RightPressesTheFaceButDoesNotClick", 401, Qt::RightButton, At::Face,
+                                    At::Face, 402, 401, 0},
+                      FacePressCase{"MiddlePressesTheFaceButDoesNotClick", 401, Qt::MiddleButton, At::Face,
+                                    At::Face, 402, 401, 0},
+                      // The face shown before (the dead one after a loss) is not put back after a click.
+                      FacePressCase{"AClickForgetsTheFaceShownBefore", 405, Qt::LeftButton, At::Face,
+                                    At::Face, 402, 401, 1},
+                      FacePressCase{"APressOutsideTheFaceLeavesItAlone", 401, Qt::LeftButton,
+                                    At::AboveTheFace, At::AboveTheFace, 401, 401, 0},
+                      FacePressCase{"APressOutsideTheFaceKeepsTheWonFace", 404, Qt::LeftButton,
+                                    At::AboveTheFace, At::AboveTheFace, 404, 404, 0}),
+    [](const ::testing::TestParamInfo<FacePressCase>& info) { return std::string(info.param.name); });
 
 struct LayoutCase {
     int width;

@@ -420,29 +420,20 @@ TEST(Grid, ANewFieldOfTheSameSizeStartsAfreshAndForgetsAPress) {
     EXPECT_EQ(grid->Elements().Picture(1), 202);
 }
 
-// The saved layout's table names each key the field stores, its default and its description.
-TEST(Grid, SavedLayoutTable) {
-    ExpectLayoutTable(
+// The saved layout's table is what the field stores and restores: each key, its default; the
+// flag is stored as 0 for false.
+TEST(Grid, SavedLayoutTableRoundTrips) {
+    using Case = testing_support::LayoutCase<Grid>;
+    testing_support::ExpectLayoutRoundTrips<Grid>(
         Grid::kSavedLayout,
-        {
-            {"Rows", 8, "Number of Rows"},
-            {"Cols", 8, "Number of Columns"},
-            {"Bombs", 10, "The number of Mines"},
-            {"Enabled", -1,
-             "Returns/sets a value that determines whether an object can respond to user-generated events."},
-        });
-    // A field away from every default writes exactly the table's keys, the flag as 0 for false.
-    Grid grid;
-    grid.InitProperties();
-    grid.setRows(9);
-    grid.setCols(9);
-    grid.setBombs(11);
-    grid.setEnabled(false);
-    surface::PropertyBag bag;
-    grid.WriteProperties(bag);
-    for (const surface::LayoutProperty& entry : Grid::kSavedLayout)
-        EXPECT_TRUE(bag.Contains(entry.Name())) << entry.Key;
-    EXPECT_EQ(bag.ReadProperty("Enabled", QVariant()), surface::PropertyBag::FlagValue(false));
+        {Case{"Rows", [](Grid& g) { g.setRows(9); }, [](const Grid& g) { return g.Rows(); }, 9, QVariant(9)},
+         Case{"Cols", [](Grid& g) { g.setCols(12); }, [](const Grid& g) { return g.Cols(); }, 12,
+              QVariant(12)},
+         Case{"Bombs", [](Grid& g) { g.setBombs(11); }, [](const Grid& g) { return g.Bombs(); }, 11,
+              QVariant(11)},
+         Case{"Enabled", [](Grid& g) { g.setEnabled(false); },
+              [](const Grid& g) { return testing_support::LayoutFlag(g.Enabled()); }, 0,
+              surface::PropertyBag::FlagValue(false)}});
 }
 
 namespace {

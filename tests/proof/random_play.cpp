@@ -18,7 +18,9 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstddef>
 #include <exception>
 #include <numeric>
 #include <random>
@@ -136,6 +138,7 @@ private:
                 h.m_pressedNow.clear();
                 h.m_mayStayPressed.clear();
                 h.m_pressCutShort = false;
+                h.m_counts.clear();
                 if (TileID != 0) Fail("code 0 with a tile");
                 break;
             case 1:
@@ -273,6 +276,68 @@ std::optional<std::string> Harness::Run(const Step& step) {
     return Check();
 }
 
+// The board's count of bombs around a tile, asked once a field: the bombs stay where they are
+// until the next field is built.
+int Harness::BombCount(const cGrid& board, int16_t TileID) {
+    const size_t size = static_cast<size_t>(board.Count()) + 1;
+    if (m_counts.size() != size) m_counts.assign(size, -1);
+    int8_t& count = m_counts[static_cast<size_t>(TileID)];
+    if (count < 0) count = static_cast<int8_t>(board.BombCount(TileID));
+    return count;
+}
+
+// What one tile shows against what it holds. The text of a failure is built only on a failure:
+// this runs for every tile after every step.
+std::optional<std::string> Harness::CheckTile(const Grid& grid, const cCell& cell, bool on) {
+    const bool bomb = fuse::IsSet(cell.Bomb()), exposed = fuse::IsSet(cell.Exposed());
+    const bool flag = fuse::IsSet(cell.Flagged()), question = fuse::IsSet(cell.Questioned());
+    const int shown = grid.ShownPicture(cell.ID());
+    const auto at = [&cell] { return " at tile " + std::to_string(cell.ID()); };
+    if (flag && question) return "a tile both flagged and question-marked" + at();
+    if (exposed && (flag || question)) return "an uncovered tile keeps a mark" + at();
+    if (exposed) {
+        if (bomb) {
+            if (on) return "a bomb is uncovered while the game is on" + at();
+            if (shown != tile::kExploded) return "an uncovered bomb shows " + std::to_string(shown) + at();
+        } else {
+            const int count = BombCount(grid.Board(), cell.ID());
+            const int want = count == 0 ? tile::kOpen : tile::kNumberBase + count;
+            if (shown != want)
+                return "an uncovered tile shows " + std::to_string(shown) + " instead of " +
+                       std::to_string(want) + at();
+        }
+        return std::nullopt;
+    }
+    if (!m_held.empty()) return std::nullopt;  // pressed looks come and go while a button is held
+    std::array<int, 4> allowed{};
+    std::size_t allowedCount = 0;
+    const auto allow = [&](int picture) { allowed[allowedCount++] = picture; };
+    if (m_lost) {
+        if (bomb) {
+            allow(flag ? tile::kFlag : tile::kBomb);
+        } else if (flag) {
+            return "a wrong flag survived the loss" + at();
+        } else if (question) {
+            allow(tile::kQuestion);
+        } else {
+            allow(tile::kCovered);
+            allow(tile::kWrongFlag);
+        }
+    } else {
+        allow(flag ? tile::kFlag : question ? tile::kQuestion : tile::kCovered);
+    }
+    const bool mayLookPressed = (!m_pressedNow.empty() && m_pressedNow.count(cell.ID())) ||
+                                (!m_mayStayPressed.empty() && m_mayStayPressed.count(cell.ID()));
+    if (mayLookPressed && !flag) {
+        allow(tile::kOpen);
+        if (question) allow(tile::kPressedQuestion);
+    }
+    const auto end = allowed.begin() + static_cast<std::ptrdiff_t>(allowedCount);
+    if (std::find(allowed.begin(), end, shown) == end)
+        return "a covered tile shows " + std::to_string(shown) + at();
+    return std::nullopt;
+}
+
 std::optional<std::string> Harness::Check() {
     const Grid& grid = *m_panel->Grid1();
     const cGrid& board = grid.Board();
@@ -292,45 +357,10 @@ std::optional<std::string> Harness::Check() {
     for (const cCell& cell : board) {
         const bool bomb = fuse::IsSet(cell.Bomb()), exposed = fuse::IsSet(cell.Exposed());
         const bool flag = fuse::IsSet(cell.Flagged()), question = fuse::IsSet(cell.Questioned());
-        const int shown = grid.ShownPicture(cell.ID());
-        const std::string at = " at tile " + std::to_string(cell.ID());
-        if (flag && question) return "a tile both flagged and question-marked" + at;
-        if (exposed && (flag || question)) return "an uncovered tile keeps a mark" + at;
         flagged += flag;
         questioned += question;
         if (!bomb && (!exposed || flag)) ++coveredSafe;
-        if (exposed) {
-            if (bomb) {
-                if (on) return "a bomb is uncovered while the game is on" + at;
-                if (shown != tile::kExploded) return "an uncovered bomb shows " + std::to_string(shown) + at;
-            } else {
-                const int count = board.BombCount(cell.ID());
-                const int want = count == 0 ? tile::kOpen : tile::kNumberBase + count;
-                if (shown != want)
-                    return "an uncovered tile shows " + std::to_string(shown) + " instead of " +
-                           std::to_string(want) + at;
-            }
-            continue;
-        }
-        if (!m_held.empty()) continue;  // pressed looks come and go while a button is held
-        std::set<int> allowed;
-        if (m_lost) {
-            if (bomb)
-                allowed = {flag ? tile::kFlag : tile::kBomb};
-            else if (flag)
-                return "a wrong flag survived the loss" + at;
-            else if (question)
-                allowed = {tile::kQuestion};
-            else
-                allowed = {tile::kCovered, tile::kWrongFlag};
-        } else {
-            allowed = {flag ? tile::kFlag : question ? tile::kQuestion : tile::kCovered};
-        }
-        if ((m_pressedNow.count(cell.ID()) || m_mayStayPressed.count(cell.ID())) && !flag) {
-            allowed.insert(tile::kOpen);
-            if (question) allowed.insert(tile::kPressedQuestion);
-        }
-        if (!allowed.count(shown)) return "a covered tile shows " + std::to_string(shown) + at;
+        if (auto failure = CheckTile(grid, cell, on)) return failure;
     }
     if (on && flagged != grid.TilesFlagged())
         return std::to_string(flagged) + " flags on the field but TilesFlagged is " +
@@ -392,6 +422,7 @@ public:
         }
         if (step.kind == Kind::Up) m_held.erase(step.button);
         if (step.kind == Kind::NewField || step.kind == Kind::Face) ++m_totals.games;
+        if (step.kind == Kind::Hint && !step.doHint) ++m_totals.flashes;
         return true;
     }
 

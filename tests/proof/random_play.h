@@ -15,6 +15,9 @@
 #include <vector>
 
 class MainPart;
+class cCell;
+class cGrid;
+class Grid;
 
 namespace proof {
 
@@ -67,6 +70,8 @@ public:
 private:
     class Watcher;
     std::optional<std::string> Check();
+    std::optional<std::string> CheckTile(const Grid& grid, const cCell& cell, bool on);
+    int BombCount(const cGrid& board, int16_t TileID);
     void Apply(const Step& step);
 
     std::unique_ptr<MainPart> m_panel;
@@ -86,6 +91,7 @@ private:
     std::set<int> m_pressedNow;      // tiles around the presses of the current hold
     std::set<int> m_mayStayPressed;  // tiles of earlier holds that ended without the restore
     bool m_pressCutShort = false;
+    std::vector<int8_t> m_counts;  // bombs around each tile of the field, -1 until asked
 
     friend class Watcher;
 };
@@ -98,6 +104,7 @@ struct Totals {
     int64_t wins = 0;
     int64_t losses = 0;
     int64_t largest = 0;  // tiles of the largest field played
+    int64_t flashes = 0;  // hints that flash a tile rather than uncover it (each pauses 200 ms)
 };
 
 // Generates and runs the session of this seed: a few fields, each played by a random player

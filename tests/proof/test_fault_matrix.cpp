@@ -44,7 +44,7 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 }
 
 void StoreBeginnerTable(const QString& table) {
-    ASSERT_TRUE(CRegSettings().SaveSetting(BestTimes::Section(8, 8, 10), BestTimes::kKey, table));
+    ASSERT_TRUE(CRegSettings().SaveSetting(BestTimes::Section({8, 8, 10}), BestTimes::kKey, table));
 }
 
 QByteArray FileBytes(const QString& path) {
@@ -129,7 +129,7 @@ TEST_P(FaultMatrix, StartsAPlayableFieldAndKeepsTheBestTimes) {
     const Case& c = GetParam();
     c.prepare();
     const QByteArray written = FileBytes(proof::StoreFile());
-    const QStringList tableBefore = BestTimes::ReadTable(CRegSettings(), BestTimes::Section(8, 8, 10));
+    const QStringList tableBefore = BestTimes::ReadTable(CRegSettings(), BestTimes::Section({8, 8, 10}));
 
     auto window = std::make_unique<frmFuseField>();
     ASSERT_TRUE(proof::Playable(*window));
@@ -146,7 +146,7 @@ TEST_P(FaultMatrix, StartsAPlayableFieldAndKeepsTheBestTimes) {
     if (c.writable && grid.Rows() == 8 && grid.Cols() == 8 && grid.Bombs() == 10) {
         // The win was recorded in the Beginner table: every readable entry of the old table is
         // still there but the one the new time pushed out (the slowest after sorting).
-        const QStringList after = BestTimes::ReadTable(CRegSettings(), BestTimes::Section(8, 8, 10));
+        const QStringList after = BestTimes::ReadTable(CRegSettings(), BestTimes::Section({8, 8, 10}));
         EXPECT_EQ(after.size(), tableBefore.size());
         EXPECT_TRUE(after.contains(QString("  7,Proof"))) << after.join('~').toStdString();
         QStringList readable;
@@ -258,7 +258,7 @@ TEST_F(FaultMatrix, ATimeTheStoreCannotTakeIsShownAndWrittenOnceItCan) {
             window->mnuGameExit()->trigger();
         else
             window->mnuGameBeginner()->trigger();
-        const QStringList table = BestTimes::ReadTable(CRegSettings(), BestTimes::Section(8, 8, 10));
+        const QStringList table = BestTimes::ReadTable(CRegSettings(), BestTimes::Section({8, 8, 10}));
         EXPECT_TRUE(table.contains("  7,Proof")) << byExit << ": " << table.join('~').toStdString();
         EXPECT_EQ(table.size(), 10);
     }

@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The FuseField developers
 // SPDX-License-Identifier: MIT
 
-// A seeded batch of random games through the real game panel, bounded by time, each step
-// followed by the invariant check. The batch's size can be raised for a long run:
-//   FUSEFIELD_PROOF_SECONDS  time bound of the batch (default 50)
-//   FUSEFIELD_PROOF_STEPS    run at least this many steps instead, whatever the time (e.g. 1000000)
+// A seeded batch of random games through the real game panel, each step followed by the
+// invariant check. The batch is a number of steps, so that it plays the same sessions on any
+// machine; the build sets it for its preset (FUSEFIELD_PROOF_BUDGET: fewer steps under the
+// sanitizers, where each costs many times more). Time only caps the batch. For other runs:
+//   FUSEFIELD_PROOF_STEPS    run this many steps instead (e.g. 1000000), with no cap unless one is set
+//   FUSEFIELD_PROOF_SECONDS  the time cap (default 180 s); a batch stopped by it says so
 //   FUSEFIELD_PROOF_SEED     run only the session of this seed (to reproduce a failure)
 #include "random_play.h"
 
@@ -26,6 +28,12 @@ long long EnvNumber(const char* name, long long fallback) {
     return text && *text ? std::atoll(text) : fallback;
 }
 
+#ifndef FUSEFIELD_PROOF_BUDGET
+#define FUSEFIELD_PROOF_BUDGET 1000000
+#endif
+constexpr long long kBudget = FUSEFIELD_PROOF_BUDGET;
+constexpr long long kCapSeconds = 180;
+
 constexpr uint64_t kFirstSeed = 20261224;
 
 // The offscreen platform warns at every fixed-size window; thousands of fields would bury the
@@ -38,8 +46,10 @@ void QuietSizeHints(QtMsgType type, const QMessageLogContext&, const QString& me
 }  // namespace
 
 TEST(RandomPlay, EveryInvariantHoldsInASeededBatch) {
-    const double seconds = static_cast<double>(EnvNumber("FUSEFIELD_PROOF_SECONDS", 50));
-    const long long steps = EnvNumber("FUSEFIELD_PROOF_STEPS", 0);
+    const long long asked = EnvNumber("FUSEFIELD_PROOF_STEPS", 0);
+    const long long steps = asked > 0 ? asked : kBudget;
+    // No cap for a number of steps asked for, unless a cap is asked for too.
+    const double cap = static_cast<double>(EnvNumber("FUSEFIELD_PROOF_SECONDS", asked > 0 ? 0 : kCapSeconds));
     const long long onlySeed = EnvNumber("FUSEFIELD_PROOF_SEED", -1);
 
     qInstallMessageHandler(QuietSizeHints);
@@ -48,6 +58,7 @@ TEST(RandomPlay, EveryInvariantHoldsInASeededBatch) {
     const auto elapsed = [&] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
+    bool capped = false;
     for (uint64_t seed = onlySeed >= 0 ? static_cast<uint64_t>(onlySeed) : kFirstSeed;; ++seed) {
         proof::SessionResult result = proof::RunSession(seed, 5000, totals);
         if (result.failure) {
@@ -59,16 +70,22 @@ TEST(RandomPlay, EveryInvariantHoldsInASeededBatch) {
                    << "as a fusefield-scenario file:\n"
                    << proof::ToScenario(shortest);
         }
-        if (onlySeed >= 0) break;
-        if (steps > 0 ? totals.steps >= steps : elapsed() >= seconds) break;
+        if (onlySeed >= 0 || totals.steps >= steps) break;
+        if (cap > 0 && elapsed() >= cap) {
+            capped = true;
+            break;
+        }
     }
     const double took = elapsed();
     std::printf(
-        "random play: %lld sessions, %lld games, %lld steps in %.1f s (%.0f steps/s); %lld won, %lld lost; "
-        "largest field %lld tiles\n",
+        "random play: %lld sessions, %lld games, %lld steps of %lld in %.1f s (%.0f steps/s); "
+        "%lld won, %lld lost; %lld flashes; largest field %lld tiles\n",
         static_cast<long long>(totals.sessions), static_cast<long long>(totals.games),
-        static_cast<long long>(totals.steps), took, totals.steps / took, static_cast<long long>(totals.wins),
-        static_cast<long long>(totals.losses), static_cast<long long>(totals.largest));
+        static_cast<long long>(totals.steps), onlySeed >= 0 ? 0LL : steps, took, totals.steps / took,
+        static_cast<long long>(totals.wins), static_cast<long long>(totals.losses),
+        static_cast<long long>(totals.flashes), static_cast<long long>(totals.largest));
+    if (capped)
+        std::printf("random play: stopped by the time cap of %.0f s, short of its %lld steps\n", cap, steps);
     // A batch that never wins or never loses would leave half the invariants unexercised.
     if (onlySeed < 0) {
         EXPECT_GT(totals.wins, 0);

@@ -14,7 +14,7 @@
 #include "mainpart.h"
 #include "picturearray.h"
 #include "pictureids.h"
-#include "statistics.h"
+#include "statisticsstore.h"
 #include "terminationsignals.h"
 #include "toppart.h"
 
@@ -158,7 +158,7 @@ TEST_F(Termination, SigtermWhileTheNameBoxIsOpenStillRecordsTheTime) {
     StartChild(child, "namebox");
     ASSERT_NO_FATAL_FAILURE(SignalAndExpectCleanEnd(child, SIGTERM));
     // The box ends as if cancelled: the time is entered with an empty name, and the field stored.
-    const QStringList table = BestTimes::ReadTable(CRegSettings(), BestTimes::Section(16, 30, 99));
+    const QStringList table = BestTimes::ReadTable(CRegSettings(), BestTimes::Section({16, 30, 99}));
     EXPECT_EQ(table.value(0), "  9,") << table.join('~').toStdString();
     EXPECT_EQ(StoredLastGrid(), kLevels[2]);
 }
@@ -170,9 +170,10 @@ TEST_F(Termination, ASignalDuringTheHintsFlashOrANewEndsTheGameAsExit) {
     struct Case {
         const char* name;
         QAction* (frmFuseField::*command)() const;
+        bool keepsTheField;  // the game's uncovered tile stays uncovered (a new field has none)
     };
     for (const Case& command :
-         {Case{"hint", &frmFuseField::mnuGameHint}, Case{"new", &frmFuseField::mnuGameNew}}) {
+         {Case{"hint", &frmFuseField::mnuGameHint, true}, Case{"new", &frmFuseField::mnuGameNew, false}}) {
         SCOPED_TRACE(command.name);
         proof::ClearStore();
         frmFuseField window;
@@ -200,7 +201,7 @@ TEST_F(Termination, ASignalDuringTheHintsFlashOrANewEndsTheGameAsExit) {
         for (int id = 1; id <= grid.Board().Count(); ++id)
             open += grid.ShownPicture(id) == artwork::tile::kOpen ? 1 : 0;
         EXPECT_EQ(open, 0);
-        EXPECT_EQ(grid.Board().Item(1).Exposed() != 0, std::strcmp(command.name, "hint") == 0);
+        EXPECT_EQ(grid.Board().Item(1).Exposed() != 0, command.keepsTheField);
         EXPECT_EQ(window.MainPart1()->TopPart1()->ShownFace(), artwork::face::kSmile);
 
         EXPECT_EQ(StoredLastGrid(), kLevels[2]);
@@ -216,7 +217,7 @@ TEST_F(Termination, KilledWhileTheNameBoxIsOpenKeepsTheTime) {
     ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
     ASSERT_TRUE(child.waitForFinished(kWaitMs));
     // Written with the name the box suggested before the box opened.
-    const QStringList table = BestTimes::ReadTable(CRegSettings(), BestTimes::Section(16, 30, 99));
+    const QStringList table = BestTimes::ReadTable(CRegSettings(), BestTimes::Section({16, 30, 99}));
     EXPECT_EQ(table.value(0), "  9,Anonymous") << table.join('~').toStdString();
 }
 

@@ -13,7 +13,7 @@
 #include "grid.h"
 #include "inputbox.h"
 #include "mainpart.h"
-#include "statistics.h"
+#include "statisticsstore.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -33,7 +33,7 @@
 
 namespace {
 
-QStringList BeginnerTable() { return BestTimes::ReadTable(CRegSettings(), BestTimes::Section(8, 8, 10)); }
+QStringList BeginnerTable() { return BestTimes::ReadTable(CRegSettings(), BestTimes::Section({8, 8, 10})); }
 
 bool SortedByCode(const QStringList& table) {
     return std::is_sorted(table.begin(), table.end(),

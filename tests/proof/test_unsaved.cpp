@@ -10,12 +10,12 @@
 
 #include "besttimes.h"
 #include "cregsettings.h"
-#include "fieldstatistics.h"
 #include "frmfusefield.h"
 #include "grid.h"
 #include "inputbox.h"
 #include "mainpart.h"
-#include "statistics.h"
+#include "statisticsrules.h"
+#include "statisticsstore.h"
 #include "terminationsignals.h"
 
 #include <QAction>
@@ -165,7 +165,7 @@ TEST_F(Unsaved, TheEndAsksToRetryOrQuitAndRetrySavesEverything) {
         EXPECT_EQ(saved, retry ? "saved=1" : "saved=0");
         const CRegSettings store;
         EXPECT_EQ(Statistics::Read(store, kBeginner).Played, retry ? 2 : 0) << retry;
-        EXPECT_EQ(BestTimes::ReadTable(store, BestTimes::Section(8, 8, 10)).contains("  7,Kim"), retry)
+        EXPECT_EQ(BestTimes::ReadTable(store, BestTimes::Section({8, 8, 10})).contains("  7,Kim"), retry)
             << retry;
     }
 }
@@ -204,11 +204,11 @@ TEST_F(Unsaved, AGameFinishedWhileAnotherProgramHoldsTheLockIsCountedAfterIt) {
         ASSERT_FALSE(ended.isEmpty());
         std::printf("the child's game end, with the lock held elsewhere: %s\n",
                     ended.toLocal8Bit().constData());
-        GameStatistics::CountGame(figures, GameResult::Lost, 0);  // ... and written after its game end
+        Statistics::CountGame(figures, GameResult::Lost, 0);  // ... and written after its game end
         CRegSettings::Values values;
-        const GameStatistics::StoredTexts texts = GameStatistics::ToTexts(figures);
+        const Statistics::StoredTexts texts = Statistics::ToTexts(figures);
         for (std::size_t i = 0; i < texts.size(); ++i)
-            values.append({GameStatistics::kValueKeys[i], QString::fromStdString(texts[i])});
+            values.append({Statistics::kValueKeys[i], QString::fromStdString(texts[i])});
         ASSERT_TRUE(holder.SaveSettings(Statistics::Section(kBeginner), values));
     }
     ASSERT_TRUE(child.waitForFinished(kWaitMs));

@@ -140,7 +140,7 @@ TEST_F(LogicFields, LogicGamesKeepTablesOfTheirOwn) {
     EXPECT_TRUE(store.GetSetting("LogicBestTimes8x8x10", "Top 10", "").startsWith("  7,Ann~"));
     EXPECT_EQ(store.GetSetting("LogicStatistics8x8x10", "Won", ""), "1");
     EXPECT_EQ(store.GetSetting("BestTimes8810", "Top 10", "<none>"), "<none>");
-    EXPECT_EQ(store.GetSetting("Statistics8810", "Played", "<none>"), "<none>");
+    EXPECT_EQ(store.GetSetting("Statistics8x8x10", "Played", "<none>"), "<none>");
     // An abandoned ordinary game of the same size counts apart.
     w.mnuGameLogicFields()->trigger();
     w.mnuGameNew()->trigger();
@@ -148,7 +148,7 @@ TEST_F(LogicFields, LogicGamesKeepTablesOfTheirOwn) {
     grid.imgCell_MouseDown(1, 2, 0, 0, 0);
     grid.imgCell_MouseUp(1, 2, 0, 0, 0);
     w.mnuGameNew()->trigger();
-    EXPECT_EQ(store.GetSetting("Statistics8810", "Played", ""), "1");
+    EXPECT_EQ(store.GetSetting("Statistics8x8x10", "Played", ""), "1");
     EXPECT_EQ(store.GetSetting("LogicStatistics8x8x10", "Played", ""), "1");
 
     bool seen = false;

@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -159,6 +160,37 @@ TEST_F(MainWindow, LevelSurvivesCloseAndExit) {
         next.mnuGameBeginner()->trigger();
         next.close();
     }
+}
+
+// The exit stores the field in play, which is mostly the one stored when it was chosen: a field
+// the store holds already is not written again (on a big store a write takes seconds). A comment,
+// which any write would drop, tells whether the file was written.
+TEST_F(MainWindow, TheExitWritesTheFieldOnlyWhenTheStoreDoesNotHoldIt) {
+    const QString file = temp.path() + "/FuseField/FuseField.conf";
+    const auto append = [&](const QByteArray& line) {
+        QFile conf(file);
+        ASSERT_TRUE(conf.open(QIODevice::Append));
+        conf.write(line);
+    };
+    {
+        frmFuseField w;
+        w.mnuGameExpert()->trigger();
+        append("; kept\n");
+    }
+    QFile conf(file);
+    ASSERT_TRUE(conf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(conf.readAll().contains("; kept"));
+    conf.close();
+    EXPECT_EQ(Stored("Type"), "Expert");
+    // A field the store no longer holds (another window stored its own) is written at the exit.
+    {
+        frmFuseField w;
+        Store("Type", "Beginner");
+        append("; dropped\n");
+    }
+    ASSERT_TRUE(conf.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(conf.readAll().contains("; dropped"));
+    EXPECT_EQ(Stored("Type"), "Expert");
 }
 
 TEST_F(MainWindow, StoredTypeOnlyChoosesTheMark) {

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The FuseField developers
 // SPDX-License-Identifier: MIT
 
-// The statistics in the settings store, the statistics window, and the games the main window
-// counts as they are played through its panel.
+// The statistics window, and the games the main window counts as they are played through its
+// panel. (The store alone: tests/scores.)
 #include "cgrid.h"
 #include "cregsettings.h"
 #include "frmfusefield.h"
@@ -12,7 +12,8 @@
 #include "inputbox.h"
 #include "mainpart.h"
 #include "recordanalysis.h"
-#include "statistics.h"
+#include "statisticsprinter.h"
+#include "statisticsstore.h"
 #include "tempstore.h"
 #include "toppart.h"
 
@@ -34,222 +35,11 @@
 #include <functional>
 #include <vector>
 
-inline std::ostream& operator<<(std::ostream& os, const FieldStatistics& f) {
-    return os << "{" << f.Played << ", " << f.Won << ", " << f.CurrentStreak << ", " << f.LongestWinningStreak
-              << ", " << f.LongestLosingStreak << ", " << f.WinningTimeTotal << ", " << f.WinningTimeCount
-              << ", " << f.BestThreeBVPerSecond << ", " << f.WonEfficiencyTotal << ", "
-              << f.WonEfficiencyCount << "}";
-}
-
 namespace {
 
 const FieldSize kBeginner{8, 8, 10};
 const FieldSize kExpert{16, 30, 99};
 const FinishedGame kWin45{kBeginner, GameResult::Won, 45};
-const FinishedGame kLoss{kBeginner, GameResult::Lost, 0};
-
-QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-class StatisticsStore : public ::testing::Test {
-protected:
-    QString Raw(const QString& key, const QString& section = "Statistics8810") {
-        return QSettings(temp.path() + "/FuseField/FuseField.conf", QSettings::IniFormat)
-            .value(section + "/" + key, "<none>")
-            .toString();
-    }
-    TempStore temp;
-    CRegSettings store;
-};
-
-TEST_F(StatisticsStore, AGameEndWritesEveryValueOfItsSizesSection) {
-    EXPECT_EQ(Statistics::Section(kBeginner), "Statistics8810");
-    EXPECT_EQ(Statistics::Section(kExpert), "Statistics163099");
-    EXPECT_EQ(Statistics::Read(store, kBeginner), FieldStatistics{});
-
-    ASSERT_TRUE(Statistics::RecordGame(store, kWin45));
-    ASSERT_TRUE(Statistics::RecordGame(store, kLoss));
-    ASSERT_TRUE(Statistics::RecordGame(store, {kBeginner, GameResult::Abandoned, 0}));
-    EXPECT_EQ(Statistics::Read(store, kBeginner), (FieldStatistics{3, 1, -2, 1, 2, 45, 1}));
-    // As the file holds it, one key per value.
-    const std::pair<const char*, const char*> stored[] = {{"Rows", "8"},
-                                                          {"Cols", "8"},
-                                                          {"Bombs", "10"},
-                                                          {"Played", "3"},
-                                                          {"Won", "1"},
-                                                          {"CurrentStreak", "-2"},
-                                                          {"LongestWinningStreak", "1"},
-                                                          {"LongestLosingStreak", "2"},
-                                                          {"WinningTimeTotal", "45"},
-                                                          {"WinningTimeCount", "1"}};
-    for (const auto& [key, value] : stored) EXPECT_EQ(Raw(key), value) << key;
-    EXPECT_EQ(Raw("Played", "Statistics163099"), "<none>");
-}
-
-TEST_F(StatisticsStore, BadValuesAreRepairedOneByOneAfterTheFileIsCopiedAside) {
-    EXPECT_TRUE(store.SaveSettings("Statistics8810", {{"Played", "99999999999999999999"},
-                                                      {"Won", "3"},
-                                                      {"CurrentStreak", "-2"},
-                                                      {"LongestWinningStreak", "2"},
-                                                      {"LongestLosingStreak", "4"},
-                                                      {"WinningTimeTotal", "120"},
-                                                      {"WinningTimeCount", "3"}}));
-    const QByteArray before = FileBytes(store.Location());
-    // Played is the least the other figures allow: 3 wins and a losing streak of 4.
-    EXPECT_EQ(Statistics::Read(store, kBeginner), (FieldStatistics{7, 3, -2, 2, 4, 120, 3}));
-    ASSERT_TRUE(Statistics::RecordGame(store, kWin45));
-    EXPECT_EQ(Statistics::Read(store, kBeginner), (FieldStatistics{8, 4, 1, 2, 4, 165, 4}));
-    EXPECT_EQ(Raw("Played"), "8");
-    EXPECT_EQ(FileBytes(store.Location() + ".damaged"), before);
-
-    // Figures that read well are written over without a copy.
-    QFile::remove(store.Location() + ".damaged");
-    ASSERT_TRUE(Statistics::RecordGame(store, kLoss));
-    EXPECT_FALSE(QFileInfo::exists(store.Location() + ".damaged"));
-}
-
-TEST_F(StatisticsStore, WinFiguresAreKeptPerSizeReadAloneAndResetWithTheRest) {
-    // A file from before the win figures: they read as none, and the next game writes them
-    // without taking the file for damaged.
-    EXPECT_TRUE(store.SaveSettings("Statistics8810", {{"Rows", "8"},
-                                                      {"Cols", "8"},
-                                                      {"Bombs", "10"},
-                                                      {"Played", "3"},
-                                                      {"Won", "1"},
-                                                      {"CurrentStreak", "1"},
-                                                      {"LongestWinningStreak", "1"},
-                                                      {"LongestLosingStreak", "2"},
-                                                      {"WinningTimeTotal", "45"},
-                                                      {"WinningTimeCount", "1"}}));
-    EXPECT_EQ(Statistics::Read(store, kBeginner), (FieldStatistics{3, 1, 1, 1, 2, 45, 1}));
-    const FieldSize logic{8, 8, 10, true};
-    ASSERT_TRUE(Statistics::RecordGame(store, {kBeginner, GameResult::Won, 30, {1250, 667}}));
-    ASSERT_TRUE(Statistics::RecordGame(store, {kBeginner, GameResult::Lost, 0, {9000, 2000}}));
-    ASSERT_TRUE(Statistics::RecordGame(store, {logic, GameResult::Won, 20, {3000, 500}}));
-    EXPECT_FALSE(QFileInfo::exists(store.Location() + ".damaged"));
-    EXPECT_EQ(Raw("BestThreeBVPerSecond"), "1250");  // thousandths
-    EXPECT_EQ(Raw("WonEfficiencyTotal"), "667");     // tenths of a percent
-    EXPECT_EQ(Raw("WonEfficiencyCount"), "1");
-    EXPECT_EQ(Raw("BestThreeBVPerSecond", "LogicStatistics8x8x10"), "3000");
-    EXPECT_EQ(Statistics::Read(store, kBeginner), (FieldStatistics{5, 2, -1, 2, 2, 75, 2, 1250, 667, 1}));
-
-    // A bad value is repaired alone, after the file is copied aside.
-    EXPECT_TRUE(store.SaveSetting("Statistics8810", "WonEfficiencyCount", "3"));  // more than the wins
-    const QByteArray before = FileBytes(store.Location());
-    EXPECT_EQ(Statistics::Read(store, kBeginner), (FieldStatistics{5, 2, -1, 2, 2, 75, 2, 1250, 0, 0}));
-    ASSERT_TRUE(Statistics::RecordGame(store, {kBeginner, GameResult::Won, 15, {2000, 1000}}));
-    EXPECT_EQ(FileBytes(store.Location() + ".damaged"), before);
-    EXPECT_EQ(Statistics::Read(store, kBeginner), (FieldStatistics{6, 3, 1, 2, 2, 90, 3, 2000, 1000, 1}));
-
-    // Unwritten games count their figures as the stored ones do; a reset clears them too.
-    Statistics::UnwrittenGames unwritten{{kBeginner, GameResult::Won, 10, {4000, 800}}};
-    EXPECT_EQ(Statistics::Read(store, kBeginner, unwritten).BestThreeBVPerSecond, 4000);
-    EXPECT_EQ(Statistics::StoredFigures(store, unwritten).front().second.WonEfficiencyCount, 2);
-    ASSERT_TRUE(Statistics::Reset(store, kBeginner, unwritten));
-    EXPECT_EQ(Statistics::Read(store, kBeginner), FieldStatistics{});
-    EXPECT_EQ(Raw("BestThreeBVPerSecond"), "0");
-    EXPECT_EQ(Statistics::Read(store, logic).BestThreeBVPerSecond, 3000);  // its own section
-}
-
-TEST_F(StatisticsStore, SizesWithGamesAreListedInOrderAndResetClearsOnlyStatistics) {
-    EXPECT_TRUE(store.SaveSetting("BestTimes8810", "Top 10", " 30,Ann~990,Anonymous"));
-    EXPECT_TRUE(Statistics::RecordGame(store, {kExpert, GameResult::Lost, 0}));
-    EXPECT_TRUE(Statistics::RecordGame(store, kWin45));
-    EXPECT_TRUE(Statistics::RecordGame(store, {{20, 25, 60}, GameResult::Abandoned, 0}));
-    // Sections that do not name the size they hold, or are not statistics, are not listed.
-    EXPECT_TRUE(store.SaveSettings("Statistics999",
-                                   {{"Rows", "9"}, {"Cols", "9"}, {"Bombs", "10"}, {"Played", "1"}}));
-    EXPECT_TRUE(store.SaveSettings("Statistics9910",
-                                   {{"Rows", "9"}, {"Cols", "x"}, {"Bombs", "10"}, {"Played", "1"}}));
-    EXPECT_EQ(Statistics::StoredSizes(store), (std::vector<FieldSize>{kBeginner, kExpert, {20, 25, 60}}));
-
-    Statistics::UnwrittenGames unwritten{{kBeginner, GameResult::Lost, 0}, {kExpert, GameResult::Lost, 0}};
-    ASSERT_TRUE(Statistics::Reset(store, kBeginner, unwritten));
-    EXPECT_EQ(unwritten, (Statistics::UnwrittenGames{{kExpert, GameResult::Lost, 0}}));
-    EXPECT_EQ(Statistics::Read(store, kBeginner), FieldStatistics{});
-    EXPECT_EQ(Statistics::StoredSizes(store), (std::vector<FieldSize>{kExpert, {20, 25, 60}}));
-    EXPECT_EQ(store.GetSetting("BestTimes8810", "Top 10", ""), " 30,Ann~990,Anonymous");
-    EXPECT_EQ(Statistics::BestTime(store, kBeginner).Time, "30");
-    EXPECT_EQ(Statistics::BestTime(store, kBeginner).Name, "Ann");
-    // The default table's placeholders are nobody's best time.
-    EXPECT_EQ(Statistics::BestTime(store, kExpert).Time, "");
-    EXPECT_EQ(Statistics::BestTime(store, kExpert).Name, "");
-    EXPECT_TRUE(
-        store.SaveSetting("BestTimes163099", "Top 10", "990,Anonymous~999,Anonymous~ 12,Anonymous~nocomma"));
-    EXPECT_EQ(Statistics::BestTime(store, kExpert).Time, "12");  // a player may be called so
-}
-
-TEST_F(StatisticsStore, GamesTheStoreCannotTakeAreKeptShownAndWrittenAtTheNextChance) {
-    ASSERT_TRUE(Statistics::RecordGame(store, kWin45));
-    // A configuration folder whose parent is a regular file cannot be created, even by root.
-    QFile blocker(temp.path() + "/blocker");
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, blocker.fileName() + "/config");
-    Statistics::UnwrittenGames unwritten;
-    EXPECT_FALSE(Statistics::RecordGame(store, kLoss, unwritten));
-    EXPECT_FALSE(Statistics::RecordGame(store, {kExpert, GameResult::Won, 300}, unwritten));
-    EXPECT_EQ(unwritten.size(), 2u);
-    EXPECT_EQ(Statistics::Read(store, kExpert, unwritten), (FieldStatistics{1, 1, 1, 1, 0, 300, 1}));
-    EXPECT_EQ(Statistics::StoredSizes(store, unwritten), (std::vector<FieldSize>{kBeginner, kExpert}));
-
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, temp.path());
-    // The stored win and the two kept games, with the next one.
-    EXPECT_TRUE(Statistics::RecordGame(store, kWin45, unwritten));
-    EXPECT_TRUE(unwritten.empty());
-    EXPECT_EQ(Statistics::Read(store, kBeginner), (FieldStatistics{3, 2, 1, 1, 1, 90, 2}));
-    EXPECT_EQ(Statistics::Read(store, kExpert), (FieldStatistics{1, 1, 1, 1, 0, 300, 1}));
-    EXPECT_TRUE(Statistics::WriteUnwritten(store, unwritten));
-}
-
-TEST_F(StatisticsStore, NothingIsWrittenWithoutTheLockAndTheGamesWaitForIt) {
-    ASSERT_TRUE(Statistics::RecordGame(store, kWin45));
-    CRegSettings other;  // another window, in the middle of its own update
-    Statistics::UnwrittenGames unwritten;
-    {
-        const CRegSettings::Lock held = other.LockStore();
-        ASSERT_TRUE(held);
-        const QByteArray before = FileBytes(store.Location());
-        EXPECT_FALSE(Statistics::RecordGame(store, kLoss, unwritten));
-        EXPECT_EQ(unwritten, (Statistics::UnwrittenGames{kLoss}));
-        EXPECT_EQ(FileBytes(store.Location()), before);
-        // Its own update goes through, over what the store holds.
-        ASSERT_TRUE(Statistics::RecordGame(other, kWin45));
-        // Nor can the waiting games reset away.
-        EXPECT_FALSE(Statistics::Reset(store, kBeginner, unwritten));
-        EXPECT_EQ(unwritten.size(), 1u);
-    }
-    EXPECT_TRUE(Statistics::WriteUnwritten(store, unwritten));
-    EXPECT_EQ(Statistics::Read(store, kBeginner), (FieldStatistics{3, 2, -1, 2, 1, 90, 2}));
-}
-
-TEST_F(StatisticsStore, AResetThatCannotBeWrittenKeepsTheGamesWaiting) {
-    ASSERT_TRUE(Statistics::RecordGame(store, kWin45));
-    QFile blocker(temp.path() + "/blocker");
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, blocker.fileName() + "/config");
-    Statistics::UnwrittenGames unwritten;
-    EXPECT_FALSE(Statistics::RecordGame(store, kLoss, unwritten));
-    EXPECT_FALSE(Statistics::Reset(store, kBeginner, unwritten));
-    EXPECT_EQ(unwritten, (Statistics::UnwrittenGames{kLoss}));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, temp.path());
-    EXPECT_TRUE(Statistics::WriteUnwritten(store, unwritten));
-    EXPECT_EQ(Statistics::Read(store, kBeginner).Played, 2);
-}
-
-TEST_F(StatisticsStore, TwoStoreObjectsTakingTurnsLoseNoGame) {
-    // Each counts over what the store holds now: a game the other one counted between two of
-    // its own is read again, not written over. (Two programs at once: tests/proof.)
-    CRegSettings other;
-    for (int i = 0; i < 5; ++i) {
-        ASSERT_TRUE(Statistics::RecordGame(store, kWin45));
-        ASSERT_TRUE(Statistics::RecordGame(other, kLoss));
-    }
-    EXPECT_EQ(Statistics::Read(store, kBeginner), (FieldStatistics{10, 5, -1, 1, 1, 225, 5}));
-}
 
 // --- the window ------------------------------------------------------------------------------
 
@@ -471,7 +261,7 @@ TEST_F(CountedGames, AWinCountsItsRecordsFiguresAndALossNone) {
     const records::GameAnalysis analysis = records::Analyse(*record);
     ASSERT_TRUE(analysis.ThreeBVPerSecond);
     const WinFigures expected =
-        GameStatistics::ToWinFigures(analysis.ThreeBVPerSecond, analysis.EfficiencyPercent);
+        Statistics::ToWinFigures(analysis.ThreeBVPerSecond, analysis.EfficiencyPercent);
     const FieldStatistics won = Beginner();
     EXPECT_EQ(won.BestThreeBVPerSecond, expected.ThreeBVPerSecond.value_or(-1));
     EXPECT_LE(won.BestThreeBVPerSecond, 25000);  // 3BV 1 in at least 40 ms

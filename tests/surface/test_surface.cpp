@@ -74,6 +74,37 @@ QImage RenderArray(const QWidget& owner, surface::PictureArray& array,
     return image;
 }
 
+// One change made alike to an array drawn element by element and to a composed one.
+struct PaintStep {
+    const char* name;
+    std::function<void(surface::PictureArray&)> apply;
+    // Elements overlap after the change: drawn on top of the composition before, they need not
+    // stack by index as drawing each element does, so only a composition afresh is compared.
+    bool overlap = false;
+};
+
+// Applies each step to both arrays in turn and compares what they paint, naming the step that
+// differs. With `afresh`, each step is also compared after a composition afresh, and the area
+// the composed array reports as painted must hold the same over any background.
+void ExpectComposedPaintsAsDirect(QWidget& directOwner, surface::PictureArray& direct, QWidget& composedOwner,
+                                  surface::PictureArray& composed, const std::vector<PaintStep>& steps,
+                                  bool afresh) {
+    for (const PaintStep& step : steps) {
+        step.apply(direct);
+        step.apply(composed);
+        const QImage want = RenderArray(directOwner, direct);
+        if (!step.overlap) {
+            EXPECT_EQ(RenderArray(composedOwner, composed), want) << "after: " << step.name;
+        }
+        if (!afresh) continue;
+        composed.SetComposed(true);
+        EXPECT_EQ(RenderArray(composedOwner, composed), want) << "afresh after: " << step.name;
+        const QRect painted = composed.PaintedArea();
+        const QImage over = RenderArray(composedOwner, composed, Qt::red);
+        EXPECT_EQ(want.copy(painted), over.copy(painted)) << "painted area after: " << step.name;
+    }
+}
+
 }  // namespace
 
 TEST(PictureArray, ElementsAreCopiesOfTheTemplateAndDestroyedByIndex) {
@@ -102,6 +133,7 @@ TEST(PictureArray, PressReleaseAndClickRouting) {
         const char* name;
         std::vector<Step> steps;
         std::vector<std::string> want;
+        bool thirdVisible = true;  // element 3, at x 30..39, is shown; hidden, that part is empty
     };
     const auto P = QEvent::MouseButtonPress;
     const auto R = QEvent::MouseButtonRelease;
@@ -128,14 +160,15 @@ TEST(PictureArray, PressReleaseAndClickRouting) {
          {"down 1 4 0 x5", "up 1 4 0"}},
         {"press outside every element reports nothing",
          {{P, 39, Qt::LeftButton, Qt::LeftButton, {}}, {R, 5, Qt::LeftButton, none, {}}},
-         {}},
+         {},
+         false},
     };
     for (const Case& c : cases) {
         Fixture f;
-        f.array->Unload(3);  // x 30..39 is now empty
+        f.array->Unload(3);  // element 3 afresh, shown as the case asks
         f.array->Load(3);
         f.array->Move(3, 30, 0);
-        f.array->SetVisible(3, c.name != std::string("press outside every element reports nothing"));
+        f.array->SetVisible(3, c.thirdVisible);
         for (const Step& s : c.steps) f.Send(s.type, s.x, s.button, s.held, s.mods);
         EXPECT_EQ(f.log, c.want) << c.name;
     }
@@ -218,33 +251,33 @@ TEST(PictureArray, ComposedPaintMatchesDirectPaint) {
     QWidget directOwner, composedOwner;
     surface::PictureArray* direct = build(directOwner, false);
     surface::PictureArray* composed = build(composedOwner, true);
-    const std::vector<std::function<void(surface::PictureArray&)>> changes = {
-        [](surface::PictureArray&) {},
-        [](surface::PictureArray& a) { a.SetPicture(2, 303); },
-        [](surface::PictureArray& a) { a.SetVisible(1, false); },
-        [](surface::PictureArray& a) { a.Unload(3); },
-        [](surface::PictureArray& a) { a.Move(2, 40, 3); },
-        [](surface::PictureArray& a) { a.SetPicture(2, 0); },
-        [](surface::PictureArray& a) {
-            a.Load(5);
-            a.Move(5, 10, 2);
-            a.SetPicture(5, 205);
-            a.SetVisible(5, true);
+    using A = surface::PictureArray;
+    ExpectComposedPaintsAsDirect(
+        directOwner, *direct, composedOwner, *composed,
+        {
+            {"nothing changed", [](A&) {}},
+            {"a picture set", [](A& a) { a.SetPicture(2, 303); }},
+            {"an element hidden", [](A& a) { a.SetVisible(1, false); }},
+            {"an element unloaded", [](A& a) { a.Unload(3); }},
+            {"an element moved", [](A& a) { a.Move(2, 40, 3); }},
+            {"a picture taken away", [](A& a) { a.SetPicture(2, 0); }},
+            {"an element loaded and shown",
+             [](A& a) {
+                 a.Load(5);
+                 a.Move(5, 10, 2);
+                 a.SetPicture(5, 205);
+                 a.SetVisible(5, true);
+             }},
+            {"a 16 x 16 picture in a 32 x 32 element, below the others",
+             [](A& a) {
+                 a.Load(6);
+                 a.Move(6, 20, 22, 32, 32);
+                 a.SetPicture(6, 303);
+                 a.SetVisible(6, true);
+             }},
+            {"the stretched element's picture set", [](A& a) { a.SetPicture(6, 202); }},
         },
-        [](surface::PictureArray& a) {  // a 16 x 16 picture in a 32 x 32 element, below the others
-            a.Load(6);
-            a.Move(6, 20, 22, 32, 32);
-            a.SetPicture(6, 303);
-            a.SetVisible(6, true);
-        },
-        [](surface::PictureArray& a) { a.SetPicture(6, 202); },
-    };
-    for (size_t step = 0; step < changes.size(); ++step) {
-        changes[step](*direct);
-        changes[step](*composed);
-        EXPECT_EQ(RenderArray(directOwner, *direct), RenderArray(composedOwner, *composed))
-            << "after change " << step;
-    }
+        false);
 }
 
 // Elements keep showing the pictures they were given while the store of pictures grows far
@@ -370,41 +403,25 @@ TEST(PictureArray, ComposedGridPaintMatchesDirectPaint) {
     QWidget directOwner, composedOwner;
     surface::PictureArray* direct = build(directOwner, false);
     surface::PictureArray* composed = build(composedOwner, true);
-    struct Change {
-        std::function<void(surface::PictureArray&)> apply;
-        // Elements overlapping after the change: changed on top of a composition, by index afresh.
-        bool overlap = false;
-    };
-    const std::vector<Change> changes = {
-        {[](surface::PictureArray&) {}},
-        {[](surface::PictureArray& a) { a.SetPicture(5, 303); }},
-        {[](surface::PictureArray& a) {
-            for (int i = 1; i <= 10; ++i) a.SetPicture(i, i <= 6 ? 202 : 205);
-        }},
-        {[](surface::PictureArray& a) { a.SetVisible(8, false); }},
-        {[](surface::PictureArray& a) { a.LayOutGrid(10, 3, QRect(2, 2, 16, 16), 201); }},
-        {[](surface::PictureArray& a) { a.SetPicture(2, 0); }},
-        {[](surface::PictureArray& a) { a.Move(4, 30, 52); }},        // placed elsewhere, over nothing
-        {[](surface::PictureArray& a) { a.Move(4, 10, 10); }, true},  // over its neighbours
-        {[](surface::PictureArray& a) { a.LayOutGrid(6, 2, QRect(2, 40, 16, 16), 202); }},  // past the bottom
-        {[](surface::PictureArray& a) { a.LayOutGrid(7, 3, QRect(3, 3, 16, 16), 201); }},
-    };
-    for (size_t step = 0; step < changes.size(); ++step) {
-        changes[step].apply(*direct);
-        changes[step].apply(*composed);
-        // The change applied to the composition before it, then a composition afresh.
-        const QImage want = RenderArray(directOwner, *direct, surface::kSilver);
-        if (!changes[step].overlap) {
-            EXPECT_EQ(want, RenderArray(composedOwner, *composed, surface::kSilver))
-                << "after change " << step;
-        }
-        composed->SetComposed(true);
-        EXPECT_EQ(want, RenderArray(composedOwner, *composed, surface::kSilver))
-            << "afresh after change " << step;
-        const QRect painted = composed->PaintedArea();
-        const QImage over = RenderArray(composedOwner, *composed, Qt::red);
-        EXPECT_EQ(want.copy(painted), over.copy(painted)) << "after change " << step;
-    }
+    using A = surface::PictureArray;
+    ExpectComposedPaintsAsDirect(
+        directOwner, *direct, composedOwner, *composed,
+        {
+            {"nothing changed", [](A&) {}},
+            {"one picture set", [](A& a) { a.SetPicture(5, 303); }},
+            {"every picture set, two rows alike",
+             [](A& a) {
+                 for (int i = 1; i <= 10; ++i) a.SetPicture(i, i <= 6 ? 202 : 205);
+             }},
+            {"a tile hidden", [](A& a) { a.SetVisible(8, false); }},
+            {"the same grid laid out again", [](A& a) { a.LayOutGrid(10, 3, QRect(2, 2, 16, 16), 201); }},
+            {"a picture taken away", [](A& a) { a.SetPicture(2, 0); }},
+            {"a tile placed elsewhere, over nothing", [](A& a) { a.Move(4, 30, 52); }},
+            {"a tile placed over its neighbours", [](A& a) { a.Move(4, 10, 10); }, true},
+            {"a smaller grid past the bottom", [](A& a) { a.LayOutGrid(6, 2, QRect(2, 40, 16, 16), 202); }},
+            {"a grid moved by a pixel", [](A& a) { a.LayOutGrid(7, 3, QRect(3, 3, 16, 16), 201); }},
+        },
+        true);
 }
 
 // A composed grid over a background picture paints what drawing each element over that picture
@@ -427,30 +444,30 @@ TEST(PictureArray, ComposedGridOverABackgroundMatchesDirectPaint) {
         surface::PictureArray composed(&composedOwner);
         composed.SetComposed(true);
         composed.SetBackground(behind);
-        const std::vector<std::function<void(surface::PictureArray&)>> changes = {
-            [](surface::PictureArray& a) { a.LayOutGrid(9, 3, QRect(2, 2, 16, 16), 201); },
-            [](surface::PictureArray& a) { a.LayOutGrid(9, 3, QRect(2, 2, 16, 16), 201); },
-            [](surface::PictureArray& a) {
-                for (int i = 4; i <= 9; ++i) a.SetPicture(i, 202);  // two rows alike, not the layout's
-                a.SetPicture(1, 303);
-            },
-            [](surface::PictureArray& a) { a.LayOutGrid(10, 3, QRect(2, 2, 16, 16), 202); },  // a short row
-            [](surface::PictureArray& a) { a.LayOutGrid(12, 4, QRect(3, 5, 16, 16), 201); },
-            [](surface::PictureArray& a) {
-                a.LayOutGrid(12, 3, QRect(3, 5, 16, 16), 201);
-            },  // past the bottom
+        using A = surface::PictureArray;
+        const std::vector<PaintStep> steps = {
+            {"a grid laid out", [](A& a) { a.LayOutGrid(9, 3, QRect(2, 2, 16, 16), 201); }},
+            {"the same grid laid out again", [](A& a) { a.LayOutGrid(9, 3, QRect(2, 2, 16, 16), 201); }},
+            {"two rows alike, not the layout's",
+             [](A& a) {
+                 for (int i = 4; i <= 9; ++i) a.SetPicture(i, 202);
+                 a.SetPicture(1, 303);
+             }},
+            {"a short row", [](A& a) { a.LayOutGrid(10, 3, QRect(2, 2, 16, 16), 202); }},
+            {"a wider grid elsewhere", [](A& a) { a.LayOutGrid(12, 4, QRect(3, 5, 16, 16), 201); }},
+            {"past the bottom", [](A& a) { a.LayOutGrid(12, 3, QRect(3, 5, 16, 16), 201); }},
         };
-        for (size_t step = 0; step < changes.size(); ++step) {
-            changes[step](direct);
-            changes[step](composed);
+        for (const PaintStep& step : steps) {
+            step.apply(direct);
+            step.apply(composed);
             composed.SetComposed(true);  // afresh: rows of cells are copied only there
             QImage want = behind.copy();
             QPainter painter(&want);
             direct.Paint(painter, want.rect());
             painter.end();
-            EXPECT_EQ(composed.PaintedArea(), behind.rect());
+            EXPECT_EQ(composed.PaintedArea(), behind.rect()) << step.name;
             EXPECT_EQ(RenderArray(composedOwner, composed, Qt::red), want)
-                << (sidesAlike ? "sides alike" : "sides differ") << ", after change " << step;
+                << (sidesAlike ? "sides alike" : "sides differ") << ", after: " << step.name;
         }
     }
 }

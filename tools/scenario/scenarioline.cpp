@@ -53,9 +53,66 @@ std::optional<int64_t> Number(std::string_view word, ArgRange range) {
     return value;
 }
 
-std::string Describe(ArgRange range) { return std::to_string(range.lo) + " to " + std::to_string(range.hi); }
+Reason LineReason(const char* text, std::vector<std::string> args) {
+    return Reason{kLineContext, text, std::move(args)};
+}
+
+// Why a command was given too few or too many arguments: it takes `least` (or more, with a
+// list), or `most` when its last word is an optional mode.
+Reason CountReason(const CommandShape& shape, size_t least, size_t most, size_t given) {
+    const std::string name(shape.name);
+    const std::string counts[] = {std::to_string(least), std::to_string(most), std::to_string(given)};
+    const bool mode = most > shape.fixed.size() + (shape.text ? 1 : 0);
+    if (shape.tail && mode)
+        return LineReason(QT_TRANSLATE_NOOP("ScenarioLine", "%1 takes at least %2 or %3 arguments, not %4"),
+                          {name, counts[0], counts[1], counts[2]});
+    if (shape.tail)
+        return LineReason(QT_TRANSLATE_NOOP("ScenarioLine", "%1 takes at least %2 arguments, not %3"),
+                          {name, counts[0], counts[2]});
+    if (mode)
+        return LineReason(QT_TRANSLATE_NOOP("ScenarioLine", "%1 takes %2 or %3 arguments, not %4"),
+                          {name, counts[0], counts[1], counts[2]});
+    return LineReason(QT_TRANSLATE_NOOP("ScenarioLine", "%1 takes %2 arguments, not %3"),
+                      {name, counts[0], counts[2]});
+}
+
+// Why `mode` is none of the command's modes. The modes are words of the scenario language, kept
+// as written; with more than two, all but the last are joined by " or " (no command has more).
+Reason ModeReason(const CommandShape& shape, std::string_view mode) {
+    std::vector<std::string> args = {std::string(shape.name), std::string(mode)};
+    if (shape.modes.size() == 1) {
+        args.emplace_back(shape.modes.front());
+        return LineReason(QT_TRANSLATE_NOOP("ScenarioLine", "the last argument of %1 ('%2') is not %3"),
+                          std::move(args));
+    }
+    std::string first;
+    for (size_t i = 0; i + 1 < shape.modes.size(); ++i) (first += i == 0 ? "" : " or ") += shape.modes[i];
+    args.push_back(std::move(first));
+    args.emplace_back(shape.modes.back());
+    return LineReason(QT_TRANSLATE_NOOP("ScenarioLine", "the last argument of %1 ('%2') is not %3 or %4"),
+                      std::move(args));
+}
 
 }  // namespace
+
+std::string Reason::English() const {
+    const std::string_view source = text;
+    std::string filled;
+    filled.reserve(source.size() + 16);
+    for (size_t i = 0; i < source.size(); ++i) {
+        const char next = i + 1 < source.size() ? source[i + 1] : '\0';
+        if (source[i] == '%' && next >= '1' && next <= '9' && static_cast<size_t>(next - '1') < args.size()) {
+            filled += args[static_cast<size_t>(next - '1')];
+            ++i;
+        } else if (source[i] == '%' && next == 'n' && count >= 0) {
+            filled += std::to_string(count);
+            ++i;
+        } else {
+            filled += source[i];
+        }
+    }
+    return filled;
+}
 
 std::span<const CommandShape> GridCommands() {
     static const std::vector<CommandShape> shapes = {
@@ -91,9 +148,10 @@ ParsedLine ParseLine(std::string_view line, std::span<const CommandShape> shapes
     std::vector<std::string_view> words = Words(line);
     if (words.empty()) return result;
 
-    auto refuse = [&result](std::string why) {
+    auto refuse = [&result](Reason why) {
         result.kind = ParsedLine::Kind::Error;
-        result.error = std::move(why);
+        result.error = why.English();
+        result.reason = std::move(why);
         return result;
     };
 
@@ -101,30 +159,22 @@ ParsedLine ParseLine(std::string_view line, std::span<const CommandShape> shapes
     for (const CommandShape& candidate : shapes) {
         if (candidate.name == words[0]) shape = &candidate;
     }
-    if (!shape) return refuse("unknown command '" + std::string(words[0]) + "'");
+    if (!shape)
+        return refuse(
+            LineReason(QT_TRANSLATE_NOOP("ScenarioLine", "unknown command '%1'"), {std::string(words[0])}));
 
     size_t given = words.size() - 1;
     const size_t fixed = shape->fixed.size() + (shape->text ? 1 : 0);
     const size_t least = fixed + (shape->tail ? shape->minTail : 0);
     const size_t most = fixed + (shape->modes.empty() ? 0 : 1);
-    if (given < least || (!shape->tail && given > most)) {
-        std::string expected = std::to_string(fixed);
-        if (shape->tail) expected = "at least " + std::to_string(least);
-        if (most > fixed) expected += " or " + std::to_string(most);
-        return refuse(std::string(shape->name) + " takes " + expected + " arguments, not " +
-                      std::to_string(given));
-    }
+    if (given < least || (!shape->tail && given > most))
+        return refuse(CountReason(*shape, least, most, given));
 
     result.command.name = std::string(shape->name);
     if (given == most && most > fixed) {
         const std::string_view mode = words.back();
-        if (std::find(shape->modes.begin(), shape->modes.end(), mode) == shape->modes.end()) {
-            std::string choices;
-            for (std::string_view choice : shape->modes)
-                choices += (choices.empty() ? "" : " or ") + std::string(choice);
-            return refuse("the last argument of " + std::string(shape->name) + " ('" + std::string(mode) +
-                          "') is not " + choices);
-        }
+        if (std::find(shape->modes.begin(), shape->modes.end(), mode) == shape->modes.end())
+            return refuse(ModeReason(*shape, mode));
         result.command.mode = std::string(mode);
         words.pop_back();
         --given;
@@ -138,8 +188,11 @@ ParsedLine ParseLine(std::string_view line, std::span<const CommandShape> shapes
         const ArgRange range = i < shape->fixed.size() ? shape->fixed[i] : *shape->tail;
         const std::optional<int64_t> value = Number(words[i + 1], range);
         if (!value)
-            return refuse("argument " + std::to_string(i + 1) + " of " + std::string(shape->name) + " ('" +
-                          std::string(words[i + 1]) + "') is not a whole number from " + Describe(range));
+            return refuse(
+                LineReason(QT_TRANSLATE_NOOP("ScenarioLine",
+                                             "argument %1 of %2 ('%3') is not a whole number from %4 to %5"),
+                           {std::to_string(i + 1), std::string(shape->name), std::string(words[i + 1]),
+                            std::to_string(range.lo), std::to_string(range.hi)}));
         result.command.args.push_back(*value);
     }
     result.kind = ParsedLine::Kind::Command;

@@ -11,7 +11,32 @@
 #include <string_view>
 #include <vector>
 
+// Marks a text for translation. Qt's lupdate finds the marked texts in these plain C++ sources;
+// the programs with Qt translate them where they show them (Qt defines the same macros).
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
+#ifndef QT_TRANSLATE_N_NOOP
+#define QT_TRANSLATE_N_NOOP(scope, x) x
+#endif
+
 namespace scenario {
+
+// Why a line (or a game record) was refused, in a form a program with Qt can translate: an
+// English text marked for translation in `context`, in which %1, %2 ... stand for `args` in
+// order and %n for `count` (a text that counts something is marked with QT_TRANSLATE_N_NOOP).
+struct Reason {
+    const char* context = "";
+    const char* text = "";
+    std::vector<std::string> args = {};
+    int count = -1;  // the number %n stands for; -1 when the text has no %n
+    // The text with its arguments in place, in English: each %1 ... %9 and %n is replaced once,
+    // so an argument that itself holds "%2" stays as written.
+    std::string English() const;
+};
+
+// The translation context of the reasons ParseLine gives.
+inline constexpr char kLineContext[] = "ScenarioLine";
 
 struct Command {
     std::string name;
@@ -52,7 +77,8 @@ struct ParsedLine {
     enum class Kind { Blank, Command, Error };
     Kind kind = Kind::Blank;
     Command command;
-    std::string error;  // why the line was refused, for Kind::Error
+    std::string error;  // why the line was refused, for Kind::Error: reason.English()
+    Reason reason;      // the same, to be translated
 };
 
 // Reads one line: `#` starts a comment, words are separated by blanks or tabs, a line with no

@@ -27,20 +27,20 @@ Checked CheckedFor(const QString& type) {
 
 }  // namespace
 
-Decision Fallback() { return {false, kBeginner.rows, kBeginner.cols, kBeginner.bombs, Checked::Beginner}; }
+Decision Fallback() { return {false, kBeginner.size, Checked::Beginner}; }
 
 Decision Decide(const QString& rows, const QString& cols, const QString& bombs, const QString& type) {
-    Decision decision{true, 0, 0, 0, Checked::None};
+    Decision decision{true, {}, Checked::None};
     try {
-        decision.rows = surface::ToLong(rows);
-        decision.cols = surface::ToLong(cols);
-        decision.bombs = surface::ToLong(bombs);
+        decision.size.Rows = surface::ToLong(rows);
+        decision.size.Cols = surface::ToLong(cols);
+        decision.size.Bombs = surface::ToLong(bombs);
     } catch (const std::exception&) {
         return Fallback();
     }
     // The playfield raises a short side to its minimum; the board clamps any bomb count itself.
-    const long long r = std::max<long long>(decision.rows, cGrid::kMinSide);
-    const long long c = std::max<long long>(decision.cols, cGrid::kMinSide);
+    const long long r = std::max<long long>(decision.size.Rows, cGrid::kMinSide);
+    const long long c = std::max<long long>(decision.size.Cols, cGrid::kMinSide);
     if (r > cGrid::kMaxTiles || c > cGrid::kMaxTiles || r * c > cGrid::kMaxTiles) return Fallback();
     decision.checked = CheckedFor(type);
     return decision;

@@ -8,6 +8,8 @@
 // width, sorting the texts orders the entries by time.
 #pragma once
 
+#include "fieldsize.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -16,6 +18,7 @@
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class CRegSettings;
 
@@ -35,16 +38,9 @@ QString ShownName(QStringView name);
 inline constexpr char kNamePrompt[] = QT_TRANSLATE_NOOP("BestTimes", "Enter your name");
 inline constexpr char kNameTitle[] = QT_TRANSLATE_NOOP("BestTimes", "Top 10 Score");
 
-// The store section of a field size under a prefix: the prefix + rows + columns + bombs. Every
-// per-size section is named this way ("BestTimes8810", "Statistics8810").
-QString SizeSection(const QString& prefix, int32_t Rows, int32_t Cols, int32_t Bombs);
-// The separated form of the sections added for logic fields: prefix + rows + "x" + columns + "x"
-// + bombs ("LogicBestTimes8x8x10", "LogicStatistics8x8x10").
-QString LogicSizeSection(const QString& prefix, int32_t Rows, int32_t Cols, int32_t Bombs);
-
 // The best-times section of a field size: "BestTimes" + rows + columns + bombs, e.g. "BestTimes8810".
-// With Logic, the table of logic fields of that size: "LogicBestTimes8x8x10".
-QString Section(int32_t Rows, int32_t Cols, int32_t Bombs, bool Logic = false);
+// A logic field's size has the table of logic fields of that size: "LogicBestTimes8x8x10".
+QString Section(const FieldSize& size);
 
 // A time as the table keeps it: decimal, right-aligned in 3 characters ("  5", " 45", "120").
 QString TimeField(int32_t seconds);
@@ -92,6 +88,16 @@ QStringList EnterTime(QStringList table, const Placement& placement, int32_t Tim
 // time column and no name.
 QStringList TableLines(const QString& stored);
 
+// One line of the best-times window in its parts: the rank, the time field as the table keeps it
+// (the whole entry when it has no ",") and the name as shown (none without a ",").
+struct Line {
+    qsizetype Rank = 0;
+    QString Time;
+    QString Name;
+    // rank "." tab time tab name: the line as the window shows it.
+    QString Text() const;
+};
+
 // Asks the player for a name: prompt, title and suggested name in, the text entered out (an empty
 // text when the player cancels).
 using NameAsker =
@@ -132,13 +138,12 @@ QStringList WithPending(QStringList table, const PendingTimes& pending, const QS
 // window recorded meanwhile is kept; so are the section's pending times. A table that cannot be
 // written, or whose lock another window holds, keeps its new entry (or its new name) in pending.
 // Returns whether the time entered the table and reached the store with its name.
-// Logic: the field was a logic field, whose table is its own.
-[[nodiscard]] bool RecordBestTime(CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bombs,
-                                  int32_t TimerValue, const NameAsker& askName, PendingTimes& pending,
-                                  bool Logic = false);
+// A logic field's size has a table of its own.
+[[nodiscard]] bool RecordBestTime(CRegSettings& store, const FieldSize& size, int32_t TimerValue,
+                                  const NameAsker& askName, PendingTimes& pending);
 // The same for a caller that keeps no pending times: a time that cannot be written is dropped.
-[[nodiscard]] bool RecordBestTime(CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bombs,
-                                  int32_t TimerValue, const NameAsker& askName);
+[[nodiscard]] bool RecordBestTime(CRegSettings& store, const FieldSize& size, int32_t TimerValue,
+                                  const NameAsker& askName);
 
 // Writes the pending times of every section under the store's lock, each placed in the table as
 // the store holds it now; those written leave pending. Returns whether none is left (false at once
@@ -148,7 +153,14 @@ QStringList WithPending(QStringList table, const PendingTimes& pending, const QS
 // The lines the best-times window shows for a field size: the table sorted ignoring case, each
 // entry as rank "." tab time tab name. An entry without "," shows as its whole text in the time
 // column and no name. A table with pending times shows them placed in it, as it will be written.
-QStringList DisplayLines(const CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bombs,
-                         const PendingTimes& pending = {}, bool Logic = false);
+QStringList DisplayLines(const CRegSettings& store, const FieldSize& size, const PendingTimes& pending = {});
+// The same lines in their parts, for the window to show and a screen reader to read each part.
+std::vector<Line> ShownLines(const CRegSettings& store, const FieldSize& size,
+                             const PendingTimes& pending = {});
+// The entries behind those lines, in their order: what the Statistics window picks the best time
+// from, without reading it back out of a line.
+QStringList ShownEntries(const CRegSettings& store, const FieldSize& size, const PendingTimes& pending = {});
+// The same from the table's stored text (empty when none is stored) and its section.
+QStringList ShownEntries(const QString& stored, const QString& section, const PendingTimes& pending);
 
 }  // namespace BestTimes

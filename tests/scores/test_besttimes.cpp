@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The FuseField developers
 // SPDX-License-Identifier: MIT
 
-// The sort module and the best-times tables, through the settings store and a scripted name asker.
+// The best-times tables, through the settings store and a scripted name asker.
 #include "besttimes.h"
 #include "cregsettings.h"
-#include "mstringsortroutines.h"
 #include "tempstore.h"
 
 #include <QFile>
@@ -14,93 +13,9 @@
 
 #include <algorithm>
 #include <optional>
-#include <random>
 #include <vector>
 
 namespace {
-
-using MStringSortRoutines::SortStrings;
-
-TEST(SortStrings, OrdersByModeAndDirection) {
-    struct Case {
-        QStringList input;
-        bool ascending, caseSensitive;
-        QStringList expected;
-    } cases[] = {
-        {{"Bob", "alice", "Carl"}, true, true, {"Bob", "Carl", "alice"}},
-        {{"Bob", "alice", "Carl"}, true, false, {"alice", "Bob", "Carl"}},
-        {{"Bob", "alice", "Carl"}, false, true, {"alice", "Carl", "Bob"}},
-        {{"Bob", "alice", "Carl"}, false, false, {"Carl", "Bob", "alice"}},
-        // padded times order numerically
-        {{"120,C", "  5,A", " 45,B"}, true, true, {"  5,A", " 45,B", "120,C"}},
-        // character codes, not the locale's collation: "é" comes after "z" either way
-        {{"é", "z", "E", "f"}, true, true, {"E", "f", "z", "é"}},
-        {{"é", "z", "E", "f"}, true, false, {"E", "f", "z", "é"}},
-        {{"only"}, true, true, {"only"}},
-        {{}, true, false, {}},
-    };
-    for (Case& c : cases) {
-        QStringList items = c.input;
-        SortStrings(items, c.ascending, c.caseSensitive);
-        EXPECT_EQ(items, c.expected) << c.input.join('|').toStdString() << " asc=" << c.ascending
-                                     << " cs=" << c.caseSensitive;
-    }
-}
-
-TEST(SortStrings, EqualEntriesKeepTheirOrder) {
-    // Ignoring case, "A"/"a" and "b"/"B" are equal pairs: each pair stays in its given order,
-    // ascending and descending.
-    QStringList items{"b", "A", "c", "a", "B", "C"};
-    SortStrings(items, true, false);
-    EXPECT_EQ(items, QStringList({"A", "a", "b", "B", "c", "C"}));
-    items = {"b", "A", "c", "a", "B", "C"};
-    SortStrings(items, false, false);
-    EXPECT_EQ(items, QStringList({"c", "C", "b", "B", "A", "a"}));
-}
-
-TEST(SortStrings, EntriesInPlaceStayInPlace) {
-    QStringList items{"a", "d", "c", "b", "z"};
-    SortStrings(items, true, true);
-    EXPECT_EQ(items, QStringList({"a", "b", "c", "d", "z"}));
-}
-
-TEST(SortStrings, AnyLengthGivesTheInsertionSortsOrder) {
-    // Short texts over a small alphabet: many equal entries, and many equal only ignoring case, so
-    // a sort that is not stable, or merges equal entries the wrong way round, shows. The lengths
-    // lie around the run length and the powers of two the merging steps through.
-    std::mt19937 random(12);
-    const QString alphabet = "aAbB ,9~";
-    const auto randomText = [&] {
-        QString text;
-        for (int n = static_cast<int>(random() % 5); n > 0; --n) text += alphabet[random() % alphabet.size()];
-        return text;
-    };
-    for (const int length : {2, 15, 16, 17, 31, 32, 33, 64, 65, 100, 257, 1000, 4099}) {
-        QStringList input;
-        for (int i = 0; i < length; ++i) input << randomText();
-        for (const bool ascending : {true, false}) {
-            for (const bool caseSensitive : {true, false}) {
-                // A plain insertion sort: an entry moves before another only while that one
-                // compares as exactly Order against it.
-                QStringList expected = input;
-                const int order = ascending ? 1 : -1;
-                const int mode = caseSensitive ? 0 : 1;
-                for (qsizetype i = 1; i < expected.size(); ++i) {
-                    qsizetype j = i;
-                    while (j > 0 &&
-                           MStringSortRoutines::CompareStrings(expected[j - 1], expected[j], mode) == order) {
-                        expected.swapItemsAt(j - 1, j);
-                        --j;
-                    }
-                }
-                QStringList items = input;
-                SortStrings(items, ascending, caseSensitive);
-                EXPECT_EQ(items, expected)
-                    << "length " << length << " asc=" << ascending << " cs=" << caseSensitive;
-            }
-        }
-    }
-}
 
 // A name asker that answers from a script and records what it was shown.
 struct Asker {
@@ -129,16 +44,16 @@ protected:
         return store.GetSetting(section, "Top 10", "<none>");
     }
     bool Record(int32_t seconds, Asker& asker, int32_t rows = 8, int32_t cols = 8, int32_t bombs = 10) {
-        return BestTimes::RecordBestTime(store, rows, cols, bombs, seconds, asker.Fn());
+        return BestTimes::RecordBestTime(store, {rows, cols, bombs}, seconds, asker.Fn());
     }
     TempStore temp;
     CRegSettings store;
 };
 
 TEST_F(Tables, SectionsAndTimeFields) {
-    EXPECT_EQ(BestTimes::Section(8, 8, 10), "BestTimes8810");
-    EXPECT_EQ(BestTimes::Section(16, 30, 99), "BestTimes163099");
-    EXPECT_EQ(BestTimes::Section(20, 25, 60), "BestTimes202560");
+    EXPECT_EQ(BestTimes::Section({8, 8, 10}), "BestTimes8810");
+    EXPECT_EQ(BestTimes::Section({16, 30, 99}), "BestTimes163099");
+    EXPECT_EQ(BestTimes::Section({20, 25, 60}), "BestTimes202560");
     EXPECT_EQ(BestTimes::TimeField(5), "  5");
     EXPECT_EQ(BestTimes::TimeField(45), " 45");
     EXPECT_EQ(BestTimes::TimeField(120), "120");
@@ -188,7 +103,7 @@ TEST_F(Tables, StoredOrderByCodeDisplayOrderIgnoringCase) {
     Record(50, asker);
     Record(60, asker);  // this write sorts the table by character code
     EXPECT_TRUE(Stored().startsWith(" 50,Bob~ 50,alice~ 60,Cy~990,Anonymous~")) << Stored().toStdString();
-    const QStringList lines = BestTimes::DisplayLines(store, 8, 8, 10);
+    const QStringList lines = BestTimes::DisplayLines(store, {8, 8, 10});
     ASSERT_EQ(lines.size(), 10);
     EXPECT_EQ(lines[0], "1.\t 50\talice");
     EXPECT_EQ(lines[1], "2.\t 50\tBob");
@@ -197,7 +112,7 @@ TEST_F(Tables, StoredOrderByCodeDisplayOrderIgnoringCase) {
 }
 
 TEST_F(Tables, FreshTableDisplaysTenRanks) {
-    const QStringList lines = BestTimes::DisplayLines(store, 8, 8, 10);
+    const QStringList lines = BestTimes::DisplayLines(store, {8, 8, 10});
     ASSERT_EQ(lines.size(), 10);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(lines[i], QString("%1.\t%2\tAnonymous").arg(i + 1).arg(990 + i));
     EXPECT_EQ(Stored(), "<none>");  // showing never writes
@@ -208,7 +123,7 @@ TEST_F(Tables, EachFieldSizeHasItsOwnTable) {
     Record(300, asker, 16, 30, 99);
     EXPECT_EQ(Stored(), "<none>");
     EXPECT_TRUE(Stored("BestTimes163099").startsWith("300,Exp~990,Anonymous"));
-    EXPECT_EQ(BestTimes::DisplayLines(store, 8, 8, 10)[0], "1.\t990\tAnonymous");
+    EXPECT_EQ(BestTimes::DisplayLines(store, {8, 8, 10})[0], "1.\t990\tAnonymous");
 }
 
 TEST_F(Tables, NamesCannotBreakTheFormat) {
@@ -227,7 +142,7 @@ TEST_F(Tables, NamesCannotBreakTheFormat) {
 TEST_F(Tables, UnreadableEntriesAreReplacedOnRecordAndShownOnDisplay) {
     const QString broken = "abc~ 30,Ann~x,Bob~40000,Carl~ 12.5,Dan~~-7,Neg";
     EXPECT_TRUE(store.SaveSetting("BestTimes8810", "Top 10", broken));
-    const QStringList lines = BestTimes::DisplayLines(store, 8, 8, 10);
+    const QStringList lines = BestTimes::DisplayLines(store, {8, 8, 10});
     EXPECT_EQ(lines, QStringList({"1.\t\t", "2.\t 12.5\tDan", "3.\t 30\tAnn", "4.\t-7\tNeg",
                                   "5.\t40000\tCarl", "6.\tabc\t", "7.\tx\tBob"}));
 
@@ -244,10 +159,10 @@ TEST_F(Tables, TimeRecordedByAnotherWindowWhileAskingIsKept) {
     Asker other{{"Second"}, {}, {}, {}};
     // The first window waits for its player's name; meanwhile the second window records 40 s.
     BestTimes::NameAsker first = [&](const QString&, const QString&, const QString&) {
-        otherEntered = BestTimes::RecordBestTime(otherStore, 8, 8, 10, 40, other.Fn());
+        otherEntered = BestTimes::RecordBestTime(otherStore, {8, 8, 10}, 40, other.Fn());
         return QString("First");
     };
-    EXPECT_TRUE(BestTimes::RecordBestTime(store, 8, 8, 10, 30, first));
+    EXPECT_TRUE(BestTimes::RecordBestTime(store, {8, 8, 10}, 30, first));
     EXPECT_TRUE(otherEntered);
     EXPECT_EQ(Stored(), " 10,Old~ 30,First~ 40,Second");
 }
@@ -266,7 +181,7 @@ TEST_F(Tables, TheTimeIsStoredWithTheSuggestedNameBeforeTheBoxOpens) {
             whileAsked = CRegSettings().GetSetting("BestTimes8810", "Top 10", "<none>");
             return QString(c.answer);
         };
-        EXPECT_TRUE(BestTimes::RecordBestTime(store, 8, 8, 10, 30, ask)) << c.answer;
+        EXPECT_TRUE(BestTimes::RecordBestTime(store, {8, 8, 10}, 30, ask)) << c.answer;
         EXPECT_EQ(whileAsked, " 10,Old~ 30,Mid~ 50,Mid") << c.answer;  // a kill now loses nothing
         EXPECT_EQ(Stored(), c.stored) << c.answer;
     }
@@ -277,10 +192,10 @@ TEST_F(Tables, TimeNoLongerGoodEnoughAfterAnotherWindowIsDropped) {
     CRegSettings otherStore;
     BestTimes::NameAsker first = [&](const QString&, const QString&, const QString&) {
         Asker other{{"Fast"}, {}, {}, {}};
-        EXPECT_TRUE(BestTimes::RecordBestTime(otherStore, 8, 8, 10, 20, other.Fn()));
+        EXPECT_TRUE(BestTimes::RecordBestTime(otherStore, {8, 8, 10}, 20, other.Fn()));
         return QString("Late");
     };
-    EXPECT_FALSE(BestTimes::RecordBestTime(store, 8, 8, 10, 50, first));
+    EXPECT_FALSE(BestTimes::RecordBestTime(store, {8, 8, 10}, 50, first));
     EXPECT_EQ(Stored(), " 10,Old~ 20,Fast");
 }
 
@@ -353,9 +268,9 @@ TEST_F(Tables, TimeThatCannotBeWrittenIsKeptShownAndMergedLater) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, blocker.fileName() + "/config");
     BestTimes::PendingTimes pending;
     Asker asker{{"First"}, {}, {}, {}};
-    EXPECT_FALSE(BestTimes::RecordBestTime(store, 8, 8, 10, 30, asker.Fn(), pending));
+    EXPECT_FALSE(BestTimes::RecordBestTime(store, {8, 8, 10}, 30, asker.Fn(), pending));
     EXPECT_EQ(pending.entries.value("BestTimes8810"), QStringList{" 30,First"});
-    EXPECT_EQ(BestTimes::DisplayLines(store, 8, 8, 10, pending).value(0), "1.\t 30\tFirst");
+    EXPECT_EQ(BestTimes::DisplayLines(store, {8, 8, 10}, pending).value(0), "1.\t 30\tFirst");
     EXPECT_FALSE(BestTimes::WritePending(store, pending));
 
     // Writable again, after another window recorded a faster time: both are kept.

@@ -5,6 +5,7 @@
 
 #include "cregsettings.h"
 #include "mstringsortroutines.h"
+#include "sectionnames.h"
 
 #include <QCoreApplication>
 #include <QLockFile>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace BestTimes {
 namespace {
@@ -26,18 +28,10 @@ QString StoredTable(const CRegSettings& store, const QString& section) {
 
 }  // namespace
 
-QString SizeSection(const QString& prefix, int32_t Rows, int32_t Cols, int32_t Bombs) {
-    return prefix + QStringLiteral("%1%2%3").arg(Rows).arg(Cols).arg(Bombs);
-}
-
-QString LogicSizeSection(const QString& prefix, int32_t Rows, int32_t Cols, int32_t Bombs) {
-    return prefix + QString::number(Rows) + QLatin1Char('x') + QString::number(Cols) + QLatin1Char('x') +
-           QString::number(Bombs);
-}
-
-QString Section(int32_t Rows, int32_t Cols, int32_t Bombs, bool Logic) {
-    if (Logic) return LogicSizeSection(QStringLiteral("LogicBestTimes"), Rows, Cols, Bombs);
-    return SizeSection(QStringLiteral("BestTimes"), Rows, Cols, Bombs);
+QString Section(const FieldSize& size) {
+    // Ordinary fields keep the joined names stored files rely on; logic fields came later.
+    if (size.Logic) return SectionNames::Separated(QStringLiteral("LogicBestTimes"), size);
+    return SectionNames::Joined(QStringLiteral("BestTimes"), size);
 }
 
 QString TimeField(int32_t seconds) { return QStringLiteral("%1").arg(seconds, 3); }
@@ -126,28 +120,44 @@ QStringList EnterTime(QStringList table, const Placement& placement, int32_t Tim
     return table;
 }
 
-QStringList TableLines(const QString& stored) {
-    QStringList table = SplitTable(stored);
-    MStringSortRoutines::SortStrings(table, true, false);
-    QStringList lines;
-    lines.reserve(table.size());
+namespace {
+
+// The lines of entries already in the order shown.
+std::vector<Line> LinesOf(const QStringList& entries) {
+    std::vector<Line> lines;
+    lines.reserve(static_cast<std::size_t>(entries.size()));
     qsizetype rank = 0;
-    for (const QString& entry : std::as_const(table)) {
-        // rank "." tab time tab name, or the whole entry and no name when it has no ",".
+    for (const QString& entry : entries) {
+        // The whole entry and no name when it has no ",".
         const qsizetype comma = entry.indexOf(kFieldSeparator);
-        QString line = QString::number(++rank) + QLatin1String(".\t");
-        if (comma < 0) {
-            line += entry;
-            line += QLatin1Char('\t');
-        } else {
-            line += QStringView(entry).left(comma);
-            line += QLatin1Char('\t');
-            line += ShownName(NameField(entry, comma));
-        }
-        lines.append(std::move(line));
+        if (comma < 0)
+            lines.push_back({++rank, entry, QString()});
+        else
+            lines.push_back({++rank, entry.left(comma), ShownName(NameField(entry, comma))});
     }
     return lines;
 }
+
+QStringList TextsOf(const std::vector<Line>& lines) {
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(lines.size()));
+    for (const Line& line : lines) texts.append(line.Text());
+    return texts;
+}
+
+// A table's entries in the order shown: ignoring case.
+QStringList ShownOrder(QStringList table) {
+    MStringSortRoutines::SortStrings(table, true, false);
+    return table;
+}
+
+}  // namespace
+
+QString Line::Text() const {
+    return QString::number(Rank) + QLatin1String(".\t") + Time + QLatin1Char('\t') + Name;
+}
+
+QStringList TableLines(const QString& stored) { return TextsOf(LinesOf(ShownOrder(SplitTable(stored)))); }
 
 qsizetype PendingTimes::Count() const {
     qsizetype count = 0;
@@ -236,9 +246,9 @@ void Rename(CRegSettings& store, const QString& section, const QString& entry, c
 
 }  // namespace
 
-bool RecordBestTime(CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bombs, int32_t TimerValue,
-                    const NameAsker& askName, PendingTimes& pending, bool Logic) {
-    const QString section = Section(Rows, Cols, Bombs, Logic);
+bool RecordBestTime(CRegSettings& store, const FieldSize& size, int32_t TimerValue, const NameAsker& askName,
+                    PendingTimes& pending) {
+    const QString section = Section(size);
     const auto entered = EnterAndWrite(store, section, TimerValue, pending);
     if (!entered) return false;
     // The store is not locked while the player types: another window may record meanwhile.
@@ -251,10 +261,10 @@ bool RecordBestTime(CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bom
     return !pending.contains(section) && ReadTable(store, section).contains(renamed);
 }
 
-bool RecordBestTime(CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bombs, int32_t TimerValue,
+bool RecordBestTime(CRegSettings& store, const FieldSize& size, int32_t TimerValue,
                     const NameAsker& askName) {
     PendingTimes none;
-    return RecordBestTime(store, Rows, Cols, Bombs, TimerValue, askName, none);
+    return RecordBestTime(store, size, TimerValue, askName, none);
 }
 
 bool WritePending(CRegSettings& store, PendingTimes& pending, int waitMs) {
@@ -269,11 +279,23 @@ bool WritePending(CRegSettings& store, PendingTimes& pending, int waitMs) {
     return pending.isEmpty();
 }
 
-QStringList DisplayLines(const CRegSettings& store, int32_t Rows, int32_t Cols, int32_t Bombs,
-                         const PendingTimes& pending, bool Logic) {
-    const QString section = Section(Rows, Cols, Bombs, Logic);
-    if (!pending.contains(section)) return TableLines(StoredTable(store, section));
-    return TableLines(JoinTable(CurrentTable(store, section, pending).table));
+QStringList ShownEntries(const CRegSettings& store, const FieldSize& size, const PendingTimes& pending) {
+    const QString section = Section(size);
+    return ShownEntries(store.GetSetting(section, QString::fromLatin1(kKey), QString()), section, pending);
+}
+
+QStringList ShownEntries(const QString& stored, const QString& section, const PendingTimes& pending) {
+    // An empty text stands for the default table.
+    if (!pending.contains(section)) return ShownOrder(SplitTable(stored));
+    return ShownOrder(WithPending(RepairedTable(stored), pending, section));
+}
+
+std::vector<Line> ShownLines(const CRegSettings& store, const FieldSize& size, const PendingTimes& pending) {
+    return LinesOf(ShownEntries(store, size, pending));
+}
+
+QStringList DisplayLines(const CRegSettings& store, const FieldSize& size, const PendingTimes& pending) {
+    return TextsOf(ShownLines(store, size, pending));
 }
 
 }  // namespace BestTimes

@@ -5,25 +5,12 @@
 // Plain C++: the counting and the reading of stored texts need no window system.
 #pragma once
 
+#include "fieldsize.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
-
-// A field size as the statistics and the best times key it: rows, columns, bombs (ordered so).
-struct FieldSize {
-    int32_t Rows = 0;
-    int32_t Cols = 0;
-    int32_t Bombs = 0;
-    // A logic field (one laid out to be won without a guess) keeps tables of its own.
-    bool Logic = false;
-    bool operator==(const FieldSize&) const = default;
-    bool operator<(const FieldSize& o) const {
-        if (Rows != o.Rows) return Rows < o.Rows;
-        if (Cols != o.Cols) return Cols < o.Cols;
-        return Bombs != o.Bombs ? Bombs < o.Bombs : Logic < o.Logic;
-    }
-};
 
 // How a game ended. An abandoned game (a new field, or the window closed, while it was on)
 // counts as played and not won, and breaks a winning streak as a loss does.
@@ -66,7 +53,7 @@ struct FieldStatistics {
     bool operator==(const FieldStatistics&) const = default;
 };
 
-namespace GameStatistics {
+namespace Statistics {
 
 // The longest time a win can take: the timer is a 16-bit count of seconds.
 inline constexpr int32_t kMaxSeconds = 32767;
@@ -137,4 +124,4 @@ WinTexts ToWinTexts(const FieldStatistics& figures);
 void ReadWinTexts(FieldStatistics& figures, const WinTexts& texts);
 bool NeedsRepair(const StoredTexts& texts, const WinTexts& win);
 
-}  // namespace GameStatistics
+}  // namespace Statistics

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The FuseField developers
 // SPDX-License-Identifier: MIT
 
-#include "fieldstatistics.h"
+#include "statisticsrules.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
-namespace GameStatistics {
+namespace Statistics {
 namespace {
 
 constexpr int32_t kMaxCount = std::numeric_limits<int32_t>::max();
@@ -195,4 +195,4 @@ bool NeedsRepair(const StoredTexts& t, const WinTexts& win) {
     return ToWinTexts(f) != win;
 }
 
-}  // namespace GameStatistics
+}  // namespace Statistics

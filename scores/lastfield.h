@@ -4,20 +4,20 @@
 // The field the game starts with: the last one stored in the settings section "LastGrid".
 #pragma once
 
-#include <QString>
+#include "fieldsize.h"
 
-#include <cstdint>
+#include <QString>
 
 namespace LastField {
 
 // A level of the Game menu: the text stored under "Type" and its field size.
 struct Level {
     const char* type;
-    int32_t rows, cols, bombs;
+    FieldSize size;
 };
-inline constexpr Level kBeginner{"Beginner", 8, 8, 10};
-inline constexpr Level kIntermediate{"Intermediate", 16, 16, 40};
-inline constexpr Level kExpert{"Expert", 16, 30, 99};
+inline constexpr Level kBeginner{"Beginner", {8, 8, 10}};
+inline constexpr Level kIntermediate{"Intermediate", {16, 16, 40}};
+inline constexpr Level kExpert{"Expert", {16, 30, 99}};
 inline constexpr char kCustomType[] = "Custom";
 
 // The level item ticked at start; None ticks no item.
@@ -27,8 +27,9 @@ struct Decision {
     // False when the stored field cannot be built: the game starts a Beginner field and stores
     // "Beginner" as its type.
     bool stored;
-    // The sizes handed to the game panel, as the panel converts the stored texts.
-    int32_t rows, cols, bombs;
+    // The size handed to the game panel, as the panel converts the stored texts (an ordinary
+    // field's: the kind of field is an option of its own).
+    FieldSize size;
     Checked checked;
 };
 

@@ -4,7 +4,8 @@
 // The statistics' counting rules: whole game histories fed to the tally as the main window feeds
 // it, counted per field size, and the figures read back from stored texts.
 #include "cgametally.h"
-#include "fieldstatistics.h"
+#include "statisticsprinter.h"
+#include "statisticsrules.h"
 
 #include <gtest/gtest.h>
 
@@ -15,19 +16,11 @@
 #include <tuple>
 #include <vector>
 
-// Figures print readably in a failure.
-inline std::ostream& operator<<(std::ostream& os, const FieldStatistics& f) {
-    return os << "{played " << f.Played << ", won " << f.Won << ", streak " << f.CurrentStreak << ", longest "
-              << f.LongestWinningStreak << "/" << f.LongestLosingStreak << ", time " << f.WinningTimeTotal
-              << "/" << f.WinningTimeCount << ", best 3BV/s " << f.BestThreeBVPerSecond << ", efficiency "
-              << f.WonEfficiencyTotal << "/" << f.WonEfficiencyCount << "}";
-}
-
 namespace {
 
-using GameStatistics::CountGame;
-using GameStatistics::FromTexts;
-using GameStatistics::ToTexts;
+using Statistics::CountGame;
+using Statistics::FromTexts;
+using Statistics::ToTexts;
 
 const FieldSize kBeginner{8, 8, 10};
 const FieldSize kExpert{16, 30, 99};
@@ -148,8 +141,8 @@ TEST(FieldStatistics, RatesAndAverages) {
         f.Won = c.won;
         f.WinningTimeTotal = c.timeTotal;
         f.WinningTimeCount = c.timeCount;
-        EXPECT_EQ(GameStatistics::WinRatePercent(f), c.percent) << c.won << "/" << c.played;
-        EXPECT_EQ(GameStatistics::AverageWinningSeconds(f), c.average) << c.timeTotal << "/" << c.timeCount;
+        EXPECT_EQ(Statistics::WinRatePercent(f), c.percent) << c.won << "/" << c.played;
+        EXPECT_EQ(Statistics::AverageWinningSeconds(f), c.average) << c.timeTotal << "/" << c.timeCount;
     }
 }
 
@@ -173,16 +166,16 @@ TEST(FieldStatistics, CountsStopAtTheirLargestValueAndStayConsistent) {
 
 TEST(FieldStatistics, StoredTextsReadBackAndBadValuesAreRepairedOneByOne) {
     const FieldStatistics good{12, 5, -2, 3, 4, 400, 5};
-    EXPECT_EQ(ToTexts(good), (GameStatistics::StoredTexts{"12", "5", "-2", "3", "4", "400", "5"}));
+    EXPECT_EQ(ToTexts(good), (Statistics::StoredTexts{"12", "5", "-2", "3", "4", "400", "5"}));
     EXPECT_EQ(FromTexts(ToTexts(good)), good);
-    EXPECT_FALSE(GameStatistics::NeedsRepair(ToTexts(good)));
+    EXPECT_FALSE(Statistics::NeedsRepair(ToTexts(good)));
     EXPECT_EQ(FromTexts({}), FieldStatistics{});  // nothing stored
-    EXPECT_FALSE(GameStatistics::NeedsRepair({}));
+    EXPECT_FALSE(Statistics::NeedsRepair({}));
 
     // Each value is read on its own; the set is then brought to the nearest consistent one.
     struct Case {
         const char* what;
-        GameStatistics::StoredTexts texts;
+        Statistics::StoredTexts texts;
         FieldStatistics read;
     } cases[] = {
         {"spaces around", {" 12 ", "5", " -2", "3", "4", "400", "5"}, good},
@@ -220,7 +213,7 @@ TEST(FieldStatistics, StoredTextsReadBackAndBadValuesAreRepairedOneByOne) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FromTexts(c.texts), c.read) << c.what;
-        EXPECT_EQ(GameStatistics::NeedsRepair(c.texts), ToTexts(c.read) != c.texts) << c.what;
+        EXPECT_EQ(Statistics::NeedsRepair(c.texts), ToTexts(c.read) != c.texts) << c.what;
         EXPECT_EQ(FromTexts(ToTexts(c.read)), c.read) << c.what;  // a repaired set is consistent
     }
 }
@@ -254,33 +247,33 @@ TEST(FieldStatistics, WinFiguresCountOnlyWinsAndReadBackOnTheirOwn) {
     FieldStatistics f;
     for (const Step& step : steps) {
         CountGame(f, step.result, 10, step.win);
-        EXPECT_EQ(GameStatistics::BestThreeBVPerSecond(f), step.best) << step.what;
-        const std::optional<double> average = GameStatistics::AverageEfficiencyPercent(f);
+        EXPECT_EQ(Statistics::BestThreeBVPerSecond(f), step.best) << step.what;
+        const std::optional<double> average = Statistics::AverageEfficiencyPercent(f);
         ASSERT_EQ(average.has_value(), step.efficiency.has_value()) << step.what;
         if (average) {
             EXPECT_NEAR(*average, *step.efficiency, 1e-3) << step.what;
         }
         // What is stored reads back the same.
         FieldStatistics read = FromTexts(ToTexts(f));
-        GameStatistics::ReadWinTexts(read, GameStatistics::ToWinTexts(f));
+        Statistics::ReadWinTexts(read, Statistics::ToWinTexts(f));
         EXPECT_EQ(read, f) << step.what;
     }
-    EXPECT_EQ(GameStatistics::ToWinTexts(f), (GameStatistics::WinTexts{"2500", "3500", "4"}));
+    EXPECT_EQ(Statistics::ToWinTexts(f), (Statistics::WinTexts{"2500", "3500", "4"}));
 
     // The analysis's figures in the stored units.
-    EXPECT_EQ(GameStatistics::ToWinFigures(1.2346, 200.0 / 3), (WinFigures{1235, 667}));
-    EXPECT_EQ(GameStatistics::ToWinFigures(0.0001, 0.0), (WinFigures{1, 0}));  // the least there is
-    EXPECT_EQ(GameStatistics::ToWinFigures(std::nullopt, 1e12),
-              (WinFigures{std::nullopt, GameStatistics::kMaxEfficiency}));
-    EXPECT_EQ(GameStatistics::ToWinFigures(std::numeric_limits<double>::infinity(), std::nullopt),
+    EXPECT_EQ(Statistics::ToWinFigures(1.2346, 200.0 / 3), (WinFigures{1235, 667}));
+    EXPECT_EQ(Statistics::ToWinFigures(0.0001, 0.0), (WinFigures{1, 0}));  // the least there is
+    EXPECT_EQ(Statistics::ToWinFigures(std::nullopt, 1e12),
+              (WinFigures{std::nullopt, Statistics::kMaxEfficiency}));
+    EXPECT_EQ(Statistics::ToWinFigures(std::numeric_limits<double>::infinity(), std::nullopt),
               (WinFigures{std::numeric_limits<int32_t>::max(), std::nullopt}));
 }
 
 TEST(FieldStatistics, StoredWinFiguresAreReadOneByOneAndAFileWithoutThemNeedsNoRepair) {
-    const GameStatistics::StoredTexts counts = ToTexts(FieldStatistics{12, 5, -2, 3, 4, 400, 5});
+    const Statistics::StoredTexts counts = ToTexts(FieldStatistics{12, 5, -2, 3, 4, 400, 5});
     struct Case {
         const char* what;
-        GameStatistics::WinTexts texts;
+        Statistics::WinTexts texts;
         int32_t best;
         int64_t total;
         int32_t count;
@@ -299,18 +292,18 @@ TEST(FieldStatistics, StoredWinFiguresAreReadOneByOneAndAFileWithoutThemNeedsNoR
     };
     for (const Case& c : cases) {
         FieldStatistics f = FromTexts(counts);
-        GameStatistics::ReadWinTexts(f, c.texts);
+        Statistics::ReadWinTexts(f, c.texts);
         EXPECT_EQ(f.BestThreeBVPerSecond, c.best) << c.what;
         EXPECT_EQ(f.WonEfficiencyTotal, c.total) << c.what;
         EXPECT_EQ(f.WonEfficiencyCount, c.count) << c.what;
         EXPECT_EQ(f.WinningTimeTotal, 400) << c.what;  // the other figures are left alone
-        EXPECT_EQ(GameStatistics::NeedsRepair(counts, c.texts), c.repair) << c.what;
+        EXPECT_EQ(Statistics::NeedsRepair(counts, c.texts), c.repair) << c.what;
     }
     // No win, no best; bad counts still need their repair with good win figures.
     FieldStatistics none = FromTexts(ToTexts(FieldStatistics{3, 0, -3, 0, 3, 0, 0}));
-    GameStatistics::ReadWinTexts(none, {"1250", "0", "0"});
+    Statistics::ReadWinTexts(none, {"1250", "0", "0"});
     EXPECT_EQ(none.BestThreeBVPerSecond, 0);
-    EXPECT_TRUE(GameStatistics::NeedsRepair({"x", "5", "-2", "3", "4", "400", "5"}, {"", "", ""}));
+    EXPECT_TRUE(Statistics::NeedsRepair({"x", "5", "-2", "3", "4", "400", "5"}, {"", "", ""}));
 }
 
 }  // namespace
