@@ -129,11 +129,12 @@ bool CIniScan::ReadLines(const QStringList& Prefixes) {
             while (last < end && IsNameChar(p[last])) ++last;
             if (last == begin + 1 || last != end - 1 || p[last] != ']') return false;
             close();
-            name = QString::fromLatin1(p + begin + 1, last - begin - 1);
+            const QLatin1StringView header(p + begin + 1, last - begin - 1);
             // "[General]" holds the store's top-level values, which no section is.
-            kept = name.compare(QLatin1String("general"), Qt::CaseInsensitive) != 0 &&
+            kept = header.compare(QLatin1String("general"), Qt::CaseInsensitive) != 0 &&
                    std::any_of(Prefixes.begin(), Prefixes.end(),
-                               [&](const QString& prefix) { return name.startsWith(prefix); });
+                               [&](const QString& prefix) { return header.startsWith(prefix); });
+            if (kept) name = header;
             if (kept && m_sections.contains(name)) return false;  // QSettings would merge the two
             section = {m_values.size(), 0};
         } else {

@@ -682,7 +682,7 @@ void frmFuseField::ShowStatistics() {
     }
     snapshot.reset();  // a reset in the window reads the store again
     frmStatistics window(this);
-    window.SetEntries(entries, currentIndex);
+    window.SetEntries(std::move(entries), currentIndex);
     connect(&window, &frmStatistics::ResetRequested, this, [this, &window](const FieldSize& size) {
         // The reset is written first; only once written are the size's waiting games dropped.
         if (!Statistics::Reset(*m_settings, size, m_unwrittenGames))

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <climits>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -112,8 +113,8 @@ frmStatistics::frmStatistics(QWidget* parent) : QDialog(parent) {
     ShowEntry(-1);
 }
 
-void frmStatistics::SetEntries(const std::vector<Entry>& entries, int current) {
-    m_entries = entries;
+void frmStatistics::SetEntries(std::vector<Entry> entries, int current) {
+    m_entries = std::move(entries);
     m_lstSizes->clear();
     // Wide enough for every caption, in whatever language the captions came. Captions differ
     // mostly in their digits: each is measured by its shape, its digits all made the font's

@@ -52,7 +52,7 @@ public:
     explicit frmStatistics(QWidget* parent = nullptr);
 
     // Fills the list and shows the entry at `current`.
-    void SetEntries(const std::vector<Entry>& entries, int current);
+    void SetEntries(std::vector<Entry> entries, int current);
     // New figures for a size already in the list (after a reset).
     void SetFigures(const FieldSize& size, const FieldStatistics& figures);
 
