@@ -23,6 +23,7 @@ PACKAGES=(
     libbenchmark-dev
     clang
     libclang-rt-14-dev
+    lld
     clang-format
     xvfb
     xauth
@@ -36,6 +37,7 @@ PACKAGES=(
     fonts-dejavu-core
     dbus-daemon
     reuse
+    python3
     lintian
     mandoc
     man-db
@@ -78,8 +80,9 @@ run_tests() {
     build release
     ctest --preset release -j "$FUSEFIELD_JOBS"
     stage_time release "$stage"
-    # The sanitize tree is the clang build: the whole tree, tests and benchmarks included, so that
-    # both compilers a packager may use build it without a warning (GCC above, clang here).
+    # The sanitize tree is the clang build: the whole tree, tests, benchmarks and the fuzz targets
+    # included, so that both compilers a packager may use build it without a warning (GCC above,
+    # clang here); the fuzz stage runs the fuzz targets built here.
     stage=$SECONDS
     build sanitize
     ctest --preset sanitize -j "$FUSEFIELD_JOBS"

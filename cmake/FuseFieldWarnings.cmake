@@ -39,3 +39,12 @@ function(fusefield_test target)
   endif()
   fusefield_add_test(${arg_NAME} ${target} ${arg_ARGS})
 endfunction()
+
+# A test program whose own code is a brute-force judge (it tries every placement of the bombs) is
+# compiled with -O1 where the sanitizers are on, as the game's libraries are there: the
+# sanitizers still check every line of it, and the judge runs several times as fast as unoptimised.
+function(fusefield_optimise_under_sanitizers target)
+  if(FUSEFIELD_SANITIZE)
+    target_compile_options(${target} PRIVATE -O1)
+  endif()
+endfunction()

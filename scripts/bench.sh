@@ -18,7 +18,8 @@ build=build/release
 jobs=${FUSEFIELD_JOBS:-$(nproc)}
 [ "$jobs" -gt 8 ] && jobs=8
 
-cmake --preset release >/dev/null
+# The release preset leaves the benchmarks out (the test command builds them in the sanitize tree).
+cmake --preset release -DFUSEFIELD_BENCH=ON >/dev/null
 cmake --build "$build" -j "$jobs" >/dev/null
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }

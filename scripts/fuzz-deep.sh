@@ -57,7 +57,7 @@ awk -v extra=$((total - planned)) 'NR == count { $3 += extra } { print }' count=
 mv "$work/plan.full" "$work/plan"
 running=0
 while read -r _ name runs; do
-    fuzz_run_one "$work" "build/fuzz/fuzz/$name" -runs="$runs" &
+    fuzz_run_one "$work" "$FUZZ_TREE/fuzz/$name" -runs="$runs" &
     running=$((running + 1))
     if [ "$running" -ge "$jobs" ]; then
         wait -n || true

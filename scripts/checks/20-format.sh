@@ -16,24 +16,34 @@ if ! clang-format --dry-run --Werror "${files[@]}"; then
 fi
 echo "format: ${#files[@]} files follow .clang-format"
 
-# Tools that read compile_commands.json (clangd, clang-tidy) see every source the release build
-# compiles; the fuzz targets are built only by their own preset.
-db=build/release/compile_commands.json
-[ -f "$db" ] || { echo "format: no $db (the release preset exports it)" >&2; exit 1; }
+# No function of the game's libraries is longer than 60 lines (from its declarator to its closing
+# brace): a longer one is split into parts with names of their own.
+if ! python3 scripts/lib/function_lengths.py --limit 60 \
+    app board core panels playfield records scores settings shell surface translations; then
+    echo "format: split each function above into well-named parts" >&2
+    exit 1
+fi
+
+# Tools that read compile_commands.json (clangd, clang-tidy) see every source a build compiles:
+# the release tree compiles the game and its tests, the sanitize tree the benchmarks and the fuzz
+# targets too.
+dbs=(build/release/compile_commands.json build/sanitize/compile_commands.json)
+for db in "${dbs[@]}"; do
+    [ -f "$db" ] || { echo "format: no $db (its preset exports it)" >&2; exit 1; }
+done
 missing=0
 for file in "${files[@]}"; do
     case $file in
         *.cpp | *.cc) ;;
         *) continue ;;
     esac
-    case $file in fuzz/*) continue ;; esac
-    if ! grep -q "\"file\": \"$PWD/$file\"" "$db"; then
-        echo "format: $file is not in $db" >&2
+    if ! grep -q "\"file\": \"$PWD/$file\"" "${dbs[@]}"; then
+        echo "format: $file is in neither ${dbs[*]}" >&2
         missing=$((missing + 1))
     fi
 done
 [ "$missing" -eq 0 ] || { echo "format: add each file above to its folder's CMakeLists.txt" >&2; exit 1; }
-echo "format: every compiled source is listed in $db"
+echo "format: every compiled source is listed in ${dbs[*]}"
 
 # The build names its scenarios one by one: a scenario file missing from its folder's list would
 # silently never run.

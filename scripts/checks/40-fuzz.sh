@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The FuseField developers
 # SPDX-License-Identifier: MIT
-# Fuzzes every text the program reads from outside: builds the fuzz preset (clang, ASan + UBSan,
-# libFuzzer, -O1) and runs each target for a bounded time, starting from its corpus in the
+# Fuzzes every text the program reads from outside: builds the fuzz targets of the sanitize preset
+# (clang, ASan + UBSan, libFuzzer, -O1; the test command has built them with the tests already)
+# and runs each target for a bounded time, starting from its corpus in the
 # repository (fuzz/corpus/<target without fuzz_>, kept deep by scripts/fuzz-deep.sh). Any crash,
 # leak, sanitizer report or broken property fails the stage. Prints each target's executions,
 # executions a second and coverage, and the stage's time. FUZZ_SECONDS sets the time per target

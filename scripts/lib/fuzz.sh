@@ -1,12 +1,15 @@
 # SPDX-FileCopyrightText: 2026 The FuseField developers
 # SPDX-License-Identifier: MIT
-# Shared by the fuzz stage of the test command and scripts/fuzz-deep.sh: building the fuzz preset,
+# Shared by the fuzz stage of the test command and scripts/fuzz-deep.sh: building the fuzz targets,
 # the sanitizer settings, which targets are in memory, and reading libFuzzer's figures.
 
-# Builds the fuzz preset with at most FUSEFIELD_JOBS compile jobs.
+# The fuzz targets are built in the sanitize tree (the test command has built it already).
+FUZZ_TREE=build/sanitize
+
+# Builds the fuzz targets of the sanitize preset with at most FUSEFIELD_JOBS compile jobs.
 fuzz_build() {
-    cmake --preset fuzz >/dev/null
-    cmake --build --preset fuzz -j "${FUSEFIELD_JOBS:-4}" >/dev/null
+    cmake --preset sanitize >/dev/null
+    cmake --build --preset sanitize -j "${FUSEFIELD_JOBS:-4}" --target fuzz_all >/dev/null
 }
 
 # How many targets run at once: the number asked for (default 4), at most 4 and at most the
@@ -34,7 +37,7 @@ fuzz_workdir() {
 # Every fuzz program built, one path a line.
 fuzz_targets() {
     local target
-    for target in build/fuzz/fuzz/fuzz_*; do
+    for target in "$FUZZ_TREE"/fuzz/fuzz_*; do
         [ -x "$target" ] && [ -f "$target" ] && echo "$target"
     done
 }
