@@ -230,8 +230,9 @@ QAccessibleInterface* TextBoxFactory(const QString& className, QObject* object) 
 void SayWithFocus(const QString& text) {
     QWidget* control = QApplication::focusWidget();
     if (control == nullptr) return;
-    for (FocusNews* news : control->findChildren<FocusNews*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (!news->Done()) {
+    for (QObject* child : control->children()) {
+        auto* news = dynamic_cast<FocusNews*>(child);  // a plain QObject: qobject_cast cannot tell it
+        if (news != nullptr && !news->Done()) {
             news->Say(text);  // the latest news replaces news not yet taken away
             return;
         }
