@@ -37,6 +37,7 @@ PACKAGES=(
     fonts-dejavu-core
     dbus-daemon
     reuse
+    python3
     lintian
     mandoc
     man-db

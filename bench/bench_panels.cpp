@@ -7,6 +7,7 @@
 #include "mainpart.h"
 #include "ticktimer.h"
 #include "toppart.h"
+#include "widgetbench.h"
 
 #include <QApplication>
 #include <QImage>
@@ -55,12 +56,4 @@ static void BM_TimerTick(benchmark::State& state) {
 }
 BENCHMARK(BM_TimerTick)->Unit(benchmark::kNanosecond);
 
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv); }

@@ -5,6 +5,7 @@
 // painting a field.
 #include "cgrid.h"
 #include "grid.h"
+#include "widgetbench.h"
 
 #include <QApplication>
 #include <QImage>
@@ -71,11 +72,4 @@ BENCHMARK(DrawAndPaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv); }

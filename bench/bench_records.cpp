@@ -12,6 +12,7 @@
 #include "recordanalysis.h"
 #include "ticktimer.h"
 #include "toppart.h"
+#include "widgetbench.h"
 
 #include <QApplication>
 #include <QTest>
@@ -146,11 +147,4 @@ BENCHMARK(BM_Press_Expert_RecordedAndNot)->UseManualTime()->Unit(benchmark::kMic
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv); }

@@ -5,6 +5,7 @@
 // section, and every size won a best-times table. These figures show what the Statistics
 // command (the whole command: the store read, the window filled and shown) and one game end cost
 // on a store of that many sizes.
+#include "besttimes.h"
 #include "cregsettings.h"
 #include "frmfusefield.h"
 #include "frmstatistics.h"
@@ -33,14 +34,12 @@ void WriteStore(int sizes) {
     QByteArray text = "[LastGrid]\nBombs=10\nCols=8\nRows=8\nType=Beginner\n";
     for (int i = 0; i < sizes; ++i) {
         const FieldSize size = NthSize(i);
-        const QByteArray name =
-            QStringLiteral("%1%2%3").arg(size.Rows).arg(size.Cols).arg(size.Bombs).toLatin1();
-        text += "\n[Statistics" + name + "]\nBombs=" + QByteArray::number(size.Bombs) +
+        text += "\n[" + Statistics::Section(size).toLatin1() + "]\nBombs=" + QByteArray::number(size.Bombs) +
                 "\nCols=" + QByteArray::number(size.Cols) +
                 "\nCurrentStreak=1\nLongestLosingStreak=1\nLongestWinningStreak=1\nPlayed=2\nRows=" +
                 QByteArray::number(size.Rows) + "\nWinningTimeCount=1\nWinningTimeTotal=45\nWon=1\n";
         if (i % 10 == 0)
-            text += "\n[BestTimes" + name +
+            text += "\n[" + BestTimes::Section(size).toLatin1() +
                     "]\nTop%2010=\" 45,Ann~990,Anonymous~991,Anonymous~992,Anonymous~993,Anonymous~994,"
                     "Anonymous~995,Anonymous~996,Anonymous~997,Anonymous~998,Anonymous\"\n";
     }

@@ -48,6 +48,13 @@ int WidgetPixels(int32_t twips, int32_t twipsPerPixel) {
     return std::clamp(surface::PixelsFromTwips(twips, twipsPerPixel), 0, QWIDGETSIZE_MAX);
 }
 
+// The twips one side of the field needs: `tiles` tiles of `tilePixels` each, and the margin at
+// both ends.
+int32_t SideTwips(int tilePixels, int32_t tiles, int32_t twipsPerPixel) {
+    const double tileTwips = static_cast<double>(tilePixels) * twipsPerPixel;
+    return fuse::RoundToInt32(tileTwips * tiles + 2.0 * kMarginPixels * twipsPerPixel);
+}
+
 // The cursor move a key stands for: arrows without modifiers, Home and End alone or with Ctrl.
 std::optional<playfield::CursorStep> CursorStepOf(const QKeyEvent& event) {
     using playfield::CursorStep;
@@ -175,8 +182,7 @@ int32_t Grid::Rows() const { return m_Rows; }
 
 void Grid::setRows(int32_t New_Rows) {
     m_Rows = std::max(New_Rows, cGrid::kMinSide);
-    const double tileHeight = static_cast<double>(m_imgCell->Height(0)) * m_twipsPerPixelY;
-    m_requiredHeight = fuse::RoundToInt32(tileHeight * m_Rows + 6.0 * m_twipsPerPixelY);
+    m_requiredHeight = SideTwips(m_imgCell->Height(0), m_Rows, m_twipsPerPixelY);
     ApplyRequiredSize();
     PropertyChanged(kRows);
 }
@@ -185,8 +191,7 @@ int32_t Grid::Cols() const { return m_Cols; }
 
 void Grid::setCols(int32_t New_Cols) {
     m_Cols = std::max(New_Cols, cGrid::kMinSide);
-    const double tileWidth = static_cast<double>(m_imgCell->Width(0)) * m_twipsPerPixelX;
-    m_requiredWidth = fuse::RoundToInt32(tileWidth * m_Cols + 6.0 * m_twipsPerPixelX);
+    m_requiredWidth = SideTwips(m_imgCell->Width(0), m_Cols, m_twipsPerPixelX);
     ApplyRequiredSize();
     PropertyChanged(kCols);
 }

@@ -77,6 +77,21 @@ std::optional<scenario::Reason> FieldError(const scenario::Command& field) {
     return std::nullopt;
 }
 
+// Why a line that is not the field line cannot be a move of the record, if it cannot: it is no
+// move, it comes before the field line, or its tile lies outside the field of `tiles` tiles.
+std::optional<scenario::Reason> MoveError(const scenario::Command& command, bool haveField, int64_t tiles) {
+    if (!IsMove(command.name))
+        return RecordReason(QT_TRANSLATE_NOOP("GameRecord", "'%1' is no move of a recorded game"),
+                            {command.name});
+    if (!haveField)
+        return RecordReason(QT_TRANSLATE_NOOP("GameRecord", "a move comes before the field line"));
+    const bool onTile = command.name == "down" || command.name == "up" || command.name == "click";
+    if (onTile && (command.args[0] < 1 || command.args[0] > tiles))
+        return RecordReason(QT_TRANSLATE_NOOP("GameRecord", "tile %1 lies outside the field"),
+                            {std::to_string(command.args[0])});
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string_view ResultWord(RecordResult result) {
@@ -145,18 +160,8 @@ ReadOutcome ReadRecord(std::string_view text) {
                 record.BombIds.push_back(static_cast<int16_t>(command.args[i]));
             continue;
         }
-        if (!IsMove(command.name))
-            return refuse(number,
-                          RecordReason(QT_TRANSLATE_NOOP("GameRecord", "'%1' is no move of a recorded game"),
-                                       {command.name}));
-        if (!haveField)
-            return refuse(
-                number, RecordReason(QT_TRANSLATE_NOOP("GameRecord", "a move comes before the field line")));
-        const bool onTile = command.name == "down" || command.name == "up" || command.name == "click";
-        if (onTile && (command.args[0] < 1 || command.args[0] > tiles))
-            return refuse(number,
-                          RecordReason(QT_TRANSLATE_NOOP("GameRecord", "tile %1 lies outside the field"),
-                                       {std::to_string(command.args[0])}));
+        if (std::optional<scenario::Reason> why = MoveError(command, haveField, tiles))
+            return refuse(number, std::move(*why));
         record.Moves.push_back({command, number});
     }
     if (!haveField)

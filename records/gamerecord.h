@@ -27,6 +27,16 @@ struct RecordMove {
     long line = 0;
 };
 
+// What a record says before its moves: the field and the description of the game.
+struct RecordHeader {
+    int32_t Rows = 0;
+    int32_t Cols = 0;
+    std::vector<int16_t> BombIds;
+    bool Logic = false;
+    RecordResult Result = RecordResult::Abandoned;
+    int32_t TimerSeconds = 0;  // the timer the player saw at the end
+};
+
 // A record as read back. The text is a scenario of the panel's commands plus `wait MS` lines:
 //   # FuseField game record
 //   # result won|lost|abandoned
@@ -37,25 +47,11 @@ struct RecordMove {
 //   face | facedown | faceup | tick N | wait MS
 // The `# key value` lines before the field line describe the game (what the player saw at its
 // end); the runner skips them as comments.
-struct GameRecord {
-    int32_t Rows = 0;
-    int32_t Cols = 0;
-    std::vector<int16_t> BombIds;
-    bool Logic = false;
-    RecordResult Result = RecordResult::Abandoned;
-    int32_t TimerSeconds = 0;  // the timer the player saw at the end
+struct GameRecord : RecordHeader {
     std::vector<RecordMove> Moves;
 };
 
 // The description and the field line a recorder writes first.
-struct RecordHeader {
-    int32_t Rows = 0;
-    int32_t Cols = 0;
-    std::vector<int16_t> BombIds;
-    bool Logic = false;
-    RecordResult Result = RecordResult::Abandoned;
-    int32_t TimerSeconds = 0;
-};
 std::string HeaderText(const RecordHeader& header);
 
 // "won", "lost", "abandoned".

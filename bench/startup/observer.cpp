@@ -65,29 +65,79 @@ bool Painted(Display* display, Window window, const std::vector<Probe>& probes, 
     return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The command line: the probes, the settle time and where the program's own words begin.
+struct Options {
     std::vector<Probe> probes;
     int settleMs = 200;
+    char** command = nullptr;
+};
+
+// Reads the options; false (after saying why) when they are off.
+bool ReadOptions(int argc, char** argv, Options& options) {
     int i = 1;
     for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
         if (!std::strcmp(argv[i], "--probe") && i + 1 < argc) {
             Probe p{};
-            if (std::sscanf(argv[++i], "%d,%d,%lx", &p.x, &p.y, &p.rgb) != 3) return 2;
-            probes.push_back(p);
+            if (std::sscanf(argv[++i], "%d,%d,%lx", &p.x, &p.y, &p.rgb) != 3) return false;
+            options.probes.push_back(p);
         } else if (!std::strcmp(argv[i], "--settle") && i + 1 < argc) {
-            settleMs = std::atoi(argv[++i]);
+            options.settleMs = std::atoi(argv[++i]);
         } else {
             std::fprintf(stderr, "unknown argument %s\n", argv[i]);
-            return 2;
+            return false;
         }
     }
     if (i + 1 >= argc) {
         std::fprintf(stderr, "usage: %s [--probe X,Y,RRGGBB]... -- PROGRAM ARGS...\n", argv[0]);
-        return 2;
+        return false;
     }
-    char** command = argv + i + 1;
+    options.command = argv + i + 1;
+    return true;
+}
+
+// What the observer saw of the launched program: when its window was mapped and painted (-1:
+// not within 30 s), the window's size, and whether the program ended before it painted.
+struct Seen {
+    double mapMs = -1, paintMs = -1;
+    int width = 0, height = 0;
+    bool ended = false;
+};
+
+// Watches the root window for the program's first mapped window, then polls its pixels until
+// every probe shows its colour.
+Seen Watch(Display* display, Window root, pid_t pid, Clock::time_point launch,
+           const std::vector<Probe>& probes) {
+    Seen seen;
+    Window window = 0;
+    const auto deadline = launch + std::chrono::seconds(30);
+    while (Clock::now() < deadline && seen.paintMs < 0) {
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == MapNotify && window == 0 && event.xmap.window != root) {
+                window = event.xmap.window;
+                seen.mapMs = MsSince(launch);
+            }
+        }
+        if (window != 0 && Painted(display, window, probes, seen.width, seen.height)) {
+            seen.paintMs = MsSince(launch);
+            break;
+        }
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            seen.ended = true;
+            return seen;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(window ? 250 : 500));
+    }
+    return seen;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!ReadOptions(argc, argv, options)) return 2;
 
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
@@ -101,44 +151,25 @@ int main(int argc, char** argv) {
     const Clock::time_point launch = Clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
-        execvp(command[0], command);
+        execvp(options.command[0], options.command);
         _exit(127);
     }
 
-    Window window = 0;
-    double mapMs = -1, paintMs = -1;
-    int width = 0, height = 0;
-    const auto deadline = launch + std::chrono::seconds(30);
-    while (Clock::now() < deadline && paintMs < 0) {
-        while (XPending(display)) {
-            XEvent event;
-            XNextEvent(display, &event);
-            if (event.type == MapNotify && window == 0 && event.xmap.window != root) {
-                window = event.xmap.window;
-                mapMs = MsSince(launch);
-            }
-        }
-        if (window != 0 && Painted(display, window, probes, width, height)) {
-            paintMs = MsSince(launch);
-            break;
-        }
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) {
-            std::fprintf(stderr, "the program ended before it painted\n");
-            return 1;
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(window ? 250 : 500));
+    const Seen seen = Watch(display, root, pid, launch, options.probes);
+    if (seen.ended) {
+        std::fprintf(stderr, "the program ended before it painted\n");
+        return 1;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
+    std::this_thread::sleep_for(std::chrono::milliseconds(options.settleMs));
     const long hwm = VmHwmKb(pid);
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     XCloseDisplay(display);
-    if (paintMs < 0) {
+    if (seen.paintMs < 0) {
         std::fprintf(stderr, "no painted frame within 30 s\n");
         return 1;
     }
-    std::printf("map_ms=%.1f paint_ms=%.1f vmhwm_kb=%ld width=%d height=%d\n", mapMs, paintMs, hwm, width,
-                height);
+    std::printf("map_ms=%.1f paint_ms=%.1f vmhwm_kb=%ld width=%d height=%d\n", seen.mapMs, seen.paintMs, hwm,
+                seen.width, seen.height);
     return 0;
 }

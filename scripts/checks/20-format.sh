@@ -16,6 +16,14 @@ if ! clang-format --dry-run --Werror "${files[@]}"; then
 fi
 echo "format: ${#files[@]} files follow .clang-format"
 
+# No function of the game's libraries is longer than 60 lines (from its declarator to its closing
+# brace): a longer one is split into parts with names of their own.
+if ! python3 scripts/lib/function_lengths.py --limit 60 \
+    app board core panels playfield records scores settings shell surface translations; then
+    echo "format: split each function above into well-named parts" >&2
+    exit 1
+fi
+
 # Tools that read compile_commands.json (clangd, clang-tidy) see every source a build compiles:
 # the release tree compiles the game and its tests, the sanitize tree the benchmarks and the fuzz
 # targets too.

@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -267,6 +268,20 @@ std::string NameOf(QAccessibleInterface* node) {
     return node ? node->text(QAccessible::Name).toStdString() : std::string("<none>");
 }
 
+// A new field whose cursor cell (row 4, column 5) has the focus, and the accessibility events
+// from then on; the test is skipped where those events cannot be seen.
+class FocusedField : public ::testing::Test {
+protected:
+    void SetUp() override {
+        NewField(panel);
+        Focus(panel);
+        log.emplace();
+        if (!EventLog::Works()) GTEST_SKIP() << "Qt's platform accessibility cannot be switched on here";
+    }
+    MainPart panel;
+    std::optional<EventLog> log;
+};
+
 }  // namespace
 
 // The field is a table of Rows x Cols cells in tile-id order; each cell knows its row and column
@@ -341,12 +356,8 @@ TEST(FieldAccessibility, CellNamesSayWhatATileShows) {
 
 // Moving the cursor focuses its cell; a change of the cursor tile's name is announced once per
 // change (the pressed look is none), and other tiles changing announce nothing.
-TEST(FieldAccessibility, CursorGivesFocusAndItsTileAnnouncesItsChanges) {
-    MainPart panel;
-    NewField(panel);  // the cursor starts on row 4, column 5
-    Focus(panel);
-    EventLog events;
-    if (!EventLog::Works()) GTEST_SKIP() << "Qt's platform accessibility cannot be switched on here";
+TEST_F(FocusedField, CursorGivesFocusAndItsTileAnnouncesItsChanges) {
+    EventLog& events = *log;
     Key(panel, Qt::Key_Home);
     Key(panel, Qt::Key_Right);
     Key(panel, Qt::Key_F);
@@ -433,12 +444,8 @@ TEST(FieldAccessibility, TheFaceNamesTheWinAndTheLoss) {
 // while the field lacks the focus they wait, and are read with the cell, after the field's own
 // focus news, when it has the focus again. Said news leaves the cell when the cursor moves or
 // the focus goes.
-TEST(FieldAccessibility, AnnouncedTextsAreSaidOnceOnTheCursorCell) {
-    MainPart panel;
-    NewField(panel);  // the cursor on row 4, column 5
-    Focus(panel);
-    EventLog events;
-    if (!EventLog::Works()) GTEST_SKIP() << "Qt's platform accessibility cannot be switched on here";
+TEST_F(FocusedField, AnnouncedTextsAreSaidOnceOnTheCursorCell) {
+    EventLog& events = *log;
     panel.Announce(QStringLiteral("one"));
     panel.Announce(QString());  // nothing to say
     panel.Announce(QStringLiteral("two"));
@@ -550,12 +557,8 @@ TEST(FieldAccessibility, ALossSaysTheTime) {
 
 // A finished field stays where the player is: the panel holds the focus for it, the loss is said
 // on the cursor cell, and arrows still move over the field and read it without changing it.
-TEST(FieldAccessibility, AFinishedFieldKeepsTheFocusAndStaysReadable) {
-    MainPart panel;
-    NewField(panel);  // the cursor on row 4, column 5
-    Focus(panel);
-    EventLog events;
-    if (!EventLog::Works()) GTEST_SKIP() << "Qt's platform accessibility cannot be switched on here";
+TEST_F(FocusedField, AFinishedFieldKeepsTheFocusAndStaysReadable) {
+    EventLog& events = *log;
     Key(panel, Qt::Key_Right);  // row 4, column 6: a bomb
     events.Take();
     Key(panel, Qt::Key_Space);

@@ -68,59 +68,70 @@ public:
             }
         } else if (button == 2 && leftDown) {
         } else if (button == 1) {
-            if (!cell.Flagged()) {
-                cell.setExposed(-1);
-                if (cell.Questioned()) {
-                    cell.setQuestioned(0);
-                    --questioned;
-                }
-                if (!cell.Bomb()) {
-                    const int n = m_board.BombCount(id);
-                    Show(id, n == 0 ? 202 : static_cast<int16_t>(300 + n));
-                    if (n == 0)
-                        for (int16_t link : cell.Neighbours())
-                            if (link > 0 && !m_board.Item(link).Exposed() && !m_board.Item(link).Bomb())
-                                Up(link, 1, 0);
-                    Solved();
-                } else {
-                    Show(id, 204);
-                    m_owner.SetPointer(11);
-                    for (cCell& c : m_board) {
-                        if (c.Exposed()) continue;
-                        if (c.Bomb() && !c.Flagged()) Show(c.ID(), 203);
-                        if (c.Flagged() && !c.Bomb()) {
-                            Show(c.ID(), 206);
-                            c.setFlagged(0);
-                        }
-                    }
-                    m_owner.SetEnabled(false);
-                    m_owner.SetPointer(0);
-                    m_owner.RaiseGridEvent(id, 1);
-                }
-            }
+            LeftUp(id, cell);
         } else if (button == 2 && !cell.Exposed()) {
-            if (cell.Questioned()) {
-                --questioned;
-                cell.setQuestioned(0);
-                Show(id, 201);
-                m_owner.RaiseGridEvent(id, 4);
-            } else if (cell.Flagged()) {
-                --flagged;
-                cell.setFlagged(0);
-                ++questioned;
-                cell.setQuestioned(-1);
-                Show(id, 207);
-                m_owner.RaiseGridEvent(id, 3);
-            } else {
-                ++flagged;
-                cell.setFlagged(-1);
-                Show(id, 205);
-                m_owner.RaiseGridEvent(id, 2);
-            }
+            CycleMark(id, cell);
         }
         m_owner.RaiseMouseUp(id, button, shift, 0, 0);
         chordMode = 0;
         if (button == 1 && shift == 0) leftDown = 0;
+    }
+
+    // The left button released on a tile: uncovered unless flagged, a flood from a tile with no
+    // bomb around, the loss on a bomb.
+    void LeftUp(int16_t id, cCell& cell) {
+        if (!cell.Flagged()) {
+            cell.setExposed(-1);
+            if (cell.Questioned()) {
+                cell.setQuestioned(0);
+                --questioned;
+            }
+            if (!cell.Bomb()) {
+                const int n = m_board.BombCount(id);
+                Show(id, n == 0 ? 202 : static_cast<int16_t>(300 + n));
+                if (n == 0)
+                    for (int16_t link : cell.Neighbours())
+                        if (link > 0 && !m_board.Item(link).Exposed() && !m_board.Item(link).Bomb())
+                            Up(link, 1, 0);
+                Solved();
+            } else {
+                Show(id, 204);
+                m_owner.SetPointer(11);
+                for (cCell& c : m_board) {
+                    if (c.Exposed()) continue;
+                    if (c.Bomb() && !c.Flagged()) Show(c.ID(), 203);
+                    if (c.Flagged() && !c.Bomb()) {
+                        Show(c.ID(), 206);
+                        c.setFlagged(0);
+                    }
+                }
+                m_owner.SetEnabled(false);
+                m_owner.SetPointer(0);
+                m_owner.RaiseGridEvent(id, 1);
+            }
+        }
+    }
+
+    // The right button released on a covered tile: flag, question mark, covered.
+    void CycleMark(int16_t id, cCell& cell) {
+        if (cell.Questioned()) {
+            --questioned;
+            cell.setQuestioned(0);
+            Show(id, 201);
+            m_owner.RaiseGridEvent(id, 4);
+        } else if (cell.Flagged()) {
+            --flagged;
+            cell.setFlagged(0);
+            ++questioned;
+            cell.setQuestioned(-1);
+            Show(id, 207);
+            m_owner.RaiseGridEvent(id, 3);
+        } else {
+            ++flagged;
+            cell.setFlagged(-1);
+            Show(id, 205);
+            m_owner.RaiseGridEvent(id, 2);
+        }
     }
 
     void Hint(bool uncover) {

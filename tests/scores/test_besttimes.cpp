@@ -261,11 +261,7 @@ TEST(TableTexts, EntriesReadTimeAndNameFields) {
 
 TEST_F(Tables, TimeThatCannotBeWrittenIsKeptShownAndMergedLater) {
     EXPECT_TRUE(store.SaveSetting("BestTimes8810", "Top 10", " 10,Old~ 50,Mid~ 90,Slow"));
-    // A store folder whose parent is a regular file cannot be made, even by root.
-    QFile blocker(temp.path() + "/blocker");
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, blocker.fileName() + "/config");
+    ASSERT_TRUE(temp.BlockWrites());
     BestTimes::PendingTimes pending;
     Asker asker{{"First"}, {}, {}, {}};
     EXPECT_FALSE(BestTimes::RecordBestTime(store, {8, 8, 10}, 30, asker.Fn(), pending));
@@ -274,7 +270,7 @@ TEST_F(Tables, TimeThatCannotBeWrittenIsKeptShownAndMergedLater) {
     EXPECT_FALSE(BestTimes::WritePending(store, pending));
 
     // Writable again, after another window recorded a faster time: both are kept.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, temp.path());
+    temp.UnblockWrites();
     Asker other{{"Other"}, {}, {}, {}};
     ASSERT_TRUE(Record(20, other));
     EXPECT_TRUE(BestTimes::WritePending(store, pending));

@@ -261,11 +261,7 @@ TEST_F(StatisticsStore, TheWindowsSnapshotReadsAsTheStoreDoes) {
 
 TEST_F(StatisticsStore, GamesTheStoreCannotTakeAreKeptShownAndWrittenAtTheNextChance) {
     ASSERT_TRUE(Statistics::RecordGame(store, kWin45));
-    // A configuration folder whose parent is a regular file cannot be created, even by root.
-    QFile blocker(temp.path() + "/blocker");
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, blocker.fileName() + "/config");
+    ASSERT_TRUE(temp.BlockWrites());
     Statistics::UnwrittenGames unwritten;
     EXPECT_FALSE(Statistics::RecordGame(store, kLoss, unwritten));
     EXPECT_FALSE(Statistics::RecordGame(store, {kExpert, GameResult::Won, 300}, unwritten));
@@ -273,7 +269,7 @@ TEST_F(StatisticsStore, GamesTheStoreCannotTakeAreKeptShownAndWrittenAtTheNextCh
     EXPECT_EQ(Statistics::Read(store, kExpert, unwritten), (FieldStatistics{1, 1, 1, 1, 0, 300, 1}));
     EXPECT_EQ(Statistics::StoredSizes(store, unwritten), (std::vector<FieldSize>{kBeginner, kExpert}));
 
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, temp.path());
+    temp.UnblockWrites();
     // The stored win and the two kept games, with the next one.
     EXPECT_TRUE(Statistics::RecordGame(store, kWin45, unwritten));
     EXPECT_TRUE(unwritten.empty());
@@ -305,15 +301,12 @@ TEST_F(StatisticsStore, NothingIsWrittenWithoutTheLockAndTheGamesWaitForIt) {
 
 TEST_F(StatisticsStore, AResetThatCannotBeWrittenKeepsTheGamesWaiting) {
     ASSERT_TRUE(Statistics::RecordGame(store, kWin45));
-    QFile blocker(temp.path() + "/blocker");
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, blocker.fileName() + "/config");
+    ASSERT_TRUE(temp.BlockWrites());
     Statistics::UnwrittenGames unwritten;
     EXPECT_FALSE(Statistics::RecordGame(store, kLoss, unwritten));
     EXPECT_FALSE(Statistics::Reset(store, kBeginner, unwritten));
     EXPECT_EQ(unwritten, (Statistics::UnwrittenGames{kLoss}));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, temp.path());
+    temp.UnblockWrites();
     EXPECT_TRUE(Statistics::WriteUnwritten(store, unwritten));
     EXPECT_EQ(Statistics::Read(store, kBeginner).Played, 2);
 }

@@ -328,10 +328,7 @@ TEST_F(CountedGames, TheWindowShowsTheCurrentSizeAmongEverySizePlayed) {
 TEST_F(CountedGames, AResetThatCouldNotBeWrittenIsToldAndChangesNothing) {
     EXPECT_TRUE(Statistics::RecordGame(store, kWin45));
     frmFuseField w;
-    QFile blocker(temp.path() + "/blocker");
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, blocker.fileName() + "/config");
+    ASSERT_TRUE(temp.BlockWrites());
     QString told, played;
     QTimer::singleShot(0, [&] {
         auto* window = qobject_cast<frmStatistics*>(QApplication::activeModalWidget());
@@ -354,7 +351,7 @@ TEST_F(CountedGames, AResetThatCouldNotBeWrittenIsToldAndChangesNothing) {
     w.mnuGameStatistics()->trigger();
     EXPECT_TRUE(told.startsWith("The statistics of Beginner, 8 × 8, 10 bombs were not reset"))
         << told.toStdString();
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, temp.path());
+    temp.UnblockWrites();
     EXPECT_EQ(Statistics::Read(store, kBeginner).Played, 1);
 }
 

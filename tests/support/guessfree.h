@@ -115,6 +115,30 @@ inline bool BruteForceWins(int32_t rows, int32_t cols, const std::vector<bool>& 
     }
 }
 
+// The order FindPlacement tries the covered tiles next to a number (`edge`) in: breadth-first
+// from the forced tile through shared numbers, then the rest.
+inline std::vector<int32_t> SearchOrder(const View& v, const std::vector<bool>& edge, int32_t forced) {
+    std::vector<int32_t> order;
+    std::vector<bool> queued(edge.size(), false);
+    const auto grow = [&](int32_t from) {
+        order.push_back(from), queued[static_cast<size_t>(from)] = true;
+        for (size_t h = order.size() - 1; h < order.size(); ++h) {
+            for (int32_t num : Around(v.Rows, v.Cols, order[h])) {
+                if (v.Shown[static_cast<size_t>(num)] < 0) continue;
+                for (int32_t x : Around(v.Rows, v.Cols, num)) {
+                    if (edge[static_cast<size_t>(x)] && !queued[static_cast<size_t>(x)])
+                        order.push_back(x), queued[static_cast<size_t>(x)] = true;
+                }
+            }
+        }
+    };
+    if (edge[static_cast<size_t>(forced)]) grow(forced);
+    for (size_t i = 0; i < edge.size(); ++i) {
+        if (edge[i] && !queued[i]) grow(static_cast<int32_t>(i));
+    }
+    return order;
+}
+
 // Searches for one placement of the bombs on the covered tiles of `v` that fits every number
 // and the bomb count, with tile `forced` holding `bomb`. Covered tiles next to no number are
 // counted, not placed. Returns the placement of the tiles next to a number (true = bomb), or
@@ -133,25 +157,7 @@ inline std::optional<std::vector<bool>> FindPlacement(const View& v, int32_t for
         }
     }
     for (size_t i = 0; i < tiles; ++i) interior += v.Shown[i] < 0 && !edge[i] ? 1 : 0;
-    // Order: breadth-first from the forced tile through shared numbers, then the rest.
-    std::vector<int32_t> order;
-    std::vector<bool> queued(tiles, false);
-    const auto grow = [&](int32_t from) {
-        order.push_back(from), queued[static_cast<size_t>(from)] = true;
-        for (size_t h = order.size() - 1; h < order.size(); ++h) {
-            for (int32_t num : Around(v.Rows, v.Cols, order[h])) {
-                if (v.Shown[static_cast<size_t>(num)] < 0) continue;
-                for (int32_t x : Around(v.Rows, v.Cols, num)) {
-                    if (edge[static_cast<size_t>(x)] && !queued[static_cast<size_t>(x)])
-                        order.push_back(x), queued[static_cast<size_t>(x)] = true;
-                }
-            }
-        }
-    };
-    if (edge[static_cast<size_t>(forced)]) grow(forced);
-    for (size_t i = 0; i < tiles; ++i) {
-        if (edge[i] && !queued[i]) grow(static_cast<int32_t>(i));
-    }
+    const std::vector<int32_t> order = SearchOrder(v, edge, forced);
     const int interiorForced = edge[static_cast<size_t>(forced)] ? 0 : (bomb ? 1 : -1);
     std::vector<int> value(tiles, -1);
     int32_t placed = 0;

@@ -83,12 +83,16 @@ struct PaintStep {
     bool overlap = false;
 };
 
-// Applies each step to both arrays in turn and compares what they paint, naming the step that
-// differs. With `afresh`, each step is also compared after a composition afresh, and the area
-// the composed array reports as painted must hold the same over any background.
-void ExpectComposedPaintsAsDirect(QWidget& directOwner, surface::PictureArray& direct, QWidget& composedOwner,
-                                  surface::PictureArray& composed, const std::vector<PaintStep>& steps,
-                                  bool afresh) {
+// Builds two alike arrays, one drawing each element and one composed (`build` makes an array in
+// the owner it is given, composed or not), applies each step to both in turn and compares what
+// they paint, naming the step that differs. With `afresh`, each step is also compared after a
+// composition afresh, and the area the composed array reports as painted must hold the same over
+// any background.
+void ExpectComposedPaintsAsDirect(const std::function<surface::PictureArray*(QWidget&, bool)>& build,
+                                  const std::vector<PaintStep>& steps, bool afresh) {
+    QWidget directOwner, composedOwner;
+    surface::PictureArray& direct = *build(directOwner, false);
+    surface::PictureArray& composed = *build(composedOwner, true);
     for (const PaintStep& step : steps) {
         step.apply(direct);
         step.apply(composed);
@@ -248,12 +252,9 @@ TEST(PictureArray, ComposedPaintMatchesDirectPaint) {
         }
         return array;
     };
-    QWidget directOwner, composedOwner;
-    surface::PictureArray* direct = build(directOwner, false);
-    surface::PictureArray* composed = build(composedOwner, true);
     using A = surface::PictureArray;
     ExpectComposedPaintsAsDirect(
-        directOwner, *direct, composedOwner, *composed,
+        build,
         {
             {"nothing changed", [](A&) {}},
             {"a picture set", [](A& a) { a.SetPicture(2, 303); }},
@@ -400,12 +401,9 @@ TEST(PictureArray, ComposedGridPaintMatchesDirectPaint) {
         array->LayOutGrid(10, 3, QRect(2, 2, 16, 16), 201);  // three full rows and one tile
         return array;
     };
-    QWidget directOwner, composedOwner;
-    surface::PictureArray* direct = build(directOwner, false);
-    surface::PictureArray* composed = build(composedOwner, true);
     using A = surface::PictureArray;
     ExpectComposedPaintsAsDirect(
-        directOwner, *direct, composedOwner, *composed,
+        build,
         {
             {"nothing changed", [](A&) {}},
             {"one picture set", [](A& a) { a.SetPicture(5, 303); }},

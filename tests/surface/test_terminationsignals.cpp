@@ -62,6 +62,20 @@ bool RunUntil(Done done, int ms) {
     return done();
 }
 
+// A shown window guarded by the signals, and a signal raised once the next event loop runs.
+class GuardedWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window.show();
+        ASSERT_TRUE(closeOnSignals.Installed());
+    }
+    static void RaiseSoon(int signal) {
+        QTimer::singleShot(0, [signal] { (void)::raise(signal); });
+    }
+    Window window;
+    surface::TerminationSignals closeOnSignals{&window};
+};
+
 }  // namespace
 
 // The object is owned by whoever declares it, never by the window: the window may go first.
@@ -79,13 +93,9 @@ TEST(TerminationSignals, OutlivesTheWindowItGuards) {
 
 // A signal while a modal dialog runs closes the dialog first and the window once the dialog's
 // loop has returned, whatever opened the dialog.
-TEST(TerminationSignals, ClosesAnOpenModalDialogThenTheWindow) {
-    Window window;
-    window.show();
-    surface::TerminationSignals closeOnSignals(&window);
-    ASSERT_TRUE(closeOnSignals.Installed());
+TEST_F(GuardedWindow, ClosesAnOpenModalDialogThenTheWindow) {
     QDialog dialog(&window);
-    QTimer::singleShot(0, [] { (void)::raise(SIGTERM); });
+    RaiseSoon(SIGTERM);
     dialog.exec();
     EXPECT_EQ(window.closes, 0);
     EXPECT_TRUE(RunUntil([&] { return window.closes == 1; }, 2000));
@@ -94,13 +104,9 @@ TEST(TerminationSignals, ClosesAnOpenModalDialogThenTheWindow) {
 
 // A modal dialog that refuses to close holds the window's close back only for a bounded time:
 // then it is hidden, its loop ends, and the window closes once the dialog's caller has returned.
-TEST(TerminationSignals, AModalThatStaysOpenDelaysTheCloseOnlyABoundedTime) {
-    Window window;
-    window.show();
-    surface::TerminationSignals closeOnSignals(&window);
-    ASSERT_TRUE(closeOnSignals.Installed());
+TEST_F(GuardedWindow, AModalThatStaysOpenDelaysTheCloseOnlyABoundedTime) {
     StubbornDialog dialog(&window);
-    QTimer::singleShot(0, [] { (void)::raise(SIGTERM); });
+    RaiseSoon(SIGTERM);
     // Should the window never close, the dialog gives in after ten seconds.
     QTimer::singleShot(10000, [&] {
         dialog.mayClose = true;
