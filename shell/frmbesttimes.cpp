@@ -52,6 +52,11 @@ void frmBestTimes::SetFieldSize(const FieldSize& size) {
     m_list1->setAccessibleName(name);
 }
 
+void frmBestTimes::SetCurrentRank(qsizetype Rank) {
+    if (Rank < 1 || Rank > m_list1->count()) return;
+    m_list1->setCurrentRow(static_cast<int>(Rank - 1));
+}
+
 QString frmBestTimes::SpokenLine(const BestTimes::Line& line) {
     const QString rank = QString::number(line.Rank) + QLatin1Char('.');
     const QString& time = line.Time;

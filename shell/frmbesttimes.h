@@ -34,6 +34,9 @@ public:
     // "1. Robin, 52 seconds" for rank 1, time 52 and Robin; a time that is not a number as it
     // stands.
     static QString SpokenLine(const BestTimes::Line& line);
+    // Makes the line of rank Rank the list's current line (the one a screen reader reads first as
+    // the player tabs to the list); the focus stays where it is. Nothing for a rank no line has.
+    void SetCurrentRank(qsizetype Rank);
     QPushButton* cmdOK() const { return m_cmdOK; }
 
     // Rank, time and name start at these stops, in dialog units.

@@ -147,17 +147,25 @@ frmCustom::Texts frmCustom::AcceptedTexts(const Texts& typed) {
 }
 
 // A box is written only when its text changes, as a correction that finds nothing to correct
-// leaves the box alone.
-void frmCustom::Show(surface::TextBox* box, const QString& text) {
-    if (box->text() != text) box->setText(text);
+// leaves the box alone; a sighted player sees the change, a player by ear hears it once.
+void frmCustom::Show(surface::TextBox* box, const QString& text, const QString& News) {
+    if (box->text() == text) return;
+    box->setText(text);
+    surface::SayWithFocus(News.arg(text));
 }
 
-void frmCustom::txtRows_LostFocus() { Show(m_txtRows, CorrectedRows(m_txtRows->text())); }
+void frmCustom::txtRows_LostFocus() {
+    Show(m_txtRows, CorrectedRows(m_txtRows->text()), tr("Rows set to %1", "the corrected number"));
+}
 
-void frmCustom::txtColumns_LostFocus() { Show(m_txtColumns, CorrectedColumns(m_txtColumns->text())); }
+void frmCustom::txtColumns_LostFocus() {
+    Show(m_txtColumns, CorrectedColumns(m_txtColumns->text()),
+         tr("Columns set to %1", "the corrected number"));
+}
 
 void frmCustom::txtBombs_LostFocus() {
-    Show(m_txtBombs, CorrectedBombs(m_txtRows->text(), m_txtColumns->text(), m_txtBombs->text()));
+    Show(m_txtBombs, CorrectedBombs(m_txtRows->text(), m_txtColumns->text(), m_txtBombs->text()),
+         tr("Mines set to %1", "the corrected number"));
 }
 
 void frmCustom::cmdOK_Click() {

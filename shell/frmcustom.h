@@ -67,7 +67,9 @@ private:
     void txtColumns_LostFocus();
     void txtBombs_LostFocus();
     void cmdOK_Click();
-    static void Show(surface::TextBox* box, const QString& text);
+    // Shows the corrected text and says it to a screen reader with the control the focus moves to
+    // (News holds %1 for the text).
+    static void Show(surface::TextBox* box, const QString& text, const QString& News);
 
     bool m_isCancelled = false;
     QPushButton* m_cmdOK;

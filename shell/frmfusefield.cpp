@@ -46,6 +46,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
@@ -613,9 +614,14 @@ bool frmFuseField::RecordBestTime() {
                           m_MainPart1->LogicField()};
     const bool written = BestTimes::RecordBestTime(
         *m_settings, field, m_MainPart1->TimerValue(),
-        [this, &won, &asked](const QString& prompt, const QString& title, const QString& defaultText) {
+        [this, &field, &won, &asked](const QString& prompt, const QString& title,
+                                     const QString& defaultText) {
             asked = true;
-            return surface::InputBox(this, prompt, title, defaultText, won);
+            const QString name = surface::InputBox(this, prompt, title, defaultText, won);
+            // The line the table shows for it: its time field and its name as kept and shown.
+            m_enteredLine = EnteredLine{field, BestTimes::TimeField(m_MainPart1->TimerValue()),
+                                        BestTimes::ShownName(BestTimes::CleanName(name))};
+            return name;
         },
         m_pendingTimes);
     if (!asked) m_MainPart1->Announce(won);
@@ -633,6 +639,13 @@ void frmFuseField::ShowBestTimes() {
     if (size.Logic) window.setWindowTitle(tr("Best Times: Logic Fields"));
     window.SetFieldSize(size);
     for (const BestTimes::Line& line : lines) window.AddLine(line);
+    // The entry just entered, behind any equal one (as a new time is placed).
+    if (m_enteredLine && m_enteredLine->size == size) {
+        const auto entered = std::find_if(lines.rbegin(), lines.rend(), [this](const BestTimes::Line& line) {
+            return line.Time == m_enteredLine->Time && line.Name == m_enteredLine->Name;
+        });
+        if (entered != lines.rend()) window.SetCurrentRank(entered->Rank);
+    }
     window.exec();
 }
 

@@ -174,6 +174,14 @@ private:
     // The "Type" text as read at start or last stored: written again with the field at unload.
     QString m_type;
     BestTimes::PendingTimes m_pendingTimes;
+    // The line of the entry the last win of this run entered, as its table shows it: the Best
+    // Times window of that size opens with it as the list's current line.
+    struct EnteredLine {
+        FieldSize size;
+        QString Time;
+        QString Name;
+    };
+    std::optional<EnteredLine> m_enteredLine;
     // A size the window system imposed and that was answered with a request for the fitted size.
     QSize m_imposedSize;
     // Whether the native window's own state changes are watched (from the first show on).

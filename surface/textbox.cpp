@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 
@@ -40,6 +41,35 @@ protected:
 
 private:
     QLineEdit* m_edit;
+};
+
+// Holds news on a control's accessible description while the control has the focus, and gives
+// the control its own description back as it loses the focus.
+class FocusNews : public QObject {
+public:
+    FocusNews(QWidget* control, const QString& text)
+        : QObject(control), m_control(control), m_own(control->accessibleDescription()) {
+        control->installEventFilter(this);
+        Say(text);
+    }
+    void Say(const QString& text) { m_control->setAccessibleDescription(text); }
+    bool Done() const { return m_done; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_control && event->type() == QEvent::FocusOut && !m_done) {
+            m_done = true;
+            m_control->removeEventFilter(this);
+            m_control->setAccessibleDescription(m_own);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_control;
+    QString m_own;
+    bool m_done = false;
 };
 
 // The box for screen readers. Qt 6.4's own interface for a line edit answers every question
@@ -193,6 +223,21 @@ QAccessibleInterface* TextBoxFactory(const QString& className, QObject* object) 
 }
 
 }  // namespace
+
+// Qt reads a focused control's description at the focus news it sends after the focus has moved,
+// that is after a LostFocus handler has run: the news is part of that reading, and said once
+// (a description change of a control Orca has not come to yet is not spoken).
+void SayWithFocus(const QString& text) {
+    QWidget* control = QApplication::focusWidget();
+    if (control == nullptr) return;
+    for (FocusNews* news : control->findChildren<FocusNews*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!news->Done()) {
+            news->Say(text);  // the latest news replaces news not yet taken away
+            return;
+        }
+    }
+    new FocusNews(control, text);  // owned by the control, gone once the focus is
+}
 
 void QuietSelectionOnEntry(QLineEdit* edit) { edit->installEventFilter(new EntrySelectionWatcher(edit)); }
 

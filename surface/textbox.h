@@ -22,6 +22,14 @@ void InstallTextAccessibility();
 // screen readers, as a TextBox does its selection on entry.
 void QuietSelectionOnEntry(QLineEdit* edit);
 
+// Says TEXT (a tr() text the player hears) to a screen reader once, with the control that has the
+// keyboard focus now, as the reader reads that control: for a box's LostFocus, raised as the focus
+// moves on, when the box was corrected and the player would not hear it otherwise. The text is the
+// control's accessible description until the control loses the focus, so Orca reads it after the
+// control's name and value as the control takes the focus ("Columns: text. 8. Rows set to 24.");
+// then the control's own description comes back. Nothing without a focused control.
+void SayWithFocus(const QString& text);
+
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:

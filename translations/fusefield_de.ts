@@ -430,6 +430,21 @@
         <source>Logic fields: at most %1 bombs in every 100 tiles. A denser field is played as an ordinary one.</source>
         <translation>Logikfelder: höchstens %1 Bomben auf je 100 Kacheln. Ein dichteres Spielfeld wird als gewöhnliches gespielt.</translation>
     </message>
+    <message>
+        <source>Rows set to %1</source>
+        <comment>the corrected number</comment>
+        <translation>Zeilen auf %1 gesetzt</translation>
+    </message>
+    <message>
+        <source>Columns set to %1</source>
+        <comment>the corrected number</comment>
+        <translation>Spalten auf %1 gesetzt</translation>
+    </message>
+    <message>
+        <source>Mines set to %1</source>
+        <comment>the corrected number</comment>
+        <translation>Bomben auf %1 gesetzt</translation>
+    </message>
 </context>
 <context>
     <name>frmFuseField</name>

@@ -430,6 +430,21 @@
         <source>Logic fields: at most %1 bombs in every 100 tiles. A denser field is played as an ordinary one.</source>
         <translation>Campos lógicos: como máximo %1 bombas por cada 100 casillas. Un campo más denso se juega como uno normal.</translation>
     </message>
+    <message>
+        <source>Rows set to %1</source>
+        <comment>the corrected number</comment>
+        <translation>Filas fijadas en %1</translation>
+    </message>
+    <message>
+        <source>Columns set to %1</source>
+        <comment>the corrected number</comment>
+        <translation>Columnas fijadas en %1</translation>
+    </message>
+    <message>
+        <source>Mines set to %1</source>
+        <comment>the corrected number</comment>
+        <translation>Bombas fijadas en %1</translation>
+    </message>
 </context>
 <context>
     <name>frmFuseField</name>

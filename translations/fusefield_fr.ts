@@ -430,6 +430,21 @@
         <source>Logic fields: at most %1 bombs in every 100 tiles. A denser field is played as an ordinary one.</source>
         <translation>Champs logiques&#xa0;: au plus %1 bombes pour 100 cases. Un champ plus dense se joue comme un champ ordinaire.</translation>
     </message>
+    <message>
+        <source>Rows set to %1</source>
+        <comment>the corrected number</comment>
+        <translation>Lignes fixées à %1</translation>
+    </message>
+    <message>
+        <source>Columns set to %1</source>
+        <comment>the corrected number</comment>
+        <translation>Colonnes fixées à %1</translation>
+    </message>
+    <message>
+        <source>Mines set to %1</source>
+        <comment>the corrected number</comment>
+        <translation>Bombes fixées à %1</translation>
+    </message>
 </context>
 <context>
     <name>frmFuseField</name>

@@ -5,8 +5,9 @@
 # display, with a session bus and an accessibility bus of its own, and plays keyboard-only games
 # (scripts/lib/orca_play.py): the start on the cursor cell, flag, question mark, covered, the
 # strip key, the hint, uncovering a region, a chord that opens nothing, a loss, the finished
-# field, F2 and the Custom dialog; then, on a field with one bomb, a win, the name box, the Best
-# Times window that follows it and the Statistics window. A light window manager (jwm) runs as
+# field, F2 and the Custom dialog (a box corrected as it is left); then, on a field with one bomb,
+# a win, the name box, the Best Times window that follows it (on the new entry) and the
+# Statistics window. A light window manager (jwm) runs as
 # on a desktop: without one, a closed dialog hands the keyboard focus back to no window. What Orca
 # says is captured by a speech-dispatcher output module of this check's own, which appends each
 # text to a file instead of speaking it, and every step is matched against what it must say.
@@ -105,15 +106,21 @@ play() {
 # On a loaded machine Orca has been seen, rarely, to drop the speech of one step (the text is
 # inserted, Orca presents nothing). A game not heard as it must be is played once more, after its
 # transcript is printed; a game heard wrongly twice fails the stage.
+# The win is played on 8 x 8 with one bomb, whose table holds a faster time: the new time is
+# second, and Best Times opens with it as the list's current line. Stored afresh for each try.
+store() {
+    [ "$1" = win ] || return 0
+    printf '[LastGrid]\nRows=8\nCols=8\nBombs=1\nType=Custom\n\n[BestTimes881]\n%s\n' \
+        'Top%2010="  1,Ann~999,Anonymous~999,Anonymous"' >"$work/config/FuseField/FuseField.conf"
+}
 phase() {
-    play "$1" && return 0
+    store "$1" && play "$1" && return 0
     echo "orca: the $1 game was not heard as it must be (above); playing it once more" >&2
     kill "$(cat "$work/game.pid")" 2>/dev/null
     for _ in $(seq 50); do kill -0 "$(cat "$work/game.pid")" 2>/dev/null || break; sleep 0.1; done
-    play "$1"
+    store "$1" && play "$1"
 }
 phase loss || exit 1
-printf '[LastGrid]\nRows=8\nCols=8\nBombs=1\nType=Custom\n' >"$work/config/FuseField/FuseField.conf"
 phase win || exit 1
 SESSION
 

@@ -174,6 +174,12 @@ def loss_game():
     step("Custom: Tab", ["Tab"], r"Cancel push button")
     for label, value in (("Rows", "8"), ("Columns", "8"), ("Mines", "10")):
         step(f"Custom: Tab to {label}", ["Tab"], rf"^tab\s*{label}: text\.\s*{value}\.\s*$", r"selected")
+    # A box corrected as the player leaves it says its new value once, with the next control.
+    step("Custom: Shift+Tab to Columns", ["shift+Tab"], r"Columns: text\.\s*8\.\s*$", r"selected")
+    said = step("Custom: 99 columns, Tab", ["9", "9", "Tab"],
+                r"Mines: text\.\s*10\.\s*Columns set to 30\.\s*$")
+    if not once(said, "set to"):
+        fail("the corrected box was not said exactly once")
     step("Custom: Esc", ["Escape"], r"Row 4, column 4, covered", r"text|selected")
 
 
@@ -211,8 +217,9 @@ def win_game():
     # Best Times opens with the focus on OK and names its size; its list reads the new time as a
     # phrase.
     step("Best Times", ["menu:g", "t"], r"Best Times dialog Best times for 8 by 8 tiles, 1 bomb\..*OK push button")
-    step("Best Times: Tab", ["Tab"], r"List with 10 items\.\s*1\.\s*Kim, \d+ seconds?\.")
-    step("Best Times: Down", ["Down"], r"^2\.\s*Anonymous, \d+ seconds\.\s*$")
+    # The list's current line is the entry just made (behind Ann's stored 1 second).
+    step("Best Times: Tab", ["Tab"], r"List with 3 items\.\s*2\.\s*Kim, \d+ seconds?\.\s*$")
+    step("Best Times: Down", ["Down"], r"^3\.\s*Anonymous, 999 seconds\.\s*$")
     step("Best Times: OK", ["Return"], r"Row \d+, column \d+, ")
 
     # Statistics: each figure once, the size shown named, the list's current size read.

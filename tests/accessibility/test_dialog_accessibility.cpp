@@ -54,6 +54,47 @@ TEST(CustomDialogAccessibility, ButtonsAreNamedByTheirCaptions) {
     EXPECT_EQ(Text(&dialog, QAccessible::Name), QStringLiteral("Custom"));
 }
 
+// A box corrected as the player leaves it says its new value once, with the control the focus
+// goes to: that control's description reads the news until the control loses the focus, when its
+// own description comes back. A box left unchanged says nothing.
+TEST(CustomDialogAccessibility, ACorrectedBoxIsSaidWithTheNextControl) {
+    frmCustom dialog;
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    dialog.cmdOK()->setAccessibleDescription(QStringLiteral("own"));
+    dialog.txtRows()->setText(QStringLiteral("8"));
+    dialog.txtColumns()->setText(QStringLiteral("8"));
+    dialog.txtBombs()->setText(QStringLiteral("10"));
+    struct Case {
+        surface::TextBox* box;
+        const char* typed;
+        QWidget* next;
+        const char* said;  // the next control's description
+    };
+    const Case cases[] = {
+        {dialog.txtRows(), "99", dialog.txtColumns(), "Rows set to 24"},
+        {dialog.txtRows(), "16", dialog.txtColumns(), ""},  // nothing corrected
+        {dialog.txtColumns(), "", dialog.txtBombs(), "Columns set to 8"},
+        {dialog.txtBombs(), "500", dialog.cmdOK(), "Mines set to 25"},   // 16 x 8 / 5, over "own"
+        {dialog.txtRows(), "abc", dialog.cmdCancel(), "Rows set to 8"},  // left by a click
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        c.box->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(c.box->hasFocus());
+        c.box->setText(QString::fromLatin1(c.typed));
+        c.next->setFocus(c.next == dialog.cmdCancel() ? Qt::MouseFocusReason : Qt::TabFocusReason);
+        ASSERT_TRUE(c.next->hasFocus());
+        EXPECT_EQ(Text(c.next, QAccessible::Description), QString::fromLatin1(c.said));
+        // Once: gone as the control loses the focus.
+        c.box->setFocus(Qt::BacktabFocusReason);
+        QApplication::processEvents();
+        EXPECT_EQ(Text(c.next, QAccessible::Description),
+                  c.next == dialog.cmdOK() ? QStringLiteral("own") : QString());
+    }
+    EXPECT_EQ(dialog.txtRows()->text(), QStringLiteral("8"));
+}
+
 // Orca reads a box's line through its text interface, split at the ends of its attribute runs: the
 // whole text is one run, so no character is lost ("1" for "10"), and every reading of a piece of
 // the text returns, at the ends too (Qt's own interface spins on the word at the end).

@@ -33,6 +33,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -509,6 +510,50 @@ TEST_F(MainWindow, BestTimesWindowShowsTheTableOfTheCurrentSize) {
     }
     // A fresh window each time: the earlier one is gone.
     EXPECT_TRUE(w.findChildren<frmBestTimes*>().isEmpty());
+}
+
+// After a win and the name box, Best Times opens with the new entry as the list's current line
+// (a screen reader reads it first as the player tabs to the list), and the focus on OK.
+TEST_F(MainWindow, BestTimesOpensOnTheEntryJustEntered) {
+    struct Case {
+        const char* stored;
+        int32_t seconds;
+        const char* typed;
+        int row;
+    };
+    const Case cases[] = {
+        {"", 45, "Ann", 0},                             // a fresh table
+        {"  9,Ann~ 45,Kim~ 50,Zed", 45, "Kim", 2},      // behind the equal line, as it was placed
+        {"  9,Ann~ 45,Kim~ 50,Zed", 47, "Lee~Ray", 2},  // the name as the table keeps it
+        {" 45,Bob~ 50,bob", 48, "", 1},                 // the name box cancelled: no name
+    };
+    // The current line and whether OK has the focus, as the window opens.
+    const auto opened = [](frmFuseField& w) {
+        std::pair<int, bool> seen{-2, false};
+        WhenModal<frmBestTimes>([&seen](frmBestTimes& window) {
+            seen = {window.List1()->currentRow(), window.focusWidget() == window.cmdOK()};
+            window.cmdOK()->click();
+        });
+        w.mnuGameBestTimes()->trigger();
+        return seen;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_TRUE(store.SaveSetting("BestTimes8810", "Top 10", c.stored));  // empty: the default table
+        surface::SetInputBoxProvider(
+            [&c](const QString&, const QString&, const QString&) { return QString::fromLatin1(c.typed); });
+        frmFuseField w;
+        EXPECT_EQ(opened(w), std::make_pair(-1, true));  // before the win: Qt's own choice on focus
+        WinBeginner(w, c.seconds);
+        EXPECT_EQ(opened(w), std::make_pair(c.row, true));
+        w.mnuGameExpert()->trigger();  // another size's table does not hold it
+        EXPECT_EQ(opened(w), std::make_pair(-1, true));
+        w.mnuGameBeginner()->trigger();
+        EXPECT_EQ(opened(w), std::make_pair(c.row, true));
+        // Pushed out by faster times another window recorded: no line is chosen.
+        EXPECT_TRUE(store.SaveSetting("BestTimes8810", "Top 10", "  1,Ed~  2,Ed~  3,Ed"));
+        EXPECT_EQ(opened(w), std::make_pair(-1, true));
+    }
 }
 
 }  // namespace
