@@ -3,10 +3,10 @@
 # Precompiled headers: Qt's and GoogleTest's headers take most of the time of a test's or a
 # widget's source, and a precompiled header reads them once. FUSEFIELD_PCH chooses where:
 #   OFF    nowhere;
-#   TESTS  the test side (the test programs and their helper libraries): one that links
-#          Qt's widgets takes the precompiled Qt and GoogleTest headers of pch_qt, one that links
-#          only Qt's core those of pch_qtcore, and one that links GoogleTest without Qt those of
-#          pch_gtest, each compiled once for all of them;
+#   TESTS  the test side (the test programs and their helper libraries; with clang the
+#          benchmarks too): one that links Qt's widgets takes the precompiled Qt and GoogleTest
+#          headers of pch_qt, one that links only Qt's core those of pch_qtcore, and any other
+#          those of pch_gtest, each compiled once for all of them;
 #   ALL    the test side as above, and every library of three or more sources that links Qt
 #          precompiles the Qt headers for itself (the game's libraries may be compiled with the
 #          fuzzers' options, which a shared header cannot match).
@@ -167,12 +167,17 @@ function(_fusefield_pch_target target)
   _fusefield_links(${target} "Qt6::" qt)
   # A shared header fits only a target compiled with the common options.
   get_target_property(options ${target} COMPILE_OPTIONS)
-  if(dir MATCHES "^tests(/|$)" AND TARGET pch_qt
+  # The benchmarks too with clang, which takes a precompiled header whose definitions (here
+  # GoogleTest's) the source lacks; GCC would quietly not use it.
+  set(side "^tests(/|$)")
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    set(side "^(tests|bench)(/|$)")
+  endif()
+  if(dir MATCHES "${side}" AND TARGET pch_qt
      AND NOT options MATCHES "(^|;)(-O[0-3s]?|-fsanitize=fuzzer[^;]*)(;|$)")
-    # GoogleTest's definitions are in every holder, so a target without it takes none.
     _fusefield_links(${target} "GTest::" gtest)
     _fusefield_links(${target} "Qt6::Widgets$" widgets)
-    if(NOT gtest)
+    if(NOT gtest AND NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
       return()
     elseif(widgets)
       _fusefield_pch_share(${target} pch_qt)

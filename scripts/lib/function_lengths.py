@@ -13,7 +13,8 @@ noexcept, override or a trailing return type, or a constructor's initializer lis
 function body.
 
 Usage: function_lengths.py [--limit N] PATH...   (folders are searched for .cpp/.cc/.h/.hpp)
-Prints one line a long function (file:line: name is N lines) and exits 1 when there is any.
+Prints one line a long function (file:line: name is N lines) and exits 1 when there is any; exits
+2 when a file's braces do not match or no function is found at all (the scan would be wrong).
 """
 
 import argparse
@@ -131,7 +132,12 @@ def is_function_heading(heading):
     return bool(QUALIFIERS.search(head))
 
 
-def long_functions(path, limit):
+class UnmatchedBraces(Exception):
+    pass
+
+
+def functions(path):
+    """Every function defined in the file: (first line, name, length in lines)."""
     with open(path, encoding="utf-8", errors="replace") as f:
         code = blank_non_code(f.read())
     found = []
@@ -169,7 +175,9 @@ def long_functions(path, limit):
             i += 1
             continue
         if ch == "}":
-            kind = stack.pop() if stack else "scope"
+            if not stack:
+                raise UnmatchedBraces(f"a closing brace without an opening one on line {line_of[i]}")
+            kind = stack.pop()
             if kind == "function" and "function" not in stack:
                 following = code[i + 1:].lstrip()[:1]
                 if following in (",", "{"):
@@ -177,8 +185,7 @@ def long_functions(path, limit):
                 else:
                     start, name = pending
                     first, last = line_of[start], line_of[i]
-                    if last - first + 1 > limit or limit < 0:
-                        found.append((first, name, last - first + 1))
+                    found.append((first, name, last - first + 1))
                     pending = None
                     heading_start = i + 1
             elif "function" not in stack:
@@ -196,6 +203,8 @@ def long_functions(path, limit):
                     before):
                 heading_start = i + 1
         i += 1
+    if stack:
+        raise UnmatchedBraces(f"{len(stack)} braces left open at the end")
     return found
 
 
@@ -219,21 +228,29 @@ def main():
     args = parser.parse_args()
     count = 0
     files = 0
+    seen = 0
     for path in sources(args.paths):
         files += 1
-        if args.all:
-            for line, name, length in long_functions(path, -1):
+        try:
+            found = functions(path)
+        except UnmatchedBraces as why:
+            print(f"{path}: cannot read its functions: {why}", file=sys.stderr)
+            return 2
+        seen += len(found)
+        for line, name, length in found:
+            if args.all:
                 print(f"{path}:{line}: {name} {length}")
-            continue
-        for line, name, length in long_functions(path, args.limit):
-            print(f"{path}:{line}: {name} is {length} lines (at most {args.limit})")
-            count += 1
+            elif length > args.limit:
+                print(f"{path}:{line}: {name} is {length} lines (at most {args.limit})")
+                count += 1
+    if files and not seen:
+        print(f"no function found in {files} files: the scan does not read them", file=sys.stderr)
+        return 2
     if count:
         print(f"{count} functions over {args.limit} lines in {files} files", file=sys.stderr)
         return 1
-    print(f"no function over {args.limit} lines in {files} files")
+    print(f"no function over {args.limit} lines among {seen} functions in {files} files")
     return 0
-
 
 if __name__ == "__main__":
     sys.exit(main())
