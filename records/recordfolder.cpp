@@ -76,20 +76,9 @@ std::optional<std::string> NewestRecord(const QString& folder) {
 }
 
 QString TranslatedReason(const scenario::Reason& reason) {
+    // Qt puts the count in place of %n as it translates; the arguments follow in one pass.
     const QString text = QCoreApplication::translate(reason.context, reason.text, nullptr, reason.count);
-    QString filled;
-    filled.reserve(text.size() + 16);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t next = i + 1 < text.size() ? text[i + 1].unicode() : u'\0';
-        const auto index = static_cast<size_t>(next - u'1');
-        if (text[i] == u'%' && next >= u'1' && next <= u'9' && index < reason.args.size()) {
-            filled += QString::fromStdString(reason.args[index]);
-            ++i;
-        } else {
-            filled += text[i];
-        }
-    }
-    return filled;
+    return QString::fromStdString(reason.Filled(text.toStdString()));
 }
 
 QString TranslatedError(const ReadOutcome& read) {

@@ -95,8 +95,7 @@ Reason ModeReason(const CommandShape& shape, std::string_view mode) {
 
 }  // namespace
 
-std::string Reason::English() const {
-    const std::string_view source = text;
+std::string Reason::Filled(std::string_view source) const {
     std::string filled;
     filled.reserve(source.size() + 16);
     for (size_t i = 0; i < source.size(); ++i) {

@@ -32,7 +32,9 @@ struct Reason {
     int count = -1;  // the number %n stands for; -1 when the text has no %n
     // The text with its arguments in place, in English: each %1 ... %9 and %n is replaced once,
     // so an argument that itself holds "%2" stays as written.
-    std::string English() const;
+    std::string English() const { return Filled(text); }
+    // `pattern` (the text or a translation of it, UTF-8) with the arguments put in the same way.
+    std::string Filled(std::string_view pattern) const;
 };
 
 // The translation context of the reasons ParseLine gives.
