@@ -31,6 +31,13 @@ set(_fusefield_pch_qt
     ${_fusefield_pch_qtcore} <QAccessible> <QAction> <QApplication> <QDialog> <QImage> <QKeyEvent>
     <QLabel> <QListWidget> <QPainter> <QPushButton> <QWidget>)
 
+# The folder TARGET is defined in, relative to the top folder (e.g. "tests/shell"): sets OUT.
+function(_fusefield_target_folder target out)
+  get_target_property(dir ${target} SOURCE_DIR)
+  cmake_path(RELATIVE_PATH dir BASE_DIRECTORY ${CMAKE_SOURCE_DIR})
+  set(${out} ${dir} PARENT_SCOPE)
+endfunction()
+
 # Whether TARGET links a library whose name starts with PREFIX, directly or through another
 # target: sets OUT. The arguments after OUT are the targets already looked at.
 function(_fusefield_links target prefix out)
@@ -162,8 +169,7 @@ function(_fusefield_pch_target target)
   if(count EQUAL 0)
     return()
   endif()
-  get_target_property(dir ${target} SOURCE_DIR)
-  cmake_path(RELATIVE_PATH dir BASE_DIRECTORY ${CMAKE_SOURCE_DIR})
+  _fusefield_target_folder(${target} dir)
   _fusefield_links(${target} "Qt6::" qt)
   # A shared header fits only a target compiled with the common options.
   get_target_property(options ${target} COMPILE_OPTIONS)
@@ -202,8 +208,7 @@ function(_fusefield_test_optimisation targets)
   endif()
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
-    get_target_property(dir ${target} SOURCE_DIR)
-    cmake_path(RELATIVE_PATH dir BASE_DIRECTORY ${CMAKE_SOURCE_DIR})
+    _fusefield_target_folder(${target} dir)
     if(type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|OBJECT_LIBRARY)$"
        AND (dir MATCHES "^tests(/|$)" OR target MATCHES "^(pch_|header_check_)"))
       target_compile_options(${target} PRIVATE ${FUSEFIELD_TEST_OPTIMISATION})
@@ -227,8 +232,7 @@ function(fusefield_precompile_headers)
   if(FUSEFIELD_PCH STREQUAL "TESTS" AND FUSEFIELD_TESTS)
     foreach(target IN LISTS targets)
       get_target_property(type ${target} TYPE)
-      get_target_property(dir ${target} SOURCE_DIR)
-      cmake_path(RELATIVE_PATH dir BASE_DIRECTORY ${CMAKE_SOURCE_DIR})
+      _fusefield_target_folder(${target} dir)
       if(type STREQUAL "INTERFACE_LIBRARY" AND dir MATCHES "^tests(/|$)")
         _fusefield_header_check(${target} "${targets}")
       endif()
