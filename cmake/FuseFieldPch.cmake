@@ -9,7 +9,8 @@
 #          those of pch_gtest, each compiled once for all of them;
 #   ALL    the test side as above, and every library of three or more sources that links Qt
 #          precompiles the Qt headers for itself (the game's libraries may be compiled with the
-#          fuzzers' options, which a shared header cannot match).
+#          fuzzers' options, which a shared header cannot match), unless FUSEFIELD_UNITY is ALL
+#          too: a library compiled as one unity source reads the headers once anyway.
 # The release preset takes TESTS and the sanitize preset ALL. Targets compiled with options of
 # their own (the fuzz programs) are left alone.
 #
@@ -195,7 +196,7 @@ function(_fusefield_pch_target target)
     if(FUSEFIELD_PCH STREQUAL "TESTS")
       _fusefield_header_check(${target} "")
     endif()
-  elseif(FUSEFIELD_PCH STREQUAL "ALL" AND qt AND count GREATER_EQUAL 3)
+  elseif(FUSEFIELD_PCH STREQUAL "ALL" AND qt AND count GREATER_EQUAL 3 AND NOT FUSEFIELD_UNITY STREQUAL "ALL")
     target_precompile_headers(${target} PRIVATE ${_fusefield_pch_std} ${_fusefield_pch_qt})
   endif()
 endfunction()

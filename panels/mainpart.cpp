@@ -24,13 +24,13 @@
 
 namespace {
 
-const QString kReverseTimerKey = Counter::kReverseTimerProperty.Name();
+const QString kPanelReverseTimerKey = Counter::kReverseTimerProperty.Name();
 const QString kTimerValueKey = QStringLiteral("TimerValue");
-const QString kTimerEnabledKey = Counter::kTimerEnabledProperty.Name();
+const QString kPanelTimerEnabledKey = Counter::kTimerEnabledProperty.Name();
 const QString kSmilyFaceKey = QStringLiteral("SmilyFace");
 
-constexpr int kMargin = 6;  // the 3-pixel raised frame and 3 pixels of background
-constexpr int kFrameRings = 3;
+constexpr int kPanelMargin = 6;  // the 3-pixel raised frame and 3 pixels of background
+constexpr int kPanelFrameRings = 3;
 
 }  // namespace
 
@@ -52,8 +52,8 @@ MainPart::MainPart(QWidget* parent)
     auto* strip = new QShortcut(QKeySequence(Qt::Key_B), this, this, &MainPart::SayStrip);
     strip->setContext(Qt::WidgetWithChildrenShortcut);
     ReadTwipsPerPixel();
-    m_TopPart1->setGeometry(kMargin, kMargin, m_Grid1->width(), m_TopPart1->height());
-    m_Grid1->move(kMargin, m_TopPart1->height() + 2 * kMargin);
+    m_TopPart1->setGeometry(kPanelMargin, kPanelMargin, m_Grid1->width(), m_TopPart1->height());
+    m_Grid1->move(kPanelMargin, m_TopPart1->height() + 2 * kPanelMargin);
     FitToChildren();
     ShowBombsLeft(m_Grid1->Bombs());
     m_TopPart1->ResetTimer();
@@ -70,7 +70,7 @@ void MainPart::setBombs(int32_t New_Bombs) { m_Grid1->setBombs(New_Bombs); }
 bool MainPart::ReverseTimer() const { return m_TopPart1->ReverseTimer(); }
 void MainPart::setReverseTimer(bool New_ReverseTimer) {
     m_TopPart1->setReverseTimer(New_ReverseTimer);
-    PropertyChanged(kReverseTimerKey);
+    PropertyChanged(kPanelReverseTimerKey);
 }
 
 int32_t MainPart::TimerValue() const { return m_TopPart1->TimerValue(); }
@@ -82,7 +82,7 @@ void MainPart::setTimerValue(int32_t New_TimerValue) {
 bool MainPart::TimerEnabled() const { return m_TopPart1->TimerEnabled(); }
 void MainPart::setTimerEnabled(bool New_TimerEnabled) {
     m_TopPart1->setTimerEnabled(New_TimerEnabled);
-    PropertyChanged(kTimerEnabledKey);
+    PropertyChanged(kPanelTimerEnabledKey);
 }
 
 void MainPart::setSmilyFace(int32_t New_SmilyFace) {
@@ -192,8 +192,8 @@ void MainPart::Grid1_Resize() {
 }
 
 void MainPart::FitToChildren() {
-    const int h = m_TopPart1->height() + m_Grid1->height() + 3 * kMargin;
-    const int w = m_TopPart1->width() + 2 * kMargin;
+    const int h = m_TopPart1->height() + m_Grid1->height() + 3 * kPanelMargin;
+    const int w = m_TopPart1->width() + 2 * kPanelMargin;
     if (size() != QSize(w, h) || minimumSize() != maximumSize()) setFixedSize(w, h);
 }
 
@@ -207,9 +207,9 @@ void MainPart::InitProperties() {}
 // A stored value the timer cannot hold or a face the artwork lacks falls back to what a new
 // panel shows, so no saved layout can stop the panel from starting.
 void MainPart::ReadProperties(const surface::PropertyBag& bag) {
-    m_TopPart1->setReverseTimer(bag.ReadFlag(kReverseTimerKey, false));
+    m_TopPart1->setReverseTimer(bag.ReadFlag(kPanelReverseTimerKey, false));
     m_TopPart1->setTimerValue(fuse::Saturate16(bag.ReadProperty(kTimerValueKey, 0).toInt()));
-    m_TopPart1->setTimerEnabled(bag.ReadFlag(kTimerEnabledKey, false));
+    m_TopPart1->setTimerEnabled(bag.ReadFlag(kPanelTimerEnabledKey, false));
     const int32_t face = bag.ReadProperty(kSmilyFaceKey, artwork::face::kSmile).toInt();
     const bool isFace = face >= artwork::face::kSmile && face <= artwork::face::kLost;
     m_TopPart1->setSmilyFace(isFace ? face : artwork::face::kSmile);
@@ -218,9 +218,9 @@ void MainPart::ReadProperties(const surface::PropertyBag& bag) {
 // The face cannot be read back, so the smile is saved, which equals its default: a restored
 // panel always starts with the smile.
 void MainPart::WriteProperties(surface::PropertyBag& bag) const {
-    bag.WriteFlag(kReverseTimerKey, m_TopPart1->ReverseTimer(), false);
+    bag.WriteFlag(kPanelReverseTimerKey, m_TopPart1->ReverseTimer(), false);
     bag.WriteProperty(kTimerValueKey, m_TopPart1->TimerValue(), 0);
-    bag.WriteFlag(kTimerEnabledKey, m_TopPart1->TimerEnabled(), false);
+    bag.WriteFlag(kPanelTimerEnabledKey, m_TopPart1->TimerEnabled(), false);
     bag.WriteProperty(kSmilyFaceKey, artwork::face::kSmile, artwork::face::kSmile);
 }
 
@@ -233,7 +233,7 @@ void MainPart::paintEvent(QPaintEvent*) {
     ReadTwipsPerPixel();
     QPainter painter(this);
     ClearSurface(painter, rect());
-    surface::Bevel frame = surface::Raised(kFrameRings);
+    surface::Bevel frame = surface::Raised(kPanelFrameRings);
     frame.shortInnermostBottom = true;
     surface::PaintBevel(painter, width(), height(), frame);
 }

@@ -21,12 +21,12 @@
 
 namespace {
 
-const QString kReverseTimerKey = Counter::kReverseTimerProperty.Name();
-const QString kValueKey = Counter::kValueProperty.Name();
+const QString kTopReverseTimerKey = Counter::kReverseTimerProperty.Name();
+const QString kBombsValueKey = Counter::kValueProperty.Name();
 
-constexpr int kFaceElement = 1;  // element 0 of the array is the template, never drawn
-constexpr int kMargin = 6;       // counters 6 pixels in from the edges, above the 2-pixel frame
-constexpr int kFrameRings = 2;
+constexpr int kFaceElement = 1;    // element 0 of the array is the template, never drawn
+constexpr int kCounterMargin = 6;  // counters 6 pixels in from the edges, above the 2-pixel frame
+constexpr int kTopFrameRings = 2;
 constexpr int kStoredBombsValue = 10;
 
 QString FaceDescription(int32_t face) {
@@ -101,7 +101,7 @@ TopPart::TopPart(QWidget* parent)
     m_cntBombs->setAccessibleNamer([](int bombs) { return tr("Bombs left: %1").arg(bombs); });
     m_cntTimer->setAccessibleNamer([](int seconds) { return tr("Time: %n second(s)", nullptr, seconds); });
     surface::PropertyBag bombsLayout;
-    bombsLayout.WriteProperty(kValueKey, kStoredBombsValue, 0);
+    bombsLayout.WriteProperty(kBombsValueKey, kStoredBombsValue, 0);
     m_cntBombs->ReadProperties(bombsLayout);
     m_cntTimer->InitProperties();
     m_cntBombs->ClearChangedProperties();
@@ -133,8 +133,8 @@ TopPart::TopPart(QWidget* parent)
     m_imgSmily->Load(kFaceElement);
     m_imgSmily->SetVisible(kFaceElement, true);
     setSmilyFace(artwork::face::kSmile);
-    m_cntBombs->move(kMargin, kMargin);
-    setFixedHeight(m_cntBombs->height() + 2 * kMargin);
+    m_cntBombs->move(kCounterMargin, kCounterMargin);
+    setFixedHeight(m_cntBombs->height() + 2 * kCounterMargin);
     LayOut();
     ClearChangedProperties();
 }
@@ -151,7 +151,7 @@ void TopPart::setTimerEnabled(bool New_TimerEnabled) { m_cntTimer->setTimerEnabl
 bool TopPart::ReverseTimer() const { return m_cntTimer->ReverseTimer(); }
 void TopPart::setReverseTimer(bool New_ReverseTimer) {
     m_cntTimer->setReverseTimer(New_ReverseTimer);
-    PropertyChanged(kReverseTimerKey);
+    PropertyChanged(kTopReverseTimerKey);
 }
 
 void TopPart::setSmilyFace(int32_t New_SmilyFace) {
@@ -186,11 +186,11 @@ void TopPart::imgSmily_Click() { emit Click(); }
 void TopPart::InitProperties() {}
 
 void TopPart::ReadProperties(const surface::PropertyBag& bag) {
-    m_cntTimer->setReverseTimer(bag.ReadFlag(kReverseTimerKey, false));
+    m_cntTimer->setReverseTimer(bag.ReadFlag(kTopReverseTimerKey, false));
 }
 
 void TopPart::WriteProperties(surface::PropertyBag& bag) const {
-    bag.WriteFlag(kReverseTimerKey, m_cntTimer->ReverseTimer(), false);
+    bag.WriteFlag(kTopReverseTimerKey, m_cntTimer->ReverseTimer(), false);
 }
 
 void TopPart::ReadTwipsPerPixel() {
@@ -204,8 +204,8 @@ void TopPart::ReadTwipsPerPixel() {
 void TopPart::LayOut() {
     const int w = width();
     const int h = height();
-    m_cntBombs->move(kMargin, kMargin);
-    m_cntTimer->move(w - kMargin - m_cntTimer->width(), kMargin);
+    m_cntBombs->move(kCounterMargin, kCounterMargin);
+    m_cntTimer->move(w - kCounterMargin - m_cntTimer->width(), kCounterMargin);
 
     const QRect face = m_imgSmily->Geometry(kFaceElement);
     const double leftTwips =
@@ -253,7 +253,7 @@ void TopPart::paintEvent(QPaintEvent* event) {
     ReadTwipsPerPixel();
     QPainter painter(this);
     ClearSurface(painter, rect());
-    surface::PaintBevel(painter, width(), height(), surface::Sunken(kFrameRings));
+    surface::PaintBevel(painter, width(), height(), surface::Sunken(kTopFrameRings));
     m_imgSmily->Paint(painter, event->rect());
 }
 

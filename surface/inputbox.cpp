@@ -15,7 +15,7 @@
 
 namespace surface {
 namespace {
-InputBoxProvider& Provider() {
+InputBoxProvider& InputProvider() {
     static InputBoxProvider provider;
     return provider;
 }
@@ -64,11 +64,11 @@ private:
 };
 }  // namespace
 
-void SetInputBoxProvider(InputBoxProvider provider) { Provider() = std::move(provider); }
+void SetInputBoxProvider(InputBoxProvider provider) { InputProvider() = std::move(provider); }
 
 QString InputBox(QWidget* owner, const QString& prompt, const QString& title, const QString& defaultText,
                  const QString& description) {
-    if (Provider()) return Provider()(prompt, title, defaultText);
+    if (InputProvider()) return InputProvider()(prompt, title, defaultText);
     InstallTextAccessibility();  // the name reads whole
     QInputDialog dialog(owner);
     dialog.setWindowTitle(title);

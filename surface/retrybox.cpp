@@ -9,16 +9,16 @@
 
 namespace surface {
 namespace {
-RetryBoxProvider& Provider() {
+RetryBoxProvider& RetryProvider() {
     static RetryBoxProvider provider;
     return provider;
 }
 }  // namespace
 
-void SetRetryBoxProvider(RetryBoxProvider provider) { Provider() = std::move(provider); }
+void SetRetryBoxProvider(RetryBoxProvider provider) { RetryProvider() = std::move(provider); }
 
 bool RetryBox(QWidget* owner, const QString& title, const QString& text, const QString& details) {
-    if (Provider()) return Provider()(title, text, details);
+    if (RetryProvider()) return RetryProvider()(title, text, details);
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, owner);
     box.setObjectName(QStringLiteral("RetryBox"));
     box.setInformativeText(details);
