@@ -74,19 +74,74 @@ build() {
 # Prints how long a stage took, so that a slow stage shows in the log: stage_time NAME START.
 stage_time() { echo "-- $1: $((SECONDS - $2)) s"; }
 
+# Runs one check stage and prints its time: run_stage scripts/checks/NAME.sh.
+run_stage() {
+    local stage=$SECONDS
+    echo "== $1"
+    bash "$1"
+    stage_time "$1" "$stage"
+}
+
+# The sanitize tree is the clang build: the whole tree, tests, benchmarks and the fuzz targets
+# included, so that both compilers a packager may use build it without a warning (GCC in the
+# release tree, clang here); the fuzz stage runs the fuzz targets built here. Its build and tests
+# are the longest work of the test command and need nothing of the check stages, which mostly
+# wait on a display, a screen reader or a package tool: so they run in the background at the
+# lowest priority (every check keeps the processor whenever it wants it), in a process group of
+# their own, with their output kept in SANITIZE_LOG and printed when they end.
+SANITIZE_PID=""
+SANITIZE_LOG=""
+start_sanitize() {
+    SANITIZE_LOG=$(mktemp)
+    set -m
+    (
+        renice -n 19 -p "$BASHPID" >/dev/null
+        stage=$SECONDS
+        build sanitize
+        ctest --preset sanitize -j "$FUSEFIELD_JOBS"
+        stage_time "sanitize (beside the check stages)" "$stage"
+    ) >"$SANITIZE_LOG" 2>&1 &
+    SANITIZE_PID=$!
+    set +m
+}
+
+# Waits for the sanitize tree when it ended already, or when WAIT is given, prints its output and
+# fails the test command if it failed: sanitize_done [wait]. Returns 1 while it still runs.
+sanitize_done() {
+    local status=0
+    [ -n "$SANITIZE_PID" ] || return 0
+    if [ -z "${1:-}" ] && kill -0 "$SANITIZE_PID" 2>/dev/null; then return 1; fi
+    wait "$SANITIZE_PID" || status=$?
+    SANITIZE_PID=""
+    cat "$SANITIZE_LOG"
+    rm -f "$SANITIZE_LOG"
+    if [ "$status" -ne 0 ]; then
+        echo "The sanitize tree's build or tests failed (above)." >&2
+        exit "$status"
+    fi
+}
+
+# Ends the sanitize tree's work when the test command stops early.
+stop_sanitize() {
+    if [ -n "$SANITIZE_PID" ]; then
+        kill -- -"$SANITIZE_PID" 2>/dev/null || true
+        { wait "$SANITIZE_PID"; } 2>/dev/null || true
+        rm -f "$SANITIZE_LOG"
+    fi
+}
+
+# The check stages that run before the sanitize tree starts building: the format stage rewrites
+# the translation sources for a moment (to see that they are complete), and the build reads them.
+# Those that use the sanitize tree (the fuzz stage's targets) run after it is done.
+BEFORE_SANITIZE=(scripts/checks/20-format.sh)
+AFTER_SANITIZE=(scripts/checks/40-fuzz.sh)
+
 run_tests() {
-    local started=$SECONDS stage
+    local started=$SECONDS stage step
     stage=$SECONDS
     build release
     ctest --preset release -j "$FUSEFIELD_JOBS"
     stage_time release "$stage"
-    # The sanitize tree is the clang build: the whole tree, tests, benchmarks and the fuzz targets
-    # included, so that both compilers a packager may use build it without a warning (GCC above,
-    # clang here); the fuzz stage runs the fuzz targets built here.
-    stage=$SECONDS
-    build sanitize
-    ctest --preset sanitize -j "$FUSEFIELD_JOBS"
-    stage_time sanitize "$stage"
     # The .deb is packed once; the stages that check it share it through FUSEFIELD_DEB.
     stage=$SECONDS
     # shellcheck source=scripts/lib/deb.sh
@@ -94,13 +149,18 @@ run_tests() {
     FUSEFIELD_DEB=$(deb_package build/release)
     export FUSEFIELD_DEB
     stage_time package "$stage"
+    # Configured here: the format stage reads the sanitize tree's compile_commands.json.
+    cmake --preset sanitize >/dev/null
+    for step in "${BEFORE_SANITIZE[@]}"; do run_stage "$step"; done
+    trap stop_sanitize EXIT
+    start_sanitize
     for step in scripts/checks/*.sh; do
-        [ -e "$step" ] || continue
-        echo "== $step"
-        stage=$SECONDS
-        bash "$step"
-        stage_time "$step" "$stage"
+        [[ " ${BEFORE_SANITIZE[*]} ${AFTER_SANITIZE[*]} " == *" $step "* ]] && continue
+        run_stage "$step"
+        sanitize_done || true
     done
+    sanitize_done wait
+    for step in "${AFTER_SANITIZE[@]}"; do run_stage "$step"; done
     echo "All test stages passed in $((SECONDS - started)) s."
 }
 

@@ -8,6 +8,8 @@
 //   FUSEFIELD_PROOF_STEPS    run this many steps instead (e.g. 1000000), with no cap unless one is set
 //   FUSEFIELD_PROOF_SECONDS  the time cap (default 180 s); a batch stopped by it says so
 //   FUSEFIELD_PROOF_SEED     run only the session of this seed (to reproduce a failure)
+//   FUSEFIELD_PROOF_SHARD    "K/N": play only every Nth session from the Kth on, and the Nth part
+//                            of the steps, so that N runs side by side play the batch between them
 #include "random_play.h"
 
 #include <QProcess>
@@ -36,6 +38,22 @@ constexpr long long kCapSeconds = 180;
 
 constexpr uint64_t kFirstSeed = 20261224;
 
+// The part of the batch one run plays: sessions `first`, `first + every`, ... (FUSEFIELD_PROOF_SHARD
+// "K/N" gives first K - 1 and every N; a text that is not such a pair plays the whole batch).
+struct Shard {
+    uint64_t first = 0;
+    uint64_t every = 1;
+};
+
+Shard ShardFromEnv() {
+    const char* text = std::getenv("FUSEFIELD_PROOF_SHARD");
+    unsigned part = 0, parts = 0;
+    char rest = 0;
+    if (!text || std::sscanf(text, "%u/%u%c", &part, &parts, &rest) != 2 || part < 1 || part > parts)
+        return {};
+    return {part - 1, parts};
+}
+
 // The offscreen platform warns at every fixed-size window; thousands of fields would bury the
 // test's own report under that line.
 void QuietSizeHints(QtMsgType type, const QMessageLogContext&, const QString& message) {
@@ -47,10 +65,11 @@ void QuietSizeHints(QtMsgType type, const QMessageLogContext&, const QString& me
 
 TEST(RandomPlay, EveryInvariantHoldsInASeededBatch) {
     const long long asked = EnvNumber("FUSEFIELD_PROOF_STEPS", 0);
-    const long long steps = asked > 0 ? asked : kBudget;
     // No cap for a number of steps asked for, unless a cap is asked for too.
     const double cap = static_cast<double>(EnvNumber("FUSEFIELD_PROOF_SECONDS", asked > 0 ? 0 : kCapSeconds));
     const long long onlySeed = EnvNumber("FUSEFIELD_PROOF_SEED", -1);
+    const Shard shard = onlySeed >= 0 ? Shard{} : ShardFromEnv();
+    const long long steps = (asked > 0 ? asked : kBudget) / static_cast<long long>(shard.every);
 
     qInstallMessageHandler(QuietSizeHints);
     proof::Totals totals;
@@ -59,7 +78,8 @@ TEST(RandomPlay, EveryInvariantHoldsInASeededBatch) {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
     bool capped = false;
-    for (uint64_t seed = onlySeed >= 0 ? static_cast<uint64_t>(onlySeed) : kFirstSeed;; ++seed) {
+    const uint64_t firstSeed = onlySeed >= 0 ? static_cast<uint64_t>(onlySeed) : kFirstSeed + shard.first;
+    for (uint64_t seed = firstSeed;; seed += shard.every) {
         proof::SessionResult result = proof::RunSession(seed, 5000, totals);
         if (result.failure) {
             const std::vector<proof::Step> shortest = proof::Shrink(result.steps, 60);
