@@ -163,3 +163,5 @@ void Counter::paintEvent(QPaintEvent* event) {
     surface::PaintBevel(painter, kWidth, kHeight, frame);
     m_imgCounter->Paint(painter, event->rect());
 }
+
+#include "moc_counter.cpp"

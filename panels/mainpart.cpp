@@ -237,3 +237,5 @@ void MainPart::paintEvent(QPaintEvent*) {
     frame.shortInnermostBottom = true;
     surface::PaintBevel(painter, width(), height(), frame);
 }
+
+#include "moc_mainpart.cpp"

@@ -258,3 +258,5 @@ void TopPart::paintEvent(QPaintEvent* event) {
 }
 
 #include "toppart.moc"
+
+#include "moc_toppart.cpp"

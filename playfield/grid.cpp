@@ -593,3 +593,5 @@ void Grid::focusOutEvent(QFocusEvent* event) {
         ReleaseKey(key, 0);
     }
 }
+
+#include "moc_grid.cpp"

@@ -183,3 +183,5 @@ void GameRecorder::ReleaseHeldKeys() {
 }
 
 }  // namespace records
+
+#include "moc_gamerecorder.cpp"

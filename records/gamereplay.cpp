@@ -142,3 +142,5 @@ bool GameReplay::eventFilter(QObject* watched, QEvent* event) {
 }
 
 }  // namespace records
+
+#include "moc_gamereplay.cpp"

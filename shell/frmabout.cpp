@@ -36,3 +36,5 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
 
     connect(m_cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 }
+
+#include "moc_frmabout.cpp"

@@ -70,3 +70,5 @@ QString frmBestTimes::SpokenLine(const BestTimes::Line& line) {
     if (name.isEmpty()) return tr("%1 %2", "rank, time").arg(rank, time);
     return tr("%1 %2, %3", "rank, name, time").arg(rank, name, time);
 }
+
+#include "moc_frmbesttimes.cpp"

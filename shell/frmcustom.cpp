@@ -181,3 +181,5 @@ void frmCustom::reject() {
     m_isCancelled = true;
     QDialog::reject();
 }
+
+#include "moc_frmcustom.cpp"

@@ -797,3 +797,5 @@ void frmFuseField::EndReplay() {
     m_MainPart1->setLogicFields(m_logicBeforeReplay);
     m_MainPart1->BuildGrid(m_beforeReplay.Rows, m_beforeReplay.Cols, m_beforeReplay.Bombs);
 }
+
+#include "moc_frmfusefield.cpp"

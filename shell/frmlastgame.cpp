@@ -187,3 +187,5 @@ void frmLastGame::cmdSave_Click() {
         // Nothing is saved.
     }
 }
+
+#include "moc_frmlastgame.cpp"

@@ -298,3 +298,5 @@ void frmStatistics::cmdReset_Click() {
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer == QMessageBox::Yes) emit ResetRequested(entry.Size);
 }
+
+#include "moc_frmstatistics.cpp"

@@ -45,3 +45,5 @@ void CompositeControl::Line(QPainter& painter, int x1, int y1, int x2, int y2, c
 }
 
 }  // namespace surface
+
+#include "moc_control.cpp"

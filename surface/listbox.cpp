@@ -126,3 +126,5 @@ std::vector<int> ListBox::ColumnStarts(const QString& line) const {
 void ListBox::Refresh() { viewport()->update(); }
 
 }  // namespace surface
+
+#include "moc_listbox.cpp"

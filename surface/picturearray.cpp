@@ -317,3 +317,5 @@ bool PictureArray::eventFilter(QObject* watched, QEvent* event) {
 }
 
 }  // namespace surface
+
+#include "moc_picturearray.cpp"

@@ -142,3 +142,5 @@ void TerminationSignals::CloseWindow() {
 }
 
 }  // namespace surface
+
+#include "moc_terminationsignals.cpp"

@@ -272,3 +272,5 @@ void TextBox::focusOutEvent(QFocusEvent* event) {
 }
 
 }  // namespace surface
+
+#include "moc_textbox.cpp"

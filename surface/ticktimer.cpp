@@ -24,3 +24,5 @@ void TickTimer::Fire() {
 }
 
 }  // namespace surface
+
+#include "moc_ticktimer.cpp"
