@@ -39,6 +39,21 @@ function(_fusefield_target_folder target out)
   set(${out} ${dir} PARENT_SCOPE)
 endfunction()
 
+# The C++ sources of TARGET when it is compiled from sources of the project's own (a program or
+# a library, not an interface library nor a holder of the shared precompiled headers or of
+# header_check): sets OUT, empty for any other target. The precompiled-header and unity passes
+# look only at these.
+function(_fusefield_own_sources target out)
+  get_target_property(type ${target} TYPE)
+  set(sources)
+  if(NOT target MATCHES "^(pch_|header_check)"
+     AND type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY)$")
+    get_target_property(sources ${target} SOURCES)
+    list(FILTER sources INCLUDE REGEX "\\.(cpp|cc)$")
+  endif()
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
 # Whether TARGET links a library whose name starts with PREFIX, directly or through another
 # target: sets OUT. The arguments after OUT are the targets already looked at.
 function(_fusefield_links target prefix out)
@@ -158,16 +173,10 @@ endfunction()
 # What one target takes: the shared header (test side), its own (ALL: a Qt library of three or
 # more sources) or none.
 function(_fusefield_pch_target target)
-  get_target_property(type ${target} TYPE)
   get_property(chosen TARGET ${target} PROPERTY PRECOMPILE_HEADERS SET)
-  if(chosen OR target MATCHES "^(pch_|header_check)"
-     OR NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|OBJECT_LIBRARY)$")
-    return()
-  endif()
-  get_target_property(sources ${target} SOURCES)
-  list(FILTER sources INCLUDE REGEX "\\.(cpp|cc)$")
+  _fusefield_own_sources(${target} sources)
   list(LENGTH sources count)
-  if(count EQUAL 0)
+  if(chosen OR count EQUAL 0)
     return()
   endif()
   _fusefield_target_folder(${target} dir)
